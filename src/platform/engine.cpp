@@ -1,0 +1,100 @@
+// The engine's frame: the fixed order in which clock, starts, physics, input, steps, routines,
+// drawing, destruction and scene loads happen.
+#include "platform/engine.h"
+
+#include "platform/lifecycle.h"
+#include "platform/memory_store.h"
+
+namespace zenvi::platform {
+
+Engine::Engine(EngineSetup setup)
+    : store_(setup.store ? std::move(setup.store) : std::make_unique<MemoryStore>()),
+      renderer_(setup.renderer ? std::move(setup.renderer) : std::make_unique<Renderer>()),
+      random_(setup.seed),
+      camera_(screen_),
+      audio_(std::move(setup.audioOutput)),
+      services_(std::move(setup.services)),
+      scene_(std::make_unique<Scene>(*this, "")) {}
+
+Engine::~Engine() {
+    Lifecycle::teardown(*scene_);
+    scene_.reset();
+}
+
+bool Engine::loadScene(std::string_view name) {
+    if (!registry_.contains(name)) {
+        log_.error("There is no scene \"" + std::string(name) + "\" in this build; \"" + scene_->name() +
+                   "\" goes on");
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+    const SceneRegistry::Builder builder = registry_.find(name);
+    if (!builder) {
+        log_.error("There is no scene \"" + std::string(name) + "\" in this build");
+        return false;
+    }
+    pendingScene_.clear();
+    replaceScene(std::string(name), builder);
+    return true;
+}
+
+void Engine::replaceScene(std::string name, const SceneRegistry::Builder& builder) {
+    Lifecycle::teardown(*scene_);
+    scene_.reset();
+    physicsAccumulator_ = 0.0;
+    scene_ = std::make_unique<Scene>(*this, std::move(name));
+    scene_->loading_ = true;
+    builder(*scene_);
+    scene_->loading_ = false;
+    Lifecycle::finishLoading(*scene_);
+}
+
+void Engine::destroy(SceneObject& object, float delaySeconds) { Lifecycle::requestDestroy(object, delaySeconds); }
+
+void Engine::destroy(Component& component) { Lifecycle::requestDestroy(component); }
+
+void Engine::fixedSteps() {
+    // A long frame runs several steps, but never so many that a stall snowballs.
+    constexpr int kMaxStepsPerFrame = 8;
+    const double step = clock_.fixedDeltaTime();
+    physicsAccumulator_ += clock_.deltaTime();
+    int steps = 0;
+    while (physicsAccumulator_ >= step && steps < kMaxStepsPerFrame) {
+        physicsAccumulator_ -= step;
+        physics_.step(*scene_);
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) physicsAccumulator_ = 0.0;
+}
+
+void Engine::step(float realSeconds) {
+    clock_.advance(realSeconds);
+    Scene& scene = *scene_;
+    Lifecycle::runStarts(scene);
+    fixedSteps();
+    physics_.dispatchTaps(scene, input_, camera_);
+    events_.process(scene, input_);
+    Lifecycle::runFrame(scene);
+    Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::AfterFrame);
+    renderer_->draw(scene);
+    Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::EndOfFrame);
+    Lifecycle::flushDestroys(scene);
+    input_.endFrame();
+    if (!pendingScene_.empty()) {
+        const std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        replaceScene(name, registry_.find(name));
+    }
+}
+
+void Engine::quit() {
+    if (quit_) return;
+    quit_ = true;
+    Lifecycle::quit(*scene_);
+}
+
+}  // namespace zenvi::platform

@@ -1,0 +1,115 @@
+// The engine: owns the loaded scene and every platform service, and steps frames in a fixed order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/renderer.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/store.h"
+
+namespace zenvi::platform {
+
+// What a backend hands to the engine. Anything left empty gets the quiet default: an in-memory
+// store, a renderer that draws nothing, a silent audio output and the fake services.
+struct EngineSetup {
+    std::unique_ptr<SavedState> store;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioOutput> audioOutput;
+    Services services;
+    std::uint64_t seed = 5489u;
+};
+
+// One frame, in this order:
+//   1. the clock advances by the frame length times the time scale;
+//   2. components waiting to start are started (by execution order, then creation order);
+//   3. fixed physics steps for the game time that has passed, each followed by its trigger reports;
+//   4. pointer events: widget pointer-down/up and taps on colliders;
+//   5. every started, enabled and active component gets its frame step;
+//   6. routines waiting for seconds or for the next frame resume;
+//   7. the renderer draws the scene;
+//   8. routines waiting for the end of the frame resume;
+//   9. requested destructions take effect, then a requested scene load replaces the scene.
+class Engine {
+public:
+    explicit Engine(EngineSetup setup = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    ObjectTable& objects() { return objects_; }
+    Log& log() { return log_; }
+    SavedState& store() { return *store_; }
+    GameClock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Physics2D& physics() { return physics_; }
+    EventSystem& events() { return events_; }
+    Audio& audio() { return audio_; }
+    Screen& screen() { return screen_; }
+    Camera& camera() { return camera_; }
+    Renderer& renderer() { return *renderer_; }
+    Services& services() { return services_; }
+    SceneRegistry& sceneRegistry() { return registry_; }
+
+    // The loaded scene; an empty scene named "" before the first load.
+    Scene& scene() { return *scene_; }
+    // Requests the scene of that name; it replaces the current one at the end of the frame. An unknown
+    // name is one error line and the current scene goes on.
+    bool loadScene(std::string_view name);
+    // Replaces the scene at once; for start-up and tests, never from inside a frame.
+    bool loadSceneNow(std::string_view name);
+    bool hasPendingSceneLoad() const { return !pendingScene_.empty(); }
+
+    // Destroys an object (and all below it) or one component at the end of the frame, or after a
+    // delay of game time.
+    void destroy(SceneObject& object, float delaySeconds = 0.0f);
+    void destroy(Component& component);
+
+    // Runs one frame of the given real length (seconds before the time scale).
+    void step(float realSeconds);
+    // Sends the application-quit notification to the loaded scene; the backend then closes.
+    void quit();
+    bool hasQuit() const { return quit_; }
+    // Number of id for the next created component, used for deterministic ordering.
+    std::uint64_t nextSequence() { return ++sequence_; }
+
+private:
+    void replaceScene(std::string name, const SceneRegistry::Builder& builder);
+    void fixedSteps();
+
+    // Declared first: every object below unregisters itself here when it goes.
+    ObjectTable objects_;
+    Log log_;
+    std::unique_ptr<SavedState> store_;
+    std::unique_ptr<Renderer> renderer_;
+    GameClock clock_;
+    Random random_;
+    Input input_;
+    Screen screen_;
+    Camera camera_;
+    Audio audio_;
+    Services services_;
+    SceneRegistry registry_;
+    Physics2D physics_;
+    EventSystem events_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    double physicsAccumulator_ = 0.0;
+    std::uint64_t sequence_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace zenvi::platform

@@ -1,0 +1,8 @@
+// Outside services of the platform.
+#pragma once
+
+namespace zenvi::platform {
+
+struct Services {};
+
+}  // namespace zenvi::platform
