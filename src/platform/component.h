@@ -51,8 +51,10 @@ public:
     // A new component like this one, fields included, for the given owner.
     virtual std::unique_ptr<Component> clone(SceneObject& newOwner) const = 0;
 
-protected:
+    // Components are made by SceneObject::addComponent, which passes the owner first.
     explicit Component(SceneObject& owner);
+
+protected:
     Component(const Component& other);
 
     virtual void onCreate() {}
@@ -100,7 +102,6 @@ public:
         return copy;
     }
 
-protected:
     using Component::Component;
 };
 
