@@ -1,0 +1,37 @@
+// The game's saved keys: every name the game reads or writes in the saved state, with its meaning.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/store.h"
+
+namespace zenvi::core::keys {
+
+// int, absent = 0: the player's coin balance.
+inline constexpr std::string_view kCoins = "coins";
+// int, absent = 0: 1 = pack 1 is open. Every pack has such a key, see packKey().
+inline constexpr std::string_view kPack1 = "Pack1";
+// int, absent = 0: 1 = pack 2 is open.
+inline constexpr std::string_view kPack2 = "Pack2";
+// int, absent = 0: 1 = pack 8 is open.
+inline constexpr std::string_view kPack8 = "Pack8";
+// int, absent = 0: application starts, counted up to 99; 99 also means the rate prompt was shown.
+inline constexpr std::string_view kRateIt = "RateIt";
+// int, absent = 0: puzzle scenes started in this run.
+inline constexpr std::string_view kRatePuzzle = "RatePuzzle";
+// int: reset to 0 at every start; nothing reads it.
+inline constexpr std::string_view kSysCall = "SysCall";
+
+// int, absent = 0: 1 = the pack is open. "Pack" followed by the number in decimal: "Pack1" … "Pack14".
+std::string packKey(int packNumber);
+
+// int, absent = 0: 1 = the pack's collection was completed and its congratulation shown.
+// The pack id in decimal without leading zeros: "1" … "14".
+std::string collectionFlagKey(std::uint8_t packId);
+
+// Flags are integers that count as set only when exactly 1.
+bool isFlagSet(const platform::SavedState& state, std::string_view key);
+
+}  // namespace zenvi::core::keys
