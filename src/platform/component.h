@@ -84,9 +84,11 @@ private:
 
 // The base that concrete components derive from: D names itself with
 //     static constexpr std::string_view kClassName = "GameControl";
-// and may set `static constexpr int kExecutionOrder` (default 0).
-template <class D>
-class ComponentOf : public Component {
+// and may set `static constexpr int kExecutionOrder` (default 0). Base is Component, or an abstract
+// component class that a family shares (a Graphic, say), which must declare its own public constructor
+// taking the owner: a constructor inherited through two levels would skip the family base's members.
+template <class D, class Base = Component>
+class ComponentOf : public Base {
 public:
     std::string_view className() const override { return D::kClassName; }
     int executionOrder() const override {
@@ -102,7 +104,7 @@ public:
         return copy;
     }
 
-    using Component::Component;
+    using Base::Base;
 };
 
 }  // namespace zenvi::platform
