@@ -4,17 +4,20 @@
 
 #include "platform/lifecycle.h"
 #include "platform/memory_store.h"
+#include "platform/null_renderer.h"
 
 namespace zenvi::platform {
 
 Engine::Engine(EngineSetup setup)
     : store_(setup.store ? std::move(setup.store) : std::make_unique<MemoryStore>()),
-      renderer_(setup.renderer ? std::move(setup.renderer) : std::make_unique<Renderer>()),
+      renderer_(setup.renderer ? std::move(setup.renderer) : std::make_unique<NullRenderer>()),
       random_(setup.seed),
       camera_(screen_),
-      audio_(std::move(setup.audioOutput)),
+      audio_(std::move(setup.audioOutput), clock_),
       services_(std::move(setup.services)),
-      scene_(std::make_unique<Scene>(*this, "")) {}
+      scene_(std::make_unique<Scene>(*this, "")) {
+    services_.attach(mainThread_);
+}
 
 Engine::~Engine() {
     Lifecycle::teardown(*scene_);
@@ -73,6 +76,7 @@ void Engine::fixedSteps() {
 
 void Engine::step(float realSeconds) {
     clock_.advance(realSeconds);
+    mainThread_.drain();
     Scene& scene = *scene_;
     Lifecycle::runStarts(scene);
     fixedSteps();

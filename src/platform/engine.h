@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -33,7 +34,8 @@ struct EngineSetup {
 };
 
 // One frame, in this order:
-//   1. the clock advances by the frame length times the time scale;
+//   1. the clock advances by the frame length times the time scale, then work posted to the main
+//      thread runs, in post order;
 //   2. components waiting to start are started (by execution order, then creation order);
 //   3. fixed physics steps for the game time that has passed, each followed by its trigger reports;
 //   4. pointer events: widget pointer-down/up and taps on colliders;
@@ -62,6 +64,8 @@ public:
     Camera& camera() { return camera_; }
     Renderer& renderer() { return *renderer_; }
     Services& services() { return services_; }
+    // Where other threads post work for the main thread; drained at the start of every frame.
+    MainThreadQueue& mainThread() { return mainThread_; }
     SceneRegistry& sceneRegistry() { return registry_; }
 
     // The loaded scene; an empty scene named "" before the first load.
@@ -101,6 +105,8 @@ private:
     Screen screen_;
     Camera camera_;
     Audio audio_;
+    // Before the services, which may post to it until they are gone.
+    MainThreadQueue mainThread_;
     Services services_;
     SceneRegistry registry_;
     Physics2D physics_;

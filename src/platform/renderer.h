@@ -1,14 +1,46 @@
-// What the engine asks of a backend's drawing: draw the scene each frame.
+// What the engine asks of a backend's drawing: draw the scene each frame, and read back what it drew.
 #pragma once
+
+#include <algorithm>
+
+#include "platform/math.h"
+#include "platform/texture.h"
 
 namespace zenvi::platform {
 
 class Scene;
 
+// A renderer draws the world (sprites through the main camera) and then the canvases above it. It finds
+// the screen through the scene's engine. The read-backs answer for the frame drawn last.
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void draw(Scene&) {}
+
+    // Draws the scene; the engine calls it once per frame, after the frame steps and before the
+    // end-of-frame routines.
+    virtual void draw(Scene& scene) = 0;
+    // A copy of a rectangle of screen pixels (rows from the bottom). Parts of the rectangle off the
+    // screen are transparent; a rectangle with no area gives an empty texture. A renderer that keeps
+    // no pixels answers with transparent ones.
+    virtual Texture readPixels(PixelRect rect);
+    // The whole frame; empty before anything was drawn, or from a renderer that keeps no frame.
+    virtual Texture captureScreen() { return {}; }
 };
+
+// The rectangle of a frame, as readPixels answers it: pixels of the frame inside it, transparent
+// elsewhere. A software renderer keeps its frame as a texture and answers through this.
+inline Texture copyPixels(const Texture& frame, PixelRect rect) {
+    if (rect.width <= 0 || rect.height <= 0) return {};
+    Texture out(rect.width, rect.height);
+    const int firstX = std::max(rect.x, 0);
+    const int endX = std::min(rect.x + rect.width, frame.width());
+    const int firstY = std::max(rect.y, 0);
+    const int endY = std::min(rect.y + rect.height, frame.height());
+    for (int y = firstY; y < endY; ++y)
+        for (int x = firstX; x < endX; ++x) out.set(x - rect.x, y - rect.y, frame.at(x, y));
+    return out;
+}
+
+inline Texture Renderer::readPixels(PixelRect rect) { return copyPixels(Texture{}, rect); }
 
 }  // namespace zenvi::platform
