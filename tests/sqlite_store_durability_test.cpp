@@ -1,5 +1,7 @@
 // The SQLite save under stress: killed writers, two copies at once, bad files and failed writes.
 #include <gtest/gtest.h>
+
+#include "temp_dir.h"
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -25,26 +27,8 @@ namespace zenvi::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using TempDir = ::zenvi::testing::TempDir;
 
-class TempDir {
-public:
-    TempDir()
-        : path_(fs::temp_directory_path() /
-                ("zenvi-durability-test-" + std::to_string(std::random_device{}()) + "-" +
-                 std::to_string(std::random_device{}()))) {
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::vector<LogLine> errorsIn(const LogCapture& capture) {
     std::vector<LogLine> out;

@@ -1,5 +1,7 @@
 // The saved-state contract, held by the memory store and the SQLite store alike, and what each adds.
 #include <gtest/gtest.h>
+
+#include "temp_dir.h"
 #include <sqlite3.h>
 
 #include <cfloat>
@@ -18,25 +20,8 @@ namespace zenvi::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using TempDir = ::zenvi::testing::TempDir;
 
-class TempDir {
-public:
-    TempDir()
-        : path_(fs::temp_directory_path() / ("zenvi-store-test-" + std::to_string(std::random_device{}()) +
-                                             "-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 struct MemoryStoreMaker {
     std::unique_ptr<SavedState> make() { return std::make_unique<MemoryStore>(); }
