@@ -87,7 +87,7 @@ public:
     // Sends the application-quit notification to the loaded scene; the backend then closes.
     void quit();
     bool hasQuit() const { return quit_; }
-    // Number of id for the next created component, used for deterministic ordering.
+    // A fresh creation number for a component; ties in execution order go by it.
     std::uint64_t nextSequence() { return ++sequence_; }
 
 private:
