@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
+  xvfb xauth xdotool
 )
 
 missing=()

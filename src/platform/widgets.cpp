@@ -69,6 +69,8 @@ Button::Button(const Button& other)
       PointerUpReceiver(other),
       interactable(other.interactable),
       targetGraphic(other.targetGraphic),
+      pressedTint(other.pressedTint),
+      disabledTint(other.disabledTint),
       listeners_(other.listeners_),
       lastListenerId_(other.lastListenerId_) {}
 
@@ -93,6 +95,15 @@ bool Button::removeListener(ListenerId id) {
 Button::State Button::state() const {
     if (!interactable) return State::Disabled;
     return pressed_ ? State::Pressed : State::Normal;
+}
+
+Color Button::stateTint() const {
+    switch (state()) {
+        case State::Pressed: return pressedTint;
+        case State::Disabled: return disabledTint;
+        case State::Normal: break;
+    }
+    return Color::white();
 }
 
 void Button::click() {

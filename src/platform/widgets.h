@@ -84,6 +84,12 @@ class Button final : public ComponentOf<Button>, public PointerDownReceiver, pub
 
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // the graphic the renderer tints by state; the object's own by default
+    // Multiplied into the target graphic's colour by state, so a button looks pressed or disabled.
+    Color pressedTint{0.80f, 0.80f, 0.80f, 1.0f};
+    Color disabledTint{0.62f, 0.62f, 0.62f, 0.55f};
+
+    // The tint for the current state (white while normal).
+    Color stateTint() const;
 
     // Listeners run in the order they were added; the id removes one again.
     ListenerId addListener(std::function<void()> listener);
