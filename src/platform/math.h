@@ -9,6 +9,8 @@ struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
     friend bool operator==(Vec2, Vec2) = default;
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 };
 
 struct Vec3 {

@@ -56,6 +56,7 @@ void Text::visitFields(FieldVisitor& v) {
     Graphic::visitFields(v);
     v.field("text", text);
     v.field("fontSize", fontSize);
+    v.field("bold", bold);
     auto alignmentValue = static_cast<std::uint8_t>(alignment);
     v.field("alignment", alignmentValue);
     alignment = static_cast<TextAlignment>(std::min<std::uint8_t>(alignmentValue, 2));

@@ -66,6 +66,7 @@ class Text final : public ComponentOf<Text, Graphic> {
 
     std::string text;
     float fontSize = 32.0f;  // pixels
+    bool bold = false;
     TextAlignment alignment = TextAlignment::Center;
 
     void visitFields(FieldVisitor& v) override;

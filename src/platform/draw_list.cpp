@@ -1,0 +1,178 @@
+// Building the draw list of a scene, and finding what changed between two frames.
+#include "platform/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/scene.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+
+namespace zenvi::platform {
+
+bool operator==(const DrawQuad& a, const DrawQuad& b) {
+    return a.texture == b.texture && a.textureVersion == b.textureVersion && a.source == b.source &&
+           a.corners == b.corners && a.tint == b.tint;
+}
+
+namespace {
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct WorldSprite {
+    int sortingOrder;
+    float depth;
+    std::size_t order;
+    DrawQuad quad;
+};
+
+std::vector<WorldSprite> collectWorldSprites(const Scene& scene, const Camera& camera) {
+    std::vector<WorldSprite> sprites;
+    scene.forEachObject([&](SceneObject& object) {
+        if (!object.activeInHierarchy() || Canvas::enclosing(object)) return;
+        const auto* renderer = object.getComponent<SpriteRenderer>();
+        if (!renderer || !renderer->enabled() || !renderer->sprite.valid() || renderer->color().a <= 0.0f) return;
+        DrawQuad quad{renderer->sprite.texture, renderer->sprite.texture->version(), renderer->sprite.rect, {},
+                      renderer->color()};
+        const std::array<Vec3, 4> corners = renderer->worldCorners();
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec3 s = camera.worldToScreen(corners[i]);
+            quad.corners[i] = {s.x, s.y};
+        }
+        sprites.push_back({renderer->sortingOrder, object.transform().position().z, sprites.size(), std::move(quad)});
+    });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.depth > b.depth;  // farther from the camera first
+    });
+    return sprites;
+}
+
+// The button look: a graphic that a button on its object targets takes the button's state tint.
+Color buttonTint(const SceneObject& object, const Graphic& graphic) {
+    for (const auto& component : object.components()) {
+        const auto* button = dynamic_cast<const Button*>(component.get());
+        if (button && !button->isDestroyed() && button->targetGraphic.object() == &graphic) return button->stateTint();
+    }
+    return Color::white();
+}
+
+std::array<Vec2, 4> graphicCorners(const Graphic& graphic) {
+    const Rect r = graphic.screenRect();
+    std::array<Vec2, 4> corners{Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
+                                Vec2{r.x, r.y + r.height}};
+    const Quat rotation = graphic.transform().rotation();
+    if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f) return corners;
+    const Vec3 pivot = graphic.transform().position();
+    for (Vec2& c : corners) {
+        const Vec3 turned = rotate(rotation, {c.x - pivot.x, c.y - pivot.y, 0.0f});
+        c = {pivot.x + turned.x, pivot.y + turned.y};
+    }
+    return corners;
+}
+
+void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out) {
+    const Color color = multiply(graphic.color(), buttonTint(object, graphic));
+    if (color.a <= 0.0f) return;
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        if (text->text.empty()) return;
+        const Vec3 scale = object.transform().lossyScale();
+        out.push_back({DrawText{text->text, text->fontSize, {std::fabs(scale.x), std::fabs(scale.y)},
+                                graphic.screenRect(), color, text->alignment, text->bold}});
+        return;
+    }
+    DrawQuad quad{nullptr, 0, {}, graphicCorners(graphic), color};
+    if (const auto* image = dynamic_cast<const Image*>(&graphic); image && image->sprite.valid()) {
+        quad.texture = image->sprite.texture;
+        quad.textureVersion = image->sprite.texture->version();
+        quad.source = image->sprite.rect;
+    }
+    out.push_back({std::move(quad)});
+}
+
+// A canvas's widgets in hierarchy order; a canvas nested inside is a layer of its own.
+void addCanvasTree(const SceneObject& object, bool isLayerRoot, DrawList& out) {
+    if (!object.activeInHierarchy()) return;
+    if (!isLayerRoot && object.getComponent<Canvas>()) return;
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->enabled() && !graphic->isDestroyed()) addGraphic(object, *graphic, out);
+    }
+    for (const auto& child : object.children()) addCanvasTree(*child, false, out);
+}
+
+void addCanvases(const Scene& scene, DrawList& out) {
+    std::vector<const Canvas*> canvases;
+    scene.forEachObject([&](SceneObject& object) {
+        const auto* canvas = object.getComponent<Canvas>();
+        if (canvas && canvas->enabled() && object.activeInHierarchy()) canvases.push_back(canvas);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (const Canvas* canvas : canvases) addCanvasTree(canvas->sceneObject(), true, out);
+}
+
+int floorToInt(float v) { return static_cast<int>(std::floor(v)); }
+int ceilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+
+PixelRect clipped(float minX, float minY, float maxX, float maxY, int width, int height) {
+    if (!(minX <= maxX) || !(minY <= maxY)) return {};  // NaN corners draw nothing
+    const int x0 = std::clamp(floorToInt(minX), 0, width);
+    const int y0 = std::clamp(floorToInt(minY), 0, height);
+    const int x1 = std::clamp(ceilToInt(maxX), 0, width);
+    const int y1 = std::clamp(ceilToInt(maxY), 0, height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+DrawList buildDrawList(const Scene& scene, const Camera& camera) {
+    DrawList list;
+    for (WorldSprite& sprite : collectWorldSprites(scene, camera)) list.push_back({std::move(sprite.quad)});
+    addCanvases(scene, list);
+    return list;
+}
+
+PixelRect pixelBounds(const DrawItem& item, int screenWidth, int screenHeight) {
+    if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
+        float minX = quad->corners[0].x, maxX = minX, minY = quad->corners[0].y, maxY = minY;
+        for (const Vec2& c : quad->corners) {
+            minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+        }
+        return clipped(minX, minY, maxX, maxY, screenWidth, screenHeight);
+    }
+    const auto& text = std::get<DrawText>(item.shape);
+    // Lines may run past the box a little (a long word, the descenders); a font size of margin holds them.
+    const float margin = text.fontSize * std::max(text.scale.x, text.scale.y);
+    return clipped(text.box.x - margin, text.box.y - margin, text.box.x + text.box.width + margin,
+                   text.box.y + text.box.height + margin, screenWidth, screenHeight);
+}
+
+PixelRect unite(PixelRect a, PixelRect b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<PixelRect> changedArea(const DrawList& before, const DrawList& after, int screenWidth,
+                                     int screenHeight) {
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    if (head == before.size() && head == after.size()) return std::nullopt;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    PixelRect area;
+    for (std::size_t i = head; i < before.size() - tail; ++i) area = unite(area, pixelBounds(before[i], screenWidth, screenHeight));
+    for (std::size_t i = head; i < after.size() - tail; ++i) area = unite(area, pixelBounds(after[i], screenWidth, screenHeight));
+    return area;
+}
+
+}  // namespace zenvi::platform

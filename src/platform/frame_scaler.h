@@ -1,0 +1,45 @@
+// Fitting the design-size frame into a window: letterboxing, scaling the pixels, and mapping the pointer.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math.h"
+#include "platform/texture.h"
+
+namespace zenvi::platform {
+
+// Where the frame sits in the output, in output pixels (origin top-left, y down, as windows count).
+struct Letterbox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    float scale = 1.0f;  // output pixels per design pixel
+    friend bool operator==(Letterbox, Letterbox) = default;
+};
+
+// The largest centred placement of the design size that keeps its proportions.
+Letterbox fitLetterbox(int designWidth, int designHeight, int outputWidth, int outputHeight);
+
+// An output pixel position (top-left origin) as a design screen point (bottom-left origin, y up).
+Vec2 outputToDesign(const Letterbox& box, int designHeight, float outputX, float outputY);
+
+// 32-bit output pixels; the shifts say where red, green and blue sit in each word.
+struct OutputPixels {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;  // in pixels
+    int redShift = 16;
+    int greenShift = 8;
+    int blueShift = 0;
+};
+
+// Scales the part of the frame inside `changed` (design pixels) into the output: area-averaged when
+// shrinking, bilinear when growing. Returns the output rectangle written (top-left origin).
+PixelRect scaleIntoOutput(const Texture& frame, PixelRect changed, const Letterbox& box, OutputPixels& out);
+
+// Paints the bars around the letterbox.
+void fillOutsideLetterbox(const Letterbox& box, OutputPixels& out, Pixel color);
+
+}  // namespace zenvi::platform

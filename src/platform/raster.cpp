@@ -1,0 +1,143 @@
+// Scanline painting of textured parallelograms with straight-alpha blending.
+#include "platform/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvi::platform {
+
+namespace {
+
+struct Tint {
+    int r, g, b, a;  // 0..256
+};
+
+int toUnit256(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); }
+
+Tint tintOf(Color c) { return {toUnit256(c.r), toUnit256(c.g), toUnit256(c.b), toUnit256(c.a)}; }
+
+// Source-over of a tinted texel onto an opaque-or-not destination pixel.
+inline void blend(Pixel& dst, Pixel src, const Tint& t) {
+    const int a = (src.a * t.a) >> 8;
+    if (a <= 0) return;
+    const int r = (src.r * t.r) >> 8, g = (src.g * t.g) >> 8, b = (src.b * t.b) >> 8;
+    if (a >= 255) {
+        dst = Pixel{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+        return;
+    }
+    const int keep = 255 - a;
+    dst.r = static_cast<std::uint8_t>((r * a + dst.r * keep + 127) / 255);
+    dst.g = static_cast<std::uint8_t>((g * a + dst.g * keep + 127) / 255);
+    dst.b = static_cast<std::uint8_t>((b * a + dst.b * keep + 127) / 255);
+    dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
+}
+
+// Maps a screen point to (u, v) in 0..1 over the quad's two edges from its first corner.
+struct Mapping {
+    Vec2 origin, edgeU, edgeV;
+    float det;
+
+    void at(float x, float y, float& u, float& v) const {
+        const float dx = x - origin.x, dy = y - origin.y;
+        u = (dx * edgeV.y - dy * edgeV.x) / det;
+        v = (edgeU.x * dy - edgeU.y * dx) / det;
+    }
+};
+
+bool near(float value, float target) { return std::fabs(value - target) < 1e-3f; }
+
+// A texel per pixel along the screen axes, in either order and direction: a plain or quarter-turned copy.
+bool isExactCopy(const DrawQuad& quad) {
+    const Vec2 eu = quad.corners[1] - quad.corners[0];
+    const Vec2 ev = quad.corners[3] - quad.corners[0];
+    const float w = quad.source.width, h = quad.source.height;
+    const bool straight = near(std::fabs(eu.x), w) && near(eu.y, 0) && near(ev.x, 0) && near(std::fabs(ev.y), h);
+    const bool turned = near(eu.x, 0) && near(std::fabs(eu.y), w) && near(std::fabs(ev.x), h) && near(ev.y, 0);
+    return straight || turned;
+}
+
+Pixel sampleNearest(const Texture& tex, const Rect& src, float u, float v) {
+    const int x0 = static_cast<int>(src.x), y0 = static_cast<int>(src.y);
+    const int x = std::clamp(static_cast<int>(std::floor(src.x + u * src.width)), x0, x0 + static_cast<int>(src.width) - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(src.y + v * src.height)), y0, y0 + static_cast<int>(src.height) - 1);
+    return tex.at(std::clamp(x, 0, tex.width() - 1), std::clamp(y, 0, tex.height() - 1));
+}
+
+Pixel sampleBilinear(const Texture& tex, const Rect& src, float u, float v) {
+    const float tx = src.x + u * src.width - 0.5f, ty = src.y + v * src.height - 0.5f;
+    const int minX = std::max(0, static_cast<int>(src.x)), maxX = std::min(tex.width(), static_cast<int>(src.x + src.width)) - 1;
+    const int minY = std::max(0, static_cast<int>(src.y)), maxY = std::min(tex.height(), static_cast<int>(src.y + src.height)) - 1;
+    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
+    const int fx = static_cast<int>((tx - fx0) * 256.0f), fy = static_cast<int>((ty - fy0) * 256.0f);
+    const int x0 = std::clamp(static_cast<int>(fx0), minX, maxX), x1 = std::clamp(static_cast<int>(fx0) + 1, minX, maxX);
+    const int y0 = std::clamp(static_cast<int>(fy0), minY, maxY), y1 = std::clamp(static_cast<int>(fy0) + 1, minY, maxY);
+    const Pixel p00 = tex.at(x0, y0), p10 = tex.at(x1, y0), p01 = tex.at(x0, y1), p11 = tex.at(x1, y1);
+    auto mix = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+        const int bottom = a * (256 - fx) + b * fx;
+        const int top = c * (256 - fx) + d * fx;
+        return static_cast<std::uint8_t>((bottom * (256 - fy) + top * fy + 32768) >> 16);
+    };
+    return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
+            mix(p00.a, p10.a, p01.a, p11.a)};
+}
+
+PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
+    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+    for (const Vec2& c : quad.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    if (!(minX <= maxX) || !(minY <= maxY)) return {};
+    const int x0 = static_cast<int>(std::floor(std::max(minX, -1.0f)));
+    const int y0 = static_cast<int>(std::floor(std::max(minY, -1.0f)));
+    const int x1 = static_cast<int>(std::ceil(std::min(maxX, 1e7f)));
+    const int y1 = static_cast<int>(std::ceil(std::min(maxY, 1e7f)));
+    return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
+}
+
+}  // namespace
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void clearArea(Texture& frame, PixelRect clip, Pixel color) {
+    const PixelRect area = intersect(clip, {0, 0, frame.width(), frame.height()});
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        Pixel* row = frame.pixels().data() + static_cast<std::size_t>(y) * frame.width();
+        std::fill(row + area.x, row + area.x + area.width, color);
+    }
+}
+
+void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
+    const PixelRect area = quadArea(quad, intersect(clip, {0, 0, frame.width(), frame.height()}));
+    if (area.width <= 0) return;
+    const Mapping map{quad.corners[0], quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0],
+                      0.0f};
+    const float det = map.edgeU.x * map.edgeV.y - map.edgeU.y * map.edgeV.x;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    Mapping mapping = map;
+    mapping.det = det;
+    const Texture* tex = quad.texture.get();
+    if (tex && (tex->empty() || quad.source.width < 1.0f || quad.source.height < 1.0f)) return;
+    const bool exact = tex && isExactCopy(quad);
+    const Tint tint = tintOf(quad.tint);
+    const float du = map.edgeV.y / det, dv = -map.edgeU.y / det;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        Pixel* row = frame.pixels().data() + static_cast<std::size_t>(y) * frame.width();
+        float u, v;
+        mapping.at(static_cast<float>(area.x) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
+        for (int x = area.x; x < area.x + area.width; ++x, u += du, v += dv) {
+            if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
+            const Pixel texel = !tex ? Pixel{255, 255, 255, 255}
+                                : exact ? sampleNearest(*tex, quad.source, u, v)
+                                        : sampleBilinear(*tex, quad.source, u, v);
+            blend(row[x], texel, tint);
+        }
+    }
+}
+
+}  // namespace zenvi::platform

@@ -1,0 +1,185 @@
+// SDL2 window: software presentation through the window surface, pointer and keyboard events.
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace zenvi::platform::sdl {
+
+namespace {
+
+constexpr Pixel kBarColor{12, 14, 22, 255};
+
+// Half the design size suits a desktop; smaller screens get 90 % of their usable height or width.
+void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
+    width = designWidth / 2;
+    height = designHeight / 2;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const float fit = std::min({1.0f, usable.w * 0.9f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height)});
+    width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
+    height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
+}
+
+}  // namespace
+
+struct SdlWindow::State {
+    SDL_Window* window = nullptr;
+    int designWidth = 0;
+    int designHeight = 0;
+    bool needsFull = true;
+    SDL_FingerID primaryFinger = 0;
+    bool fingerDown = false;
+
+    ~State() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string* error) {
+    // The software framebuffer starts in a third of the time of the OpenGL path and holds far less memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window";
+        return nullptr;
+    }
+    auto state = std::make_unique<State>();
+    state->designWidth = options.designWidth;
+    state->designHeight = options.designHeight;
+    int width = 0, height = 0;
+    windowSizeFor(options.designWidth, options.designHeight, width, height);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, flags);
+    if (!state->window) {
+        if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(state->window, 180, 180);
+    return std::make_unique<SdlWindow>(Key{}, std::move(state));
+}
+
+SdlWindow::SdlWindow(Key, std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SdlWindow::~SdlWindow() = default;
+
+Letterbox SdlWindow::letterbox() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
+    if (!surface) return {};
+    return fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
+}
+
+Vec2 SdlWindow::toDesign(float windowX, float windowY) const {
+    // Events come in window points; the surface may have more pixels than points on a HiDPI screen.
+    int pointsW = 1, pointsH = 1;
+    SDL_GetWindowSize(state_->window, &pointsW, &pointsH);
+    SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
+    const float sx = surface && pointsW > 0 ? static_cast<float>(surface->w) / static_cast<float>(pointsW) : 1.0f;
+    const float sy = surface && pointsH > 0 ? static_cast<float>(surface->h) / static_cast<float>(pointsH) : 1.0f;
+    return outputToDesign(letterbox(), state_->designHeight, windowX * sx, windowY * sy);
+}
+
+WindowEvents SdlWindow::pumpEvents(Input& input) {
+    WindowEvents result;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: result.quitRequested = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)
+                    state_->needsFull = true;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+                if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as synthetic mouse events; the finger events below carry them.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                if (event.type == SDL_MOUSEBUTTONDOWN) input.pressPointer(toDesign(event.button.x, event.button.y));
+                else input.releasePointer(toDesign(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(toDesign(event.motion.x, event.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) break;
+                int w = 1, h = 1;
+                SDL_GetWindowSize(state_->window, &w, &h);
+                const Vec2 at = toDesign(event.tfinger.x * w, event.tfinger.y * h);
+                if (event.type == SDL_FINGERDOWN && !state_->fingerDown) {
+                    state_->fingerDown = true;
+                    state_->primaryFinger = event.tfinger.fingerId;
+                    input.pressPointer(at);
+                } else if (event.type == SDL_FINGERMOTION && state_->fingerDown) {
+                    input.movePointer(at);
+                } else if (event.type == SDL_FINGERUP && state_->fingerDown) {
+                    state_->fingerDown = false;
+                    input.releasePointer(at);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    result.needsFullRedraw = state_->needsFull;
+    return result;
+}
+
+void SdlWindow::present(const Texture& frame, std::optional<PixelRect> changed) {
+    SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
+    if (!surface || surface->format->BytesPerPixel != 4 || frame.empty()) return;
+    if (!state_->needsFull && (!changed || changed->width <= 0)) return;
+    const Letterbox box = fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    OutputPixels out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+                     surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
+    PixelRect written;
+    if (state_->needsFull) {
+        fillOutsideLetterbox(box, out, kBarColor);
+        scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, out);
+    } else {
+        written = scaleIntoOutput(frame, *changed, box, out);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (state_->needsFull) {
+        SDL_UpdateWindowSurface(state_->window);
+        state_->needsFull = false;
+    } else if (written.width > 0) {
+        const SDL_Rect rect{written.x, written.y, written.width, written.height};
+        SDL_UpdateWindowSurfaceRects(state_->window, &rect, 1);
+    }
+}
+
+void SdlWindow::setDesignSize(int width, int height) {
+    if (width == state_->designWidth && height == state_->designHeight) return;
+    const bool turned = (width > height) != (state_->designWidth > state_->designHeight);
+    state_->designWidth = width;
+    state_->designHeight = height;
+    state_->needsFull = true;
+    if (turned && !isFullscreen()) {
+        int w = 0, h = 0;
+        windowSizeFor(width, height, w, h);
+        SDL_SetWindowSize(state_->window, w, h);
+        SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::toggleFullscreen() {
+    SDL_SetWindowFullscreen(state_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    state_->needsFull = true;
+}
+
+}  // namespace zenvi::platform::sdl

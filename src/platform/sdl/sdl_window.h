@@ -1,0 +1,60 @@
+// The desktop window through SDL2: opening it, pumping its events into the engine's input, presenting frames.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/frame_scaler.h"
+#include "platform/input.h"
+#include "platform/texture.h"
+
+namespace zenvi::platform::sdl {
+
+struct WindowOptions {
+    std::string title = "Zenvi Puzzles";
+    bool fullscreen = false;
+    int designWidth = 1080;
+    int designHeight = 1920;
+};
+
+// What a pump of the events found besides pointer input.
+struct WindowEvents {
+    bool quitRequested = false;  // the close button, or the process was asked to end
+    bool needsFullRedraw = false;
+};
+
+// Owns SDL's video for as long as it lives. Presents through the window's own surface with SDL's
+// software path, which starts fastest and costs least on machines without a GPU.
+class SdlWindow {
+public:
+    // Opens the window; nothing, and a one-line reason, when there is no display.
+    static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Moves pending events into the input (mouse and the first finger as the primary pointer, in design
+    // pixels), toggles fullscreen on F11 (Escape leaves it), and reports a close.
+    WindowEvents pumpEvents(Input& input);
+    // Shows the changed area of the frame (everything after a resize, an exposure or a new design size).
+    void present(const Texture& frame, std::optional<PixelRect> changed);
+    // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen.
+    void setDesignSize(int width, int height);
+    bool isFullscreen() const;
+    void toggleFullscreen();
+
+    struct State;
+    class Key {
+        friend class SdlWindow;
+        Key() = default;
+    };
+    SdlWindow(Key, std::unique_ptr<State> state);
+
+private:
+    Letterbox letterbox() const;
+    Vec2 toDesign(float windowX, float windowY) const;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace zenvi::platform::sdl

@@ -1,0 +1,90 @@
+// Software rendering of the draw list: changed areas only, texts through the backend's font.
+#include "platform/software_renderer.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/raster.h"
+
+namespace zenvi::platform {
+
+namespace {
+
+constexpr std::size_t kLineCacheLimit = 256;
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_(std::move(text)) {}
+
+void SoftwareRenderer::draw(Scene& scene) {
+    ++frameNumber_;
+    const Screen& screen = scene.engine().screen();
+    DrawList list = buildDrawList(scene, scene.engine().camera());
+    const int width = screen.width(), height = screen.height();
+    std::optional<PixelRect> area;
+    if (!drawn_ || frame_.width() != width || frame_.height() != height) {
+        frame_ = Texture(width, height);
+        area = PixelRect{0, 0, width, height};
+        drawn_ = true;
+    } else {
+        area = changedArea(last_, list, width, height);
+    }
+    if (area && area->width > 0 && area->height > 0) {
+        paint(list, *area);
+        frame_.markChanged();
+        redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
+    }
+    last_ = std::move(list);
+    if (lines_.size() > kLineCacheLimit) std::erase_if(lines_, [&](const auto& e) { return e.second.lastUsed != frameNumber_; });
+}
+
+void SoftwareRenderer::paint(const DrawList& list, PixelRect area) {
+    clearArea(frame_, area, kBackground);
+    for (const DrawItem& item : list) {
+        const PixelRect clip = intersect(area, pixelBounds(item, frame_.width(), frame_.height()));
+        if (clip.width <= 0) continue;
+        if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
+            paintQuad(frame_, clip, *quad);
+        } else {
+            paintText(std::get<DrawText>(item.shape), clip);
+        }
+    }
+}
+
+std::shared_ptr<const Texture> SoftwareRenderer::line(const std::string& text, int pixelSize, bool bold) {
+    CachedLine& cached = lines_[{text, pixelSize, bold}];
+    if (!cached.texture) cached.texture = std::make_shared<const Texture>(text_->renderLine(text, pixelSize, bold));
+    cached.lastUsed = frameNumber_;
+    return cached.texture;
+}
+
+void SoftwareRenderer::paintText(const DrawText& text, PixelRect clip) {
+    if (!text_) return;
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize));
+    if (pixelSize < 1 || text.scale.x <= 0.0f || text.scale.y <= 0.0f) return;
+    const auto measure = [&](std::string_view s) { return text_->lineWidth(s, pixelSize, text.bold); };
+    const std::vector<std::string> lines = breakLines(text.text, text.box.width / text.scale.x, measure);
+    const float lineHeight = static_cast<float>(text_->lineHeight(pixelSize)) * text.scale.y;
+    const float top = text.box.y + text.box.height * 0.5f + lineHeight * static_cast<float>(lines.size()) * 0.5f;
+    const bool unscaled = text.scale.x == 1.0f && text.scale.y == 1.0f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto texture = line(lines[i], pixelSize, text.bold);
+        if (texture->empty()) continue;
+        const float width = static_cast<float>(texture->width()) * text.scale.x;
+        const float height = static_cast<float>(texture->height()) * text.scale.y;
+        float left = text.box.x;
+        if (text.alignment == TextAlignment::Center) left += (text.box.width - width) * 0.5f;
+        if (text.alignment == TextAlignment::Right) left += text.box.width - width;
+        float bottom = top - lineHeight * static_cast<float>(i + 1) + (lineHeight - height) * 0.5f;
+        // Whole pixels keep unscaled text crisp: each glyph pixel lands on one screen pixel.
+        if (unscaled) left = std::round(left), bottom = std::round(bottom);
+        const Rect source{0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+        const DrawQuad quad{texture, 0, source,
+                            {Vec2{left, bottom}, Vec2{left + width, bottom}, Vec2{left + width, bottom + height},
+                             Vec2{left, bottom + height}},
+                            text.color};
+        paintQuad(frame_, clip, quad);
+    }
+}
+
+}  // namespace zenvi::platform

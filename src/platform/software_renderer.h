@@ -1,0 +1,58 @@
+// The renderer of the desktop and headless builds: paints each frame into a texture of the design size.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "platform/draw_list.h"
+#include "platform/renderer.h"
+#include "platform/text_rasterizer.h"
+
+namespace zenvi::platform {
+
+// Draws the scene's draw list in software at the design resolution, so read-backs and screenshots are
+// exact and the same run after run. Only what changed since the last frame is painted again; a frame
+// that would look the same costs the building and comparing of its draw list and nothing more.
+class SoftwareRenderer final : public Renderer {
+public:
+    // Without a text rasteriser texts are not drawn.
+    explicit SoftwareRenderer(std::shared_ptr<TextRasterizer> text = nullptr);
+
+    void draw(Scene& scene) override;
+    Texture readPixels(PixelRect rect) override { return copyPixels(frame_, rect); }
+    Texture captureScreen() override { return frame_; }
+
+    // The frame as last drawn.
+    const Texture& frame() const { return frame_; }
+    // The pixels painted since the last call (to present them), or nothing when the picture stayed.
+    std::optional<PixelRect> takeRedrawnArea() { return std::exchange(redrawn_, std::nullopt); }
+    // The draw list of the last frame.
+    const DrawList& lastDrawList() const { return last_; }
+
+    // The colour behind everything (seen where no background is drawn).
+    static constexpr Pixel kBackground{0, 0, 0, 255};
+
+private:
+    void paint(const DrawList& list, PixelRect area);
+    void paintText(const DrawText& text, PixelRect clip);
+    std::shared_ptr<const Texture> line(const std::string& text, int pixelSize, bool bold);
+
+    std::shared_ptr<TextRasterizer> text_;
+    Texture frame_;
+    DrawList last_;
+    bool drawn_ = false;
+    std::optional<PixelRect> redrawn_;
+    // Rendered lines by text and size; lines not used in a frame are dropped once the cache grows.
+    struct CachedLine {
+        std::shared_ptr<const Texture> texture;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::tuple<std::string, int, bool>, CachedLine> lines_;
+    std::uint64_t frameNumber_ = 0;
+};
+
+}  // namespace zenvi::platform
