@@ -18,9 +18,9 @@ Tint tintOf(Color c) { return {toUnit256(c.r), toUnit256(c.g), toUnit256(c.b), t
 
 // Source-over of a tinted texel onto an opaque-or-not destination pixel.
 inline void blend(Pixel& dst, Pixel src, const Tint& t) {
-    const int a = (src.a * t.a) >> 8;
+    const int a = (src.a * t.a + 128) >> 8;
     if (a <= 0) return;
-    const int r = (src.r * t.r) >> 8, g = (src.g * t.g) >> 8, b = (src.b * t.b) >> 8;
+    const int r = (src.r * t.r + 128) >> 8, g = (src.g * t.g + 128) >> 8, b = (src.b * t.b + 128) >> 8;
     if (a >= 255) {
         dst = Pixel{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
         return;
