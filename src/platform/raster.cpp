@@ -112,29 +112,89 @@ void clearArea(Texture& frame, PixelRect clip, Pixel color) {
     }
 }
 
+namespace {
+
+// The pixels x (centres at x + 0.5) of a row for which a linear value f0 + df·x lies in [0, 1).
+struct Range {
+    int first;
+    int end;
+};
+
+Range insideUnit(float f0, float df) {
+    constexpr int kFar = 1 << 28;
+    if (df == 0.0f) return f0 >= 0.0f && f0 < 1.0f ? Range{-kFar, kFar} : Range{0, 0};
+    const float a = -f0 / df, b = (1.0f - f0) / df;
+    if (df > 0.0f) return {static_cast<int>(std::ceil(std::max(a, -1e8f))), static_cast<int>(std::ceil(std::min(b, 1e8f)))};
+    return {static_cast<int>(std::floor(std::max(b, -1e8f))) + 1, static_cast<int>(std::floor(std::min(a, 1e8f))) + 1};
+}
+
+bool insideQuad(const Mapping& m, int x, int y) {
+    float u, v;
+    m.at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
+    return u >= 0.0f && u < 1.0f && v >= 0.0f && v < 1.0f;
+}
+
+// The row's span inside the quad and the area, trimmed where rounding let in a pixel just outside.
+Range rowSpan(const Mapping& m, float du, float dv, int y, PixelRect area) {
+    float u0, v0;
+    m.at(0.5f, static_cast<float>(y) + 0.5f, u0, v0);
+    const Range ru = insideUnit(u0, du), rv = insideUnit(v0, dv);
+    Range r{std::max({ru.first, rv.first, area.x}), std::min({ru.end, rv.end, area.x + area.width})};
+    while (r.first < r.end && !insideQuad(m, r.first, y)) ++r.first;
+    while (r.end > r.first && !insideQuad(m, r.end - 1, y)) --r.end;
+    return r;
+}
+
+bool isPlainTint(const Tint& t) { return t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256; }
+
+// A texel per pixel: integer steps through the texture.
+void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, float u, float v, int stepX,
+                   int stepY, const Tint& tint) {
+    const int x0 = static_cast<int>(src.x), y0 = static_cast<int>(src.y);
+    const int w = static_cast<int>(src.width), h = static_cast<int>(src.height);
+    int tx = std::clamp(static_cast<int>(std::floor(src.x + u * src.width)), x0, x0 + w - 1);
+    int ty = std::clamp(static_cast<int>(std::floor(src.y + v * src.height)), y0, y0 + h - 1);
+    const Pixel* texels = tex.pixels().data();
+    const int texWidth = tex.width();
+    const bool plain = isPlainTint(tint);
+    for (int x = span.first; x < span.end; ++x, tx += stepX, ty += stepY) {
+        const Pixel texel = texels[static_cast<std::size_t>(ty) * texWidth + tx];
+        if (plain && texel.a == 255) row[x] = texel;
+        else blend(row[x], texel, tint);
+    }
+}
+
+}  // namespace
+
 void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
     const PixelRect area = quadArea(quad, intersect(clip, {0, 0, frame.width(), frame.height()}));
     if (area.width <= 0) return;
-    const Mapping map{quad.corners[0], quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0],
-                      0.0f};
-    const float det = map.edgeU.x * map.edgeV.y - map.edgeU.y * map.edgeV.x;
-    if (!(std::fabs(det) > 1e-6f)) return;
-    Mapping mapping = map;
-    mapping.det = det;
+    Mapping map{quad.corners[0], quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], 0.0f};
+    map.det = map.edgeU.x * map.edgeV.y - map.edgeU.y * map.edgeV.x;
+    if (!(std::fabs(map.det) > 1e-6f)) return;
     const Texture* tex = quad.texture.get();
-    if (tex && (tex->empty() || quad.source.width < 1.0f || quad.source.height < 1.0f)) return;
+    if (tex && (tex->empty() || quad.source.width < 1.0f || quad.source.height < 1.0f ||
+                quad.source.x < 0.0f || quad.source.y < 0.0f || quad.source.x + quad.source.width > tex->width() ||
+                quad.source.y + quad.source.height > tex->height()))
+        return;
     const bool exact = tex && isExactCopy(quad);
     const Tint tint = tintOf(quad.tint);
-    const float du = map.edgeV.y / det, dv = -map.edgeU.y / det;
+    const float du = map.edgeV.y / map.det, dv = -map.edgeU.y / map.det;
+    const int stepX = static_cast<int>(std::lround(du * quad.source.width));
+    const int stepY = static_cast<int>(std::lround(dv * quad.source.height));
     for (int y = area.y; y < area.y + area.height; ++y) {
+        const Range span = rowSpan(map, du, dv, y, area);
+        if (span.first >= span.end) continue;
         Pixel* row = frame.pixels().data() + static_cast<std::size_t>(y) * frame.width();
         float u, v;
-        mapping.at(static_cast<float>(area.x) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
-        for (int x = area.x; x < area.x + area.width; ++x, u += du, v += dv) {
-            if (u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f) continue;
-            const Pixel texel = !tex ? Pixel{255, 255, 255, 255}
-                                : exact ? sampleNearest(*tex, quad.source, u, v)
-                                        : sampleBilinear(*tex, quad.source, u, v);
+        map.at(static_cast<float>(span.first) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
+        if (exact) {
+            paintExactRow(row, span, *tex, quad.source, u, v, stepX, stepY, tint);
+            continue;
+        }
+        for (int x = span.first; x < span.end; ++x, u += du, v += dv) {
+            const Pixel texel = tex ? sampleBilinear(*tex, quad.source, std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f))
+                                    : Pixel{255, 255, 255, 255};
             blend(row[x], texel, tint);
         }
     }

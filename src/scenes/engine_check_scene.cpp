@@ -1,0 +1,157 @@
+// The engine check scene: four marked tiles (one turned, each turning on a tap), a hidden red marker,
+// a title, a counting button with a sound and a disabled button.
+#include "scenes/engine_check_scene.h"
+
+#include <string>
+
+#include "platform/audio_source.h"
+#include "platform/box_collider.h"
+#include "platform/canvas.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/widgets.h"
+
+namespace zenvi::scenes {
+
+namespace {
+
+using platform::Color;
+using platform::Pixel;
+using platform::SceneObject;
+using platform::Texture;
+using platform::Vec2;
+using platform::Vec3;
+
+constexpr int kTilePixels = 384;
+constexpr float kPixelsPerUnit = 192.0f;  // the camera's scale on the design screen
+constexpr int kMarkerPixels = 48;
+
+// Turns its tile a quarter turn on every tap.
+class TurnOnTap final : public platform::ComponentOf<TurnOnTap> {
+public:
+    static constexpr std::string_view kClassName = "TurnOnTap";
+    using ComponentOf::ComponentOf;
+
+protected:
+    void onTap() override { transform().rotateLocal(platform::quarterTurn()); }
+};
+
+// Counts presses of its button and shows the count on the label.
+class PressCounter final : public platform::ComponentOf<PressCounter> {
+public:
+    static constexpr std::string_view kClassName = "PressCounter";
+    using ComponentOf::ComponentOf;
+
+    std::int32_t presses = 0;
+    platform::Ref<platform::Text> label;
+    platform::Ref<platform::AudioSource> sound;
+
+    void Press() {
+        ++presses;
+        if (auto* text = label.get()) text->text = "Нажато: " + std::to_string(presses);
+        if (auto* source = sound.get()) source->play();
+    }
+
+    void visitFields(platform::FieldVisitor& v) override {
+        v.field("presses", presses);
+        v.field("label", label);
+        v.field("sound", sound);
+    }
+};
+
+std::uint8_t channel(float v) { return static_cast<std::uint8_t>(v * 255.0f + 0.5f); }
+
+// A tile in its own colours, lighter towards the top, with a white marker in its bottom-left corner.
+std::shared_ptr<const Texture> tileTexture(Color base) {
+    Texture t(kTilePixels, kTilePixels);
+    for (int y = 0; y < kTilePixels; ++y) {
+        const float light = 0.55f + 0.45f * static_cast<float>(y) / kTilePixels;
+        for (int x = 0; x < kTilePixels; ++x) {
+            const bool marker = x < kMarkerPixels && y < kMarkerPixels;
+            const bool stripe = (x / 32 + y / 32) % 2 == 0;
+            const float shade = light * (stripe ? 1.0f : 0.85f);
+            t.set(x, y, marker ? Pixel{255, 255, 255, 255}
+                               : Pixel{channel(base.r * shade), channel(base.g * shade), channel(base.b * shade), 255});
+        }
+    }
+    return std::make_shared<const Texture>(std::move(t));
+}
+
+std::shared_ptr<const Texture> solidTexture(Pixel color) {
+    Texture t(4, 4);
+    for (Pixel& p : t.pixels()) p = color;
+    return std::make_shared<const Texture>(std::move(t));
+}
+
+void addTiles(platform::Scene& scene) {
+    const Color colors[] = {{0.95f, 0.55f, 0.25f, 1}, {0.30f, 0.70f, 0.95f, 1}, {0.45f, 0.85f, 0.40f, 1}, {0.85f, 0.40f, 0.80f, 1}};
+    const Vec3 places[] = {{-1, 1.5f, 0}, {1, 1.5f, 0}, {-1, -0.5f, 0}, {1, -0.5f, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& tile = scene.createObject("Tile" + std::to_string(i + 1));
+        tile.transform().setPosition(places[i]);
+        tile.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(tileTexture(colors[i]), kPixelsPerUnit);
+        tile.addComponent<platform::BoxCollider2D>().size = {2.0f, 2.0f};
+        tile.addComponent<TurnOnTap>();
+    }
+    scene.find("Tile2")->transform().setRotation(platform::quarterTurn());
+}
+
+void addWorld(platform::Scene& scene) {
+    SceneObject& background = scene.createObject("Background");
+    auto& backdrop = background.addComponent<platform::SpriteRenderer>();
+    backdrop.sprite = platform::Sprite::of(solidTexture({24, 30, 52, 255}), 0.4f);  // 10 units square
+    backdrop.sortingOrder = -10;
+    addTiles(scene);
+    SceneObject& hidden = scene.createObject("HiddenMarker");
+    hidden.transform().setPosition({0, -3.0f, 0});
+    hidden.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(solidTexture({255, 0, 0, 255}), 4.0f);
+    hidden.setActive(false);
+}
+
+platform::Text& addLabel(platform::Scene& scene, SceneObject& parent, std::string name, std::string text, float size, Vec2 box) {
+    SceneObject& object = scene.createObject(std::move(name), &parent);
+    auto& label = object.addComponent<platform::Text>(std::move(text));
+    label.fontSize = size;
+    label.size = box;
+    return label;
+}
+
+platform::Button& addButton(platform::Scene& scene, SceneObject& canvas, std::string name, Vec3 at, std::string caption) {
+    SceneObject& object = scene.createObject(name, &canvas);
+    object.transform().setLocalPosition(at);
+    auto& image = object.addComponent<platform::Image>();
+    image.size = {600, 160};
+    image.setColor({0.98f, 0.76f, 0.25f, 1});
+    auto& button = object.addComponent<platform::Button>();
+    addLabel(scene, object, "Label", std::move(caption), 56, {560, 140}).setColor({0.12f, 0.10f, 0.20f, 1});
+    return button;
+}
+
+void addCanvas(platform::Scene& scene, std::shared_ptr<const platform::AudioClip> pressSound) {
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<platform::Canvas>();
+    canvas.addComponent<platform::PointerRayCaster>();
+    platform::Text& title = addLabel(scene, canvas, "Title", "Проверка движка", 80, {1000, 120});
+    title.bold = true;
+    title.transform().setLocalPosition({540, 1760, 0});
+
+    platform::Button& press = addButton(scene, canvas, "PressButton", {540, 420, 0}, "Нажато: 0");
+    auto& sound = press.sceneObject().addComponent<platform::AudioSource>();
+    sound.clip = std::move(pressSound);
+    sound.playOnEnable = false;
+    auto& counter = press.sceneObject().addComponent<PressCounter>();
+    counter.label = press.sceneObject().child(0)->getComponent<platform::Text>();
+    counter.sound = &sound;
+    press.addListener([&counter] { counter.Press(); });
+
+    addButton(scene, canvas, "DisabledButton", {540, 220, 0}, "Выключено").interactable = false;
+}
+
+}  // namespace
+
+void buildEngineCheckScene(platform::Scene& scene, std::shared_ptr<const platform::AudioClip> pressSound) {
+    addWorld(scene);
+    addCanvas(scene, std::move(pressSound));
+}
+
+}  // namespace zenvi::scenes
