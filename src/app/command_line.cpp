@@ -1,55 +1,163 @@
 // Parsing of the game's command-line options.
 #include "app/command_line.h"
 
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+
 namespace zenvi::app {
 
 namespace {
 
-// Takes the value that follows an option, or reports that it is missing.
-bool takeValue(const std::vector<std::string>& args, std::size_t& i, std::optional<std::string>& into,
-               std::optional<std::string>& error) {
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-        error = "option " + args[i] + " needs a value";
-        return false;
+// Walks the arguments, handing out option values; the first problem found is kept as the error.
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const std::vector<std::string>& args) : args_(&args) {}
+
+    bool done() const { return failed() || next_ >= args_->size(); }
+    bool failed() const { return error_.has_value(); }
+    const std::string& take() { return (*args_)[next_++]; }
+    std::optional<std::string>& error() { return error_; }
+    void fail(std::string message) {
+        if (!error_) error_ = std::move(message);
     }
-    into = args[++i];
-    return true;
+
+    // The value after an option. Another option in its place (or nothing) means the value was left out.
+    std::optional<std::string> value(const std::string& option) {
+        if (next_ >= args_->size() || (*args_)[next_].empty() || (*args_)[next_].starts_with("--")) {
+            fail("option " + option + " needs a value");
+            return std::nullopt;
+        }
+        return take();
+    }
+
+private:
+    const std::vector<std::string>* args_;
+    std::size_t next_ = 0;
+    std::optional<std::string> error_;
+};
+
+// The whole text as a number of type T, or nothing (signs, spaces and trailing characters included).
+template <class T>
+std::optional<T> parseWhole(std::string_view text) {
+    T number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, status] = std::from_chars(text.data(), end, number);
+    if (status != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+void readSeed(ArgumentReader& reader, const std::string& option, Options& o) {
+    const auto text = reader.value(option);
+    if (!text) return;
+    o.seed = parseWhole<std::uint64_t>(*text);
+    if (!o.seed) reader.fail("option " + option + " needs a whole number from 0 to 18446744073709551615, not \"" + *text + "\"");
+}
+
+void readFrameSeconds(ArgumentReader& reader, const std::string& option, Options& o) {
+    const auto text = reader.value(option);
+    if (!text) return;
+    const auto seconds = parseWhole<float>(*text);
+    // A frame longer than a second would let the game skip through its timed steps.
+    if (!seconds || !std::isfinite(*seconds) || !(*seconds > 0.0f) || *seconds > 1.0f) {
+        reader.fail("option " + option + " needs a number of seconds above 0 and at most 1, not \"" + *text + "\"");
+        return;
+    }
+    o.frameSeconds = *seconds;
+}
+
+void readFrames(ArgumentReader& reader, const std::string& option, Options& o) {
+    const auto text = reader.value(option);
+    if (!text) return;
+    const auto frames = parseWhole<long long>(*text);
+    if (!frames || *frames < 1) {
+        reader.fail("option " + option + " needs a whole number of frames, at least 1, not \"" + *text + "\"");
+        return;
+    }
+    o.frames = frames;
+}
+
+void setWindowMode(ArgumentReader& reader, WindowMode mode, Options& o) {
+    if (o.windowMode != WindowMode::Default && o.windowMode != mode) {
+        reader.fail("options --windowed and --fullscreen cannot be used together");
+        return;
+    }
+    o.windowMode = mode;
+}
+
+// Options that take a text value, by name.
+std::optional<std::string>* textOption(const std::string& arg, Options& o) {
+    if (arg == "--data-dir") return &o.dataDir;
+    if (arg == "--save") return &o.saveFile;
+    if (arg == "--scene") return &o.startScene;
+    if (arg == "--until-scene") return &o.untilScene;
+    if (arg == "--script") return &o.scriptFile;
+    if (arg == "--dump") return &o.dumpFile;
+    return nullptr;
+}
+
+void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
+    if (std::optional<std::string>* into = textOption(arg, o)) {
+        if (auto text = reader.value(arg)) *into = std::move(*text);
+    } else if (arg == "--seed") {
+        readSeed(reader, arg, o);
+    } else if (arg == "--dt") {
+        readFrameSeconds(reader, arg, o);
+    } else if (arg == "--frames") {
+        readFrames(reader, arg, o);
+    } else if (arg == "--windowed") {
+        setWindowMode(reader, WindowMode::Windowed, o);
+    } else if (arg == "--fullscreen") {
+        setWindowMode(reader, WindowMode::Fullscreen, o);
+    } else if (arg == "--headless") {
+        o.headless = true;
+    } else if (arg == "--print-save") {
+        o.printSave = true;
+    } else if (arg == "--help" || arg == "-h") {
+        o.showHelp = true;
+    } else if (arg == "--version") {
+        o.showVersion = true;
+    } else {
+        reader.fail("unknown option " + arg + " (see --help)");
+    }
 }
 
 }  // namespace
 
 ParsedOptions parseCommandLine(const std::vector<std::string>& arguments) {
     ParsedOptions parsed;
-    Options& o = parsed.options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& arg = arguments[i];
-        if (arg == "--data-dir") {
-            if (!takeValue(arguments, i, o.dataDir, parsed.error)) return parsed;
-        } else if (arg == "--save") {
-            if (!takeValue(arguments, i, o.saveFile, parsed.error)) return parsed;
-        } else if (arg == "--print-save") {
-            o.printSave = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.showHelp = true;
-        } else if (arg == "--version") {
-            o.showVersion = true;
-        } else {
-            parsed.error = "unknown option " + arg + " (see --help)";
-            return parsed;
-        }
-    }
+    ArgumentReader reader(arguments);
+    while (!reader.done()) readOption(reader, reader.take(), parsed.options);
+    parsed.error = std::move(reader.error());
     return parsed;
 }
 
 std::string helpText() {
     return "Usage: zenvi-puzzles [options]\n"
            "\n"
-           "  --data-dir DIR   keep the player's data in DIR (also ZENVI_DATA_DIR);\n"
-           "                   default $XDG_DATA_HOME/zenvi-puzzles or ~/.local/share/zenvi-puzzles\n"
-           "  --save PATH      use PATH as the save file instead of DIR/save.db\n"
-           "  --print-save     print every saved key with its type and value, sorted, and exit\n"
-           "  --version        print the version and exit\n"
-           "  --help           print this text and exit\n";
+           "  --data-dir DIR      keep the player's data in DIR (also ZENVI_DATA_DIR);\n"
+           "                      default $XDG_DATA_HOME/zenvi-puzzles or ~/.local/share/zenvi-puzzles\n"
+           "  --save PATH         use PATH as the save file instead of DIR/save.db\n"
+           "  --print-save        print every saved key with its type and value, sorted, and exit\n"
+           "  --scene NAME        start at the scene NAME instead of the opening scene\n"
+           "  --seed N            seed the random source with N (0 to 2^64-1)\n"
+           "  --windowed          open in a window\n"
+           "  --fullscreen        open full screen (not with --windowed)\n"
+           "  --headless          run without a window or sound, frame after frame as fast as it goes\n"
+           "  --dt S              length of a frame in game seconds, above 0 and at most 1 (default 1/60)\n"
+           "  --frames N          stop after N frames (N at least 1)\n"
+           "  --until-scene NAME  stop once the scene NAME has been loaded and has run one frame\n"
+           "  --script FILE       play the timed input and actions in FILE (format below)\n"
+           "  --dump PATH         write the scene, its objects and their fields as JSON to PATH at exit\n"
+           "  --version           print the version and exit\n"
+           "  --help              print this text and exit\n"
+           "\n"
+           "Script: one command a line, AT being game seconds since start and X Y screen pixels of the\n"
+           "design resolution (origin bottom left); lines may come in any order, and '#' starts a comment.\n"
+           "  AT press X Y | AT move X Y | AT release X Y | AT tap X Y (release one frame later)\n"
+           "  AT screenshot PATH | AT dump PATH | AT quit\n"
+           "A PATH with spaces goes in double quotes.\n";
 }
 
 }  // namespace zenvi::app

@@ -1,23 +1,37 @@
 // The game's command line: options parsed into values, with a clear message for anything malformed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zenvi::app {
 
+// How the window opens; Default leaves it to the desktop backend.
+enum class WindowMode { Default, Windowed, Fullscreen };
+
 struct Options {
-    std::optional<std::string> dataDir;  // --data-dir DIR
-    std::optional<std::string> saveFile;  // --save PATH
-    bool printSave = false;               // --print-save
-    bool showHelp = false;                // --help
-    bool showVersion = false;             // --version
+    std::optional<std::string> dataDir;      // --data-dir DIR
+    std::optional<std::string> saveFile;     // --save PATH
+    bool printSave = false;                  // --print-save
+    bool showHelp = false;                   // --help
+    bool showVersion = false;                // --version
+    std::optional<std::string> startScene;   // --scene NAME, instead of the opening scene
+    std::optional<std::uint64_t> seed;       // --seed N, for the random source
+    WindowMode windowMode = WindowMode::Default;  // --windowed / --fullscreen
+    bool headless = false;                   // --headless: no window, no sound
+    float frameSeconds = 1.0f / 60.0f;       // --dt S: fixed frame length in game seconds
+    std::optional<long long> frames;         // --frames N: stop after N frames
+    std::optional<std::string> untilScene;   // --until-scene NAME: stop once it has run one frame
+    std::optional<std::string> scriptFile;   // --script FILE: timed input, see helpText()
+    std::optional<std::string> dumpFile;     // --dump PATH: the scene as JSON at exit
 };
 
 struct ParsedOptions {
     Options options;
     // Set when the command line cannot be used; the message names the offending argument.
+    // The caller prints it and exits with status 2.
     std::optional<std::string> error;
 };
 
