@@ -112,6 +112,8 @@ void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
         setWindowMode(reader, WindowMode::Fullscreen, o);
     } else if (arg == "--headless") {
         o.headless = true;
+    } else if (arg == "--timing") {
+        o.reportTiming = true;
     } else if (arg == "--print-save") {
         o.printSave = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -150,6 +152,7 @@ std::string helpText() {
            "  --until-scene NAME  stop once the scene NAME has been loaded and has run one frame\n"
            "  --script FILE       play the timed input and actions in FILE (format below)\n"
            "  --dump PATH         write the scene, its objects and their fields as JSON to PATH at exit\n"
+           "  --timing            log when the first frame is shown (epoch ns) and, at exit, peak memory and CPU time\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"

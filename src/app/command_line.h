@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::string> untilScene;   // --until-scene NAME: stop once it has run one frame
     std::optional<std::string> scriptFile;   // --script FILE: timed input, see helpText()
     std::optional<std::string> dumpFile;     // --dump PATH: the scene as JSON at exit
+    bool reportTiming = false;               // --timing: first-frame time, peak memory and CPU time
 };
 
 struct ParsedOptions {

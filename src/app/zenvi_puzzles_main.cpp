@@ -1,18 +1,28 @@
-// The game's executable: resolves the player's data folder, opens the save and runs the game.
+// The game's executable: options, the player's data folder and save, then a headless or windowed run.
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/run_loop.h"
+#include "app/script.h"
 #include "platform/data_dir.h"
-#include "platform/log.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "scenes/scene_catalog.h"
 
 namespace {
 
-void printSave(const zenvi::platform::SavedState& store) {
+using namespace zenvi;
+
+constexpr int kUsageError = 2;
+
+void printSave(const platform::SavedState& store) {
     for (const auto& entry : store.entries()) {
         if (const auto* i = std::get_if<std::int32_t>(&entry.value)) {
             std::printf("%s\tint\t%d\n", entry.key.c_str(), *i);
@@ -23,15 +33,84 @@ void printSave(const zenvi::platform::SavedState& store) {
     }
 }
 
+void writeLogLine(const platform::LogLine& line) { std::cerr << platform::formatLogLine(line) << "\n"; }
+
+int printSaveAndExit(const platform::DataDirChoice& where) {
+    platform::Log log;
+    log.addSink(writeLogLine);
+    if (where.warning) log.info(*where.warning);
+    printSave(*platform::SqliteStore::open(where.saveFile, log));
+    return 0;
+}
+
+// Reads the script before anything runs, so a bad line stops the run at once.
+std::optional<std::vector<app::ScriptCommand>> loadScript(const app::Options& options) {
+    if (!options.scriptFile) return std::vector<app::ScriptCommand>{};
+    app::ParsedScript script = app::readScript(*options.scriptFile);
+    if (script.error) {
+        std::cerr << "zenvi-puzzles: " << *script.error << "\n";
+        return std::nullopt;
+    }
+    return std::move(script.commands);
+}
+
+app::RunSettings runSettings(const app::Options& options, std::vector<app::ScriptCommand> script) {
+    app::RunSettings run;
+    run.frameSeconds = options.frameSeconds;
+    run.frames = options.frames;
+    run.untilScene = options.untilScene;
+    run.script = std::move(script);
+    if (options.dumpFile) run.dumpAtExit = *options.dumpFile;
+    run.reportTiming = options.reportTiming;
+    return run;
+}
+
+bool scriptQuits(const std::vector<app::ScriptCommand>& script) {
+    for (const auto& command : script)
+        if (command.kind == app::ScriptCommand::Kind::Quit) return true;
+    return false;
+}
+
+void reportResources(platform::Log& log) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    log.info("peak resident memory " + std::to_string(usage.ru_maxrss / 1024) + " MB, CPU time " + std::to_string(cpu) + " s");
+}
+
+int run(const app::Options& options, const platform::DataDirChoice& where, app::RunSettings settings) {
+    std::unique_ptr<platform::sdl::SdlWindow> window;
+    if (!options.headless) {
+        platform::sdl::WindowOptions windowOptions;
+        windowOptions.fullscreen = options.windowMode == app::WindowMode::Fullscreen;
+        std::string error;
+        window = platform::sdl::SdlWindow::open(windowOptions, &error);
+        if (!window) {
+            std::cerr << "zenvi-puzzles: " << error << "\n";
+            return 1;
+        }
+    }
+    app::GameSession session({where.saveFile, !options.headless, options.seed}, writeLogLine);
+    if (where.warning) session.appLog().info(*where.warning);
+    const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
+    if (!session.engine().loadSceneNow(start)) {
+        std::cerr << "zenvi-puzzles: there is no scene named \"" << start << "\"\n";
+        return kUsageError;
+    }
+    const int status = window ? app::runWindowed(session, *window, settings) : app::runHeadless(session, settings);
+    if (options.reportTiming) reportResources(session.appLog());
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace zenvi;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParsedOptions parsed = app::parseCommandLine(args);
     if (parsed.error) {
         std::cerr << "zenvi-puzzles: " << *parsed.error << "\n";
-        return 2;
+        return kUsageError;
     }
     const app::Options& options = parsed.options;
     if (options.showHelp) {
@@ -42,18 +121,14 @@ int main(int argc, char** argv) {
         std::cout << "Zenvi Puzzles " << ZENVI_VERSION << "\n";
         return 0;
     }
-
-    platform::Log log;
-    log.addSink([](const platform::LogLine& line) { std::cerr << platform::formatLogLine(line) << "\n"; });
     const platform::DataDirChoice where =
         platform::resolveDataDir(platform::dataDirInputsFromEnvironment(options.dataDir, options.saveFile));
-    if (where.warning) log.info(*where.warning);
-    const auto store = platform::SqliteStore::open(where.saveFile, log);
-    if (options.printSave) {
-        printSave(*store);
-        return 0;
+    if (options.printSave) return printSaveAndExit(where);
+    auto script = loadScript(options);
+    if (!script) return kUsageError;
+    if (options.headless && !options.frames && !options.untilScene && !scriptQuits(*script)) {
+        std::cerr << "zenvi-puzzles: a headless run needs --frames, --until-scene or a script that quits\n";
+        return kUsageError;
     }
-    std::cerr << "zenvi-puzzles: this build has no window backend yet; the save is at "
-              << where.saveFile.string() << "\n";
-    return 1;
+    return run(options, where, runSettings(options, std::move(*script)));
 }

@@ -1,0 +1,41 @@
+// Building the engine for a run: SQLite save, software renderer with DejaVu text, SDL sound or none.
+#include "app/game_session.h"
+
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sqlite/sqlite_store.h"
+#include "scenes/game_assets.h"
+#include "scenes/scene_catalog.h"
+
+namespace zenvi::app {
+
+namespace {
+
+std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
+    using platform::sdl::SdlTextRasterizer;
+    std::string error;
+    auto fonts = SdlTextRasterizer::open(SdlTextRasterizer::defaultFont(false), SdlTextRasterizer::defaultFont(true), &error);
+    if (!fonts) log.error("Texts will not be drawn: " + error);
+    return fonts;
+}
+
+}  // namespace
+
+GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink) {
+    appLog_.addSink(sink);
+    assets_ = std::make_unique<scenes::GameAssets>();
+    platform::EngineSetup setup;
+    setup.store = platform::SqliteStore::open(settings.saveFile, appLog_);
+    auto renderer = std::make_unique<platform::SoftwareRenderer>(openFonts(appLog_));
+    renderer_ = renderer.get();
+    setup.renderer = std::move(renderer);
+    if (settings.withSound) setup.audioOutput = platform::sdl::openSdlAudio(appLog_);
+    if (settings.seed) setup.seed = *settings.seed;
+    engine_ = std::make_unique<platform::Engine>(std::move(setup));
+    engine_->log().addSink(std::move(sink));
+    scenes::registerScenes(engine_->sceneRegistry(), *assets_);
+}
+
+GameSession::~GameSession() { engine_.reset(); }
+
+}  // namespace zenvi::app

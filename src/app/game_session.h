@@ -1,0 +1,46 @@
+// One run of the game: the engine with its store, renderer, sound and scenes, built from the settings.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/software_renderer.h"
+
+namespace zenvi::scenes {
+class GameAssets;
+}
+
+namespace zenvi::app {
+
+struct SessionSettings {
+    std::filesystem::path saveFile;
+    bool withSound = true;
+    std::optional<std::uint64_t> seed;
+};
+
+// Owns what the engine uses beside it (the game's generated assets, the app log) and tears them down
+// in order: the scene first, then the store (closed cleanly), then sound and assets.
+class GameSession {
+public:
+    // Log lines of the app and the engine go to the sink (standard error on the desktop).
+    GameSession(const SessionSettings& settings, platform::LogSink sink);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    platform::Engine& engine() { return *engine_; }
+    platform::SoftwareRenderer& renderer() { return *renderer_; }
+    platform::Log& appLog() { return appLog_; }
+
+private:
+    platform::Log appLog_;
+    std::unique_ptr<scenes::GameAssets> assets_;
+    platform::SoftwareRenderer* renderer_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace zenvi::app

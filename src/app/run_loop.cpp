@@ -1,0 +1,156 @@
+// Frame loops: script commands before each frame, the stop conditions after it, the dump at the end.
+#include "app/run_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "app/scene_dump.h"
+#include "platform/png.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace zenvi::app {
+
+namespace {
+
+// Script times are compared with a little slack: frame times add up in binary fractions.
+constexpr double kTimeSlack = 1e-4;
+
+// Runs the script and watches the stop conditions; shared by both loops.
+class RunControl {
+public:
+    RunControl(GameSession& session, const RunSettings& settings) : session_(session), settings_(settings) {}
+
+    // Applies the commands due at the start of this frame; false once the script says quit.
+    bool beforeFrame() {
+        platform::Engine& engine = session_.engine();
+        if (releasePending_) {
+            engine.input().releasePointer(releasePoint_);
+            releasePending_ = false;
+        }
+        const double now = engine.clock().preciseTime();
+        while (next_ < settings_.script.size() && settings_.script[next_].time <= now + kTimeSlack) {
+            if (!perform(settings_.script[next_++])) return false;
+        }
+        runningScene_ = engine.scene().name();
+        return true;
+    }
+
+    // False once a limit is reached.
+    bool afterFrame() {
+        ++frames_;
+        if (settings_.untilScene && runningScene_ == *settings_.untilScene) {
+            reachedScene_ = true;
+            return false;
+        }
+        return !(settings_.frames && frames_ >= *settings_.frames);
+    }
+
+    // Writes the dump asked for at exit and gives the exit status.
+    int finish() {
+        if (settings_.dumpAtExit) writeDumpTo(*settings_.dumpAtExit);
+        if (settings_.untilScene && !reachedScene_) {
+            session_.appLog().error("The scene \"" + *settings_.untilScene + "\" was not reached");
+            failed_ = true;
+        }
+        return failed_ ? kRunFailed : kRunOk;
+    }
+
+private:
+    bool perform(const ScriptCommand& command) {
+        platform::Input& input = session_.engine().input();
+        switch (command.kind) {
+            case ScriptCommand::Kind::Press: input.pressPointer(command.point); break;
+            case ScriptCommand::Kind::Move: input.movePointer(command.point); break;
+            case ScriptCommand::Kind::Release: input.releasePointer(command.point); break;
+            case ScriptCommand::Kind::Tap:
+                input.pressPointer(command.point);
+                releasePending_ = true;
+                releasePoint_ = command.point;
+                break;
+            case ScriptCommand::Kind::Screenshot: screenshot(command.path); break;
+            case ScriptCommand::Kind::Dump: writeDumpTo(command.path); break;
+            case ScriptCommand::Kind::Quit: session_.engine().quit(); return false;
+        }
+        return true;
+    }
+
+    void screenshot(const std::filesystem::path& path) {
+        std::string error;
+        if (!platform::writePng(path, session_.renderer().captureScreen(), &error)) {
+            session_.appLog().error("Screenshot not saved: " + error);
+            failed_ = true;
+        }
+    }
+
+    void writeDumpTo(const std::filesystem::path& path) {
+        std::string error;
+        if (!writeDump(session_.engine(), path, &error)) {
+            session_.appLog().error("Dump not written: " + error);
+            failed_ = true;
+        }
+    }
+
+    GameSession& session_;
+    const RunSettings& settings_;
+    std::size_t next_ = 0;
+    long long frames_ = 0;
+    bool releasePending_ = false;
+    platform::Vec2 releasePoint_;
+    std::string runningScene_;
+    bool reachedScene_ = false;
+    bool failed_ = false;
+};
+
+// Wall-clock nanoseconds since the epoch, for a script that noted the time before it started the game.
+void reportFirstFrame(GameSession& session) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    session.appLog().info("first frame " + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+}  // namespace
+
+int runHeadless(GameSession& session, const RunSettings& settings) {
+    RunControl control(session, settings);
+    platform::Engine& engine = session.engine();
+    bool first = true;
+    while (control.beforeFrame()) {
+        engine.step(settings.frameSeconds);
+        if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
+        if (engine.hasQuit() || !control.afterFrame()) break;
+    }
+    return control.finish();
+}
+
+int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const RunSettings& settings) {
+    using Clock = std::chrono::steady_clock;
+    RunControl control(session, settings);
+    platform::Engine& engine = session.engine();
+    Clock::time_point last = Clock::now();
+    Clock::time_point deadline = last;
+    bool first = true;
+    while (true) {
+        if (window.pumpEvents(engine.input()).quitRequested) {
+            engine.quit();
+            break;
+        }
+        if (!control.beforeFrame()) break;
+        const Clock::time_point now = Clock::now();
+        // A stall (a dragged window, a suspended process) counts as one long frame, not a jump.
+        const float real = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        last = now;
+        engine.step(real);
+        window.setDesignSize(engine.screen().width(), engine.screen().height());
+        window.present(session.renderer().frame(), session.renderer().takeRedrawnArea());
+        if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
+        if (engine.hasQuit() || !control.afterFrame()) break;
+        const int fps = engine.clock().targetFrameRate();
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 240)));
+        deadline = std::max(deadline + period, Clock::now() - period);
+        std::this_thread::sleep_until(deadline);
+    }
+    return control.finish();
+}
+
+}  // namespace zenvi::app

@@ -1,0 +1,16 @@
+// The game's generated assets, made on first use and shared by every scene builder of a run.
+#pragma once
+
+#include "art/sounds.h"
+
+namespace zenvi::scenes {
+
+class GameAssets {
+public:
+    art::SoundBank& sounds() { return sounds_; }
+
+private:
+    art::SoundBank sounds_;
+};
+
+}  // namespace zenvi::scenes

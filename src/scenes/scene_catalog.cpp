@@ -1,0 +1,17 @@
+// The registry of the game's scenes.
+#include "scenes/scene_catalog.h"
+
+#include <string>
+
+#include "scenes/engine_check_scene.h"
+#include "scenes/game_assets.h"
+
+namespace zenvi::scenes {
+
+void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
+    registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
+        buildEngineCheckScene(scene, nullptr); (void)assets;
+    });
+}
+
+}  // namespace zenvi::scenes

@@ -1,0 +1,18 @@
+// Every scene of the game by name, and the scene a run starts with.
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene.h"
+
+namespace zenvi::scenes {
+
+class GameAssets;
+
+// The first scene of a run without --scene.
+inline constexpr std::string_view kStartScene = "EngineCheck";
+
+// Adds the builder of every scene; the builders draw on the assets, which must outlive the registry.
+void registerScenes(platform::SceneRegistry& registry, GameAssets& assets);
+
+}  // namespace zenvi::scenes
