@@ -103,8 +103,8 @@ void addWorld(platform::Scene& scene) {
     backdrop.sortingOrder = -10;
     addTiles(scene);
     SceneObject& hidden = scene.createObject("HiddenMarker");
-    hidden.transform().setPosition({0, -3.0f, 0});
-    hidden.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(solidTexture({255, 0, 0, 255}), 4.0f);
+    hidden.transform().setPosition({-2.0f, -2.2f, 0});  // clear of the buttons, so its absence is visible
+    hidden.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(solidTexture({255, 0, 0, 255}), 8.0f);
     hidden.setActive(false);
 }
 
