@@ -69,7 +69,7 @@ TEST_F(RendererTest, TurnedSpriteCarriesItsCornerRoundCounterClockwise) {
         r.draw(fresh.scene());
         EXPECT_EQ(r.frame().at(c.markerX, c.markerY), kRed) << c.quarterTurns << " quarter turns";
         EXPECT_EQ(r.frame().at(100, 50), kBlue);
-        EXPECT_EQ(r.frame().at(94, 50), SoftwareRenderer::kBackground) << "nothing outside the tile";
+        EXPECT_EQ(r.frame().at(94, 50), (Pixel{0, 0, 0, 255})) << "nothing outside the tile";
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(RendererTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
         child.addComponent<SpriteRenderer>().sprite = Sprite::of(solid(kRed), 1.0f);
     });
     draw();
-    for (const Pixel p : renderer.frame().pixels()) ASSERT_EQ(p, SoftwareRenderer::kBackground);
+    for (const Pixel p : renderer.frame().pixels()) ASSERT_EQ(p, (Pixel{0, 0, 0, 255}));
 }
 
 TEST_F(RendererTest, SortingOrderThenCanvasesAboveTheWorld) {
@@ -148,7 +148,7 @@ TEST_F(RendererTest, OnlyTheChangedAreaIsPaintedAgain) {
     draw();
     // The sprite's old and new places: x 145..155 and 155..165.
     EXPECT_EQ(renderer.takeRedrawnArea(), (PixelRect{145, 45, 20, 10}));
-    EXPECT_EQ(at(150, 50), SoftwareRenderer::kBackground) << "the old place is cleared";
+    EXPECT_EQ(at(150, 50), (Pixel{0, 0, 0, 255})) << "the old place is cleared";
     EXPECT_EQ(at(160, 50), kRed);
     EXPECT_EQ(at(50, 50), kBlue);
     EXPECT_EQ(renderer.readPixels({158, 48, 4, 4}).at(0, 0), kRed);

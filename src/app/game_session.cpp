@@ -1,6 +1,7 @@
 // Building the engine for a run: SQLite save, software renderer with DejaVu text, SDL sound or none.
 #include "app/game_session.h"
 
+#include "platform/deferred_audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sqlite/sqlite_store.h"
@@ -29,7 +30,9 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     auto renderer = std::make_unique<platform::SoftwareRenderer>(openFonts(appLog_));
     renderer_ = renderer.get();
     setup.renderer = std::move(renderer);
-    if (settings.withSound) setup.audioOutput = platform::sdl::openSdlAudio(appLog_);
+    // The device opens in the background: probing for one must not hold back the first frame.
+    if (settings.withSound)
+        setup.audioOutput = std::make_unique<platform::DeferredAudioOutput>([this] { return platform::sdl::openSdlAudio(appLog_); });
     if (settings.seed) setup.seed = *settings.seed;
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
     engine_->log().addSink(std::move(sink));

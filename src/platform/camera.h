@@ -43,6 +43,8 @@ public:
     void setPosition(Vec3 position) { position_ = position; }
     // Half the height of the view in world units.
     float orthographicSize() const { return orthographicSize_; }
+    // What the screen shows where nothing is drawn; opaque.
+    Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     // Screen pixels per world unit.
     float pixelsPerUnit() const;

@@ -49,6 +49,8 @@ void Engine::replaceScene(std::string name, const SceneRegistry::Builder& builde
     Lifecycle::teardown(*scene_);
     scene_.reset();
     physicsAccumulator_ = 0.0;
+    // Every scene brings its own view: the camera starts from its defaults.
+    camera_ = Camera(screen_);
     scene_ = std::make_unique<Scene>(*this, std::move(name));
     scene_->loading_ = true;
     builder(*scene_);

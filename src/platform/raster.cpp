@@ -56,31 +56,6 @@ bool isExactCopy(const DrawQuad& quad) {
     return straight || turned;
 }
 
-Pixel sampleNearest(const Texture& tex, const Rect& src, float u, float v) {
-    const int x0 = static_cast<int>(src.x), y0 = static_cast<int>(src.y);
-    const int x = std::clamp(static_cast<int>(std::floor(src.x + u * src.width)), x0, x0 + static_cast<int>(src.width) - 1);
-    const int y = std::clamp(static_cast<int>(std::floor(src.y + v * src.height)), y0, y0 + static_cast<int>(src.height) - 1);
-    return tex.at(std::clamp(x, 0, tex.width() - 1), std::clamp(y, 0, tex.height() - 1));
-}
-
-Pixel sampleBilinear(const Texture& tex, const Rect& src, float u, float v) {
-    const float tx = src.x + u * src.width - 0.5f, ty = src.y + v * src.height - 0.5f;
-    const int minX = std::max(0, static_cast<int>(src.x)), maxX = std::min(tex.width(), static_cast<int>(src.x + src.width)) - 1;
-    const int minY = std::max(0, static_cast<int>(src.y)), maxY = std::min(tex.height(), static_cast<int>(src.y + src.height)) - 1;
-    const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-    const int fx = static_cast<int>((tx - fx0) * 256.0f), fy = static_cast<int>((ty - fy0) * 256.0f);
-    const int x0 = std::clamp(static_cast<int>(fx0), minX, maxX), x1 = std::clamp(static_cast<int>(fx0) + 1, minX, maxX);
-    const int y0 = std::clamp(static_cast<int>(fy0), minY, maxY), y1 = std::clamp(static_cast<int>(fy0) + 1, minY, maxY);
-    const Pixel p00 = tex.at(x0, y0), p10 = tex.at(x1, y0), p01 = tex.at(x0, y1), p11 = tex.at(x1, y1);
-    auto mix = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
-        const int bottom = a * (256 - fx) + b * fx;
-        const int top = c * (256 - fx) + d * fx;
-        return static_cast<std::uint8_t>((bottom * (256 - fy) + top * fy + 32768) >> 16);
-    };
-    return {mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
-            mix(p00.a, p10.a, p01.a, p11.a)};
-}
-
 PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
     float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
     for (const Vec2& c : quad.corners) {
@@ -164,6 +139,54 @@ void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, 
     }
 }
 
+// A plain colour: filled when opaque, blended otherwise.
+void paintSolidRow(Pixel* row, Range span, const Tint& tint) {
+    if (tint.a >= 256) {
+        const auto c = [](int v) { return static_cast<std::uint8_t>(std::min(v, 255)); };
+        std::fill(row + span.first, row + span.end, Pixel{c(tint.r), c(tint.g), c(tint.b), 255});
+        return;
+    }
+    const Pixel white{255, 255, 255, 255};
+    for (int x = span.first; x < span.end; ++x) blend(row[x], white, tint);
+}
+
+// Bilinear samples stepped in 16.16 fixed point, held within the source rectangle so that a sprite of
+// a shared texture never bleeds its neighbours in.
+void paintBilinearRow(Pixel* row, Range span, const Texture& tex, const Rect& src, float u, float v, float du, float dv,
+                      const Tint& tint) {
+    const int minX = std::max(0, static_cast<int>(src.x)), maxX = std::min(tex.width(), static_cast<int>(src.x + src.width)) - 1;
+    const int minY = std::max(0, static_cast<int>(src.y)), maxY = std::min(tex.height(), static_cast<int>(src.y + src.height)) - 1;
+    constexpr float kOne = 65536.0f;
+    std::int64_t fx = static_cast<std::int64_t>(std::floor((src.x + u * src.width - 0.5f) * kOne));
+    std::int64_t fy = static_cast<std::int64_t>(std::floor((src.y + v * src.height - 0.5f) * kOne));
+    const auto stepX = static_cast<std::int64_t>(std::lround(du * src.width * kOne));
+    const auto stepY = static_cast<std::int64_t>(std::lround(dv * src.height * kOne));
+    const Pixel* texels = tex.pixels().data();
+    const std::size_t width = static_cast<std::size_t>(tex.width());
+    const bool plain = isPlainTint(tint);
+    for (int x = span.first; x < span.end; ++x, fx += stepX, fy += stepY) {
+        const int ix = static_cast<int>(fx >> 16), iy = static_cast<int>(fy >> 16);
+        const int wx = static_cast<int>((fx >> 8) & 255), wy = static_cast<int>((fy >> 8) & 255);
+        const int x0 = std::clamp(ix, minX, maxX), x1 = std::clamp(ix + 1, minX, maxX);
+        const int y0 = std::clamp(iy, minY, maxY), y1 = std::clamp(iy + 1, minY, maxY);
+        const Pixel p00 = texels[y0 * width + x0], p10 = texels[y0 * width + x1];
+        const Pixel p01 = texels[y1 * width + x0], p11 = texels[y1 * width + x1];
+        // Magnified textures are mostly flat between texels: nothing to mix.
+        if (p00 == p10 && p00 == p01 && p00 == p11) {
+            if (plain && p00.a == 255) row[x] = p00;
+            else blend(row[x], p00, tint);
+            continue;
+        }
+        const auto mix = [&](int a, int b, int c, int d) {
+            const int bottom = a * (256 - wx) + b * wx, top = c * (256 - wx) + d * wx;
+            return static_cast<std::uint8_t>((bottom * (256 - wy) + top * wy + 32768) >> 16);
+        };
+        blend(row[x], Pixel{mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
+                            mix(p00.a, p10.a, p01.a, p11.a)},
+              tint);
+    }
+}
+
 }  // namespace
 
 void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
@@ -192,11 +215,8 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
             paintExactRow(row, span, *tex, quad.source, u, v, stepX, stepY, tint);
             continue;
         }
-        for (int x = span.first; x < span.end; ++x, u += du, v += dv) {
-            const Pixel texel = tex ? sampleBilinear(*tex, quad.source, std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f))
-                                    : Pixel{255, 255, 255, 255};
-            blend(row[x], texel, tint);
-        }
+        if (tex) paintBilinearRow(row, span, *tex, quad.source, u, v, du, dv, tint);
+        else paintSolidRow(row, span, tint);
     }
 }
 

@@ -1,6 +1,7 @@
 // Software rendering of the draw list: changed areas only, texts through the backend's font.
 #include "platform/software_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::size_t kLineCacheLimit = 256;
 
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Pixel opaque(Color c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
+
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_(std::move(text)) {}
@@ -22,15 +27,17 @@ void SoftwareRenderer::draw(Scene& scene) {
     DrawList list = buildDrawList(scene, scene.engine().camera());
     const int width = screen.width(), height = screen.height();
     std::optional<PixelRect> area;
-    if (!drawn_ || frame_.width() != width || frame_.height() != height) {
+    const Pixel background = opaque(scene.engine().camera().backgroundColor);
+    if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {
         frame_ = Texture(width, height);
         area = PixelRect{0, 0, width, height};
         drawn_ = true;
+        background_ = background;
     } else {
         area = changedArea(last_, list, width, height);
     }
     if (area && area->width > 0 && area->height > 0) {
-        paint(list, *area);
+        paint(list, *area, background);
         frame_.markChanged();
         redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
     }
@@ -38,8 +45,8 @@ void SoftwareRenderer::draw(Scene& scene) {
     if (lines_.size() > kLineCacheLimit) std::erase_if(lines_, [&](const auto& e) { return e.second.lastUsed != frameNumber_; });
 }
 
-void SoftwareRenderer::paint(const DrawList& list, PixelRect area) {
-    clearArea(frame_, area, kBackground);
+void SoftwareRenderer::paint(const DrawList& list, PixelRect area, Pixel background) {
+    clearArea(frame_, area, background);
     for (const DrawItem& item : list) {
         const PixelRect clip = intersect(area, pixelBounds(item, frame_.width(), frame_.height()));
         if (clip.width <= 0) continue;

@@ -33,11 +33,9 @@ public:
     // The draw list of the last frame.
     const DrawList& lastDrawList() const { return last_; }
 
-    // The colour behind everything (seen where no background is drawn).
-    static constexpr Pixel kBackground{0, 0, 0, 255};
 
 private:
-    void paint(const DrawList& list, PixelRect area);
+    void paint(const DrawList& list, PixelRect area, Pixel background);
     void paintText(const DrawText& text, PixelRect clip);
     std::shared_ptr<const Texture> line(const std::string& text, int pixelSize, bool bold);
 
@@ -45,6 +43,7 @@ private:
     Texture frame_;
     DrawList last_;
     bool drawn_ = false;
+    Pixel background_;
     std::optional<PixelRect> redrawn_;
     // Rendered lines by text and size; lines not used in a frame are dropped once the cache grows.
     struct CachedLine {

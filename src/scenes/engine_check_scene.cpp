@@ -7,6 +7,7 @@
 #include "platform/audio_source.h"
 #include "platform/box_collider.h"
 #include "platform/canvas.h"
+#include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/widgets.h"
@@ -97,10 +98,7 @@ void addTiles(platform::Scene& scene) {
 }
 
 void addWorld(platform::Scene& scene) {
-    SceneObject& background = scene.createObject("Background");
-    auto& backdrop = background.addComponent<platform::SpriteRenderer>();
-    backdrop.sprite = platform::Sprite::of(solidTexture({24, 30, 52, 255}), 0.4f);  // 10 units square
-    backdrop.sortingOrder = -10;
+    scene.engine().camera().backgroundColor = {24.0f / 255.0f, 30.0f / 255.0f, 52.0f / 255.0f, 1.0f};
     addTiles(scene);
     SceneObject& hidden = scene.createObject("HiddenMarker");
     hidden.transform().setPosition({-2.0f, -2.2f, 0});  // clear of the buttons, so its absence is visible

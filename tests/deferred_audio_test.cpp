@@ -1,0 +1,60 @@
+// The deferred audio output: voices wait for the device, then play on it; a missing device is silent.
+#include "platform/deferred_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace zenvi::platform {
+namespace {
+
+// Notes what reaches it.
+class RecordingOutput final : public AudioOutput {
+public:
+    explicit RecordingOutput(std::vector<std::string>& journal) : journal_(&journal) {}
+    VoiceId startVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override {
+        journal_->push_back("start " + clip->name + " " + std::to_string(volume) + (loop ? " loop" : ""));
+        return 100 + ++count_;
+    }
+    void setVoiceVolume(VoiceId voice, float volume) override { journal_->push_back("volume " + std::to_string(voice) + " " + std::to_string(volume)); }
+    void stopVoice(VoiceId voice) override { journal_->push_back("stop " + std::to_string(voice)); }
+    bool isVoicePlaying(VoiceId) const override { return true; }
+    void setMasterVolume(float volume) override { journal_->push_back("master " + std::to_string(volume)); }
+
+private:
+    std::vector<std::string>* journal_;
+    VoiceId count_ = 0;
+};
+
+TEST(DeferredAudio, VoicesStartedBeforeTheDeviceOpensPlayOnItAfterwards) {
+    std::vector<std::string> journal;
+    std::promise<void> release;
+    auto gate = release.get_future().share();
+    DeferredAudioOutput output([&]() -> std::unique_ptr<AudioOutput> {
+        gate.wait();
+        return std::make_unique<RecordingOutput>(journal);
+    });
+    const VoiceId music = output.startVoice(AudioClip::silent("music", 10), 0.5f, true);
+    const VoiceId tap = output.startVoice(AudioClip::silent("tap", 0.1f), 1.0f, false);
+    output.setVoiceVolume(music, 0.25f);
+    output.stopVoice(tap);
+    output.setMasterVolume(0.0f);
+    EXPECT_TRUE(output.isVoicePlaying(music)) << "a waiting voice counts as playing";
+    EXPECT_FALSE(output.isVoicePlaying(tap));
+    release.set_value();
+    output.waitUntilOpen();
+    output.setVoiceVolume(music, 0.75f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"master 0.000000", "start music 0.250000 loop", "volume 101 0.750000"}));
+}
+
+TEST(DeferredAudio, NoDeviceLeavesASilentOutputThatStillTimesVoices) {
+    DeferredAudioOutput output([] { return std::unique_ptr<AudioOutput>{}; });
+    output.waitUntilOpen();
+    const VoiceId voice = output.startVoice(AudioClip::silent("tap", 0.0f), 1.0f, false);
+    EXPECT_FALSE(output.isVoicePlaying(voice)) << "a clip of no length has ended at once";
+    const VoiceId music = output.startVoice(AudioClip::silent("music", 10.0f), 1.0f, true);
+    EXPECT_TRUE(output.isVoicePlaying(music));
+}
+
+}  // namespace
+}  // namespace zenvi::platform
