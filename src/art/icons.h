@@ -1,0 +1,47 @@
+// The game's own icons, painted at any size: white symbols for tinting, and the gold coin and star.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/texture.h"
+
+namespace zenvi::art {
+
+enum class Icon {
+    SoundOn,
+    SoundOff,
+    Hint,
+    Pause,
+    Play,
+    Back,
+    Lock,
+    Unlock,
+    Coin,
+    Star,
+    Replay,
+    Next,
+    Menu,
+    Share,
+    Close,
+    Check,
+    Video
+};
+
+inline constexpr std::array kAllIcons = {
+    Icon::SoundOn, Icon::SoundOff, Icon::Hint,  Icon::Pause, Icon::Play,   Icon::Back,
+    Icon::Lock,    Icon::Unlock,   Icon::Coin,  Icon::Star,  Icon::Replay, Icon::Next,
+    Icon::Menu,    Icon::Share,    Icon::Close, Icon::Check, Icon::Video};
+
+// A short lower-case name ("sound-on"), for logs and sheets.
+std::string_view iconName(Icon icon);
+
+// True for the icons painted white, so an image's colour tints them; the coin and the star have colours of
+// their own.
+bool isMonochrome(Icon icon);
+
+// The icon on a transparent square texture of size × size pixels, anti-aliased, the same bytes on every
+// machine. A size below one pixel (or above 4096) gives an empty texture.
+platform::Texture paintIcon(Icon icon, int size);
+
+}  // namespace zenvi::art
