@@ -16,7 +16,6 @@ namespace {
 using platform::Pixel;
 using platform::Texture;
 
-constexpr Pixel kBackdrop{24, 30, 52, 255};
 constexpr Pixel kWhite{255, 255, 255, 255};
 
 struct HeadlessGame : ::testing::Test {
@@ -88,7 +87,8 @@ TEST_F(HeadlessGame, ScreenshotShowsTurnedTilesHiddenObjectsAndTextsAsTheDumpSay
 
     const ScreenBox hidden = boxOf(objectNamed(before, "HiddenMarker"));
     EXPECT_FALSE(objectNamed(before, "HiddenMarker")["activeSelf"].boolean);
-    EXPECT_EQ(shot.at(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2), kBackdrop);
+    const Pixel backdrop = shot.at(5, 5);  // a corner where nothing is drawn
+    EXPECT_EQ(shot.at(hidden.x + hidden.width / 2, hidden.y + hidden.height / 2), backdrop);
 
     // The title's white letters are drawn inside its rectangle, and nothing white outside the tiles' markers.
     const ScreenBox title = boxOf(objectNamed(before, "Title"));

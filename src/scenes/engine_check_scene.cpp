@@ -11,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/widgets.h"
+#include "scenes/style.h"
 
 namespace zenvi::scenes {
 
@@ -22,6 +23,7 @@ using platform::SceneObject;
 using platform::Texture;
 using platform::Vec2;
 using platform::Vec3;
+using art::Icon;
 
 constexpr int kTilePixels = 384;
 constexpr float kPixelsPerUnit = 192.0f;  // the camera's scale on the design screen
@@ -98,7 +100,7 @@ void addTiles(platform::Scene& scene) {
 }
 
 void addWorld(platform::Scene& scene) {
-    scene.engine().camera().backgroundColor = {24.0f / 255.0f, 30.0f / 255.0f, 52.0f / 255.0f, 1.0f};
+    scene.engine().camera().backgroundColor = palette::background;
     addTiles(scene);
     SceneObject& hidden = scene.createObject("HiddenMarker");
     hidden.transform().setPosition({-2.0f, -2.2f, 0});  // clear of the buttons, so its absence is visible
@@ -106,50 +108,54 @@ void addWorld(platform::Scene& scene) {
     hidden.setActive(false);
 }
 
-platform::Text& addLabel(platform::Scene& scene, SceneObject& parent, std::string name, std::string text, float size, Vec2 box) {
-    SceneObject& object = scene.createObject(std::move(name), &parent);
-    auto& label = object.addComponent<platform::Text>(std::move(text));
-    label.fontSize = size;
-    label.size = box;
-    return label;
-}
+// A sound switch: turns the engine's global volume off and on, and shows which by its icon.
+class VolumeSwitch final : public platform::ComponentOf<VolumeSwitch> {
+public:
+    static constexpr std::string_view kClassName = "VolumeSwitch";
+    using ComponentOf::ComponentOf;
 
-platform::Button& addButton(platform::Scene& scene, SceneObject& canvas, std::string name, Vec3 at, std::string caption) {
-    SceneObject& object = scene.createObject(name, &canvas);
-    object.transform().setLocalPosition(at);
-    auto& image = object.addComponent<platform::Image>();
-    image.size = {600, 160};
-    image.setColor({0.98f, 0.76f, 0.25f, 1});
-    auto& button = object.addComponent<platform::Button>();
-    addLabel(scene, object, "Label", std::move(caption), 56, {560, 140}).setColor({0.12f, 0.10f, 0.20f, 1});
-    return button;
-}
+    platform::Ref<platform::Image> icon;
+    std::shared_ptr<const Texture> onIcon;
+    std::shared_ptr<const Texture> offIcon;
 
-void addCanvas(platform::Scene& scene, std::shared_ptr<const platform::AudioClip> pressSound) {
-    SceneObject& canvas = scene.createObject("Canvas");
-    canvas.addComponent<platform::Canvas>();
-    canvas.addComponent<platform::PointerRayCaster>();
-    platform::Text& title = addLabel(scene, canvas, "Title", "Проверка движка", 80, {1000, 120});
-    title.bold = true;
-    title.transform().setLocalPosition({540, 1760, 0});
+    void Switch() {
+        platform::Audio& audio = sceneObject().scene().engine().audio();
+        const bool nowOn = audio.globalVolume() == 0.0f;
+        audio.setGlobalVolume(nowOn ? 1.0f : 0.0f);
+        if (auto* image = icon.get()) image->sprite = platform::Sprite::of(nowOn ? onIcon : offIcon);
+    }
 
-    platform::Button& press = addButton(scene, canvas, "PressButton", {540, 420, 0}, "Нажато: 0");
-    auto& sound = press.sceneObject().addComponent<platform::AudioSource>();
+    void visitFields(platform::FieldVisitor& v) override { v.field("icon", icon); }
+};
+
+void addCanvas(platform::Scene& scene, Style& style, std::shared_ptr<const platform::AudioClip> pressSound) {
+    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
+    style.label(canvas, "Title", {540, 1760}, "Проверка движка", TextSize::Heading, Color::white(), {1000, 120});
+
+    const ButtonParts press = style.button(canvas, "PressButton", {540, 420}, {620, 150}, "Нажато: 0");
+    auto& sound = press.object->addComponent<platform::AudioSource>();
     sound.clip = std::move(pressSound);
     sound.playOnEnable = false;
-    auto& counter = press.sceneObject().addComponent<PressCounter>();
-    counter.label = press.sceneObject().child(0)->getComponent<platform::Text>();
+    auto& counter = press.object->addComponent<PressCounter>();
+    counter.label = press.label;
     counter.sound = &sound;
-    press.addListener([&counter] { counter.Press(); });
+    press.button->addListener([&counter] { counter.Press(); });
 
-    addButton(scene, canvas, "DisabledButton", {540, 220, 0}, "Выключено").interactable = false;
+    style.button(canvas, "DisabledButton", {540, 220}, {620, 150}, "Выключено").button->interactable = false;
+
+    const ButtonParts volume = style.iconButton(canvas, "SoundButton", {960, 1560}, Icon::SoundOn);
+    auto& volumeSwitch = volume.object->addComponent<VolumeSwitch>();
+    volumeSwitch.icon = volume.icon;
+    volumeSwitch.onIcon = style.iconTexture(Icon::SoundOn, static_cast<int>(volume.icon->size.x));
+    volumeSwitch.offIcon = style.iconTexture(Icon::SoundOff, static_cast<int>(volume.icon->size.x));
+    volume.button->addListener([&volumeSwitch] { volumeSwitch.Switch(); });
 }
 
 }  // namespace
 
-void buildEngineCheckScene(platform::Scene& scene, std::shared_ptr<const platform::AudioClip> pressSound) {
+void buildEngineCheckScene(platform::Scene& scene, Style& style, std::shared_ptr<const platform::AudioClip> pressSound) {
     addWorld(scene);
-    addCanvas(scene, std::move(pressSound));
+    addCanvas(scene, style, std::move(pressSound));
 }
 
 }  // namespace zenvi::scenes

@@ -10,9 +10,11 @@
 
 namespace zenvi::scenes {
 
+class Style;
+
 inline constexpr std::string_view kEngineCheckScene = "EngineCheck";
 
 // Builds the scene; the press sound plays on every press of its counting button.
-void buildEngineCheckScene(platform::Scene& scene, std::shared_ptr<const platform::AudioClip> pressSound);
+void buildEngineCheckScene(platform::Scene& scene, Style& style, std::shared_ptr<const platform::AudioClip> pressSound);
 
 }  // namespace zenvi::scenes

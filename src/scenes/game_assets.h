@@ -2,15 +2,18 @@
 #pragma once
 
 #include "art/sounds.h"
+#include "scenes/style.h"
 
 namespace zenvi::scenes {
 
 class GameAssets {
 public:
     art::SoundBank& sounds() { return sounds_; }
+    Style& style() { return style_; }
 
 private:
     art::SoundBank sounds_;
+    Style style_;
 };
 
 }  // namespace zenvi::scenes

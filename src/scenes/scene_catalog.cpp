@@ -10,7 +10,7 @@ namespace zenvi::scenes {
 
 void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
-        buildEngineCheckScene(scene, nullptr); (void)assets;
+        buildEngineCheckScene(scene, assets.style(), nullptr);
     });
 }
 
