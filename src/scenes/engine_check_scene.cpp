@@ -11,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/widgets.h"
+#include "scenes/check_components.h"
 #include "scenes/style.h"
 
 namespace zenvi::scenes {
@@ -28,16 +29,6 @@ using art::Icon;
 constexpr int kTilePixels = 384;
 constexpr float kPixelsPerUnit = 192.0f;  // the camera's scale on the design screen
 constexpr int kMarkerPixels = 48;
-
-// Turns its tile a quarter turn on every tap.
-class TurnOnTap final : public platform::ComponentOf<TurnOnTap> {
-public:
-    static constexpr std::string_view kClassName = "TurnOnTap";
-    using ComponentOf::ComponentOf;
-
-protected:
-    void onTap() override { transform().rotateLocal(platform::quarterTurn()); }
-};
 
 // Counts presses of its button and shows the count on the label.
 class PressCounter final : public platform::ComponentOf<PressCounter> {

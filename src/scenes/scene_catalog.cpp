@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "scenes/board_check_scene.h"
 #include "scenes/engine_check_scene.h"
 #include "scenes/game_assets.h"
 
@@ -12,6 +13,7 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
         buildEngineCheckScene(scene, assets.style(), nullptr);
     });
+    registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
 }
 
 }  // namespace zenvi::scenes

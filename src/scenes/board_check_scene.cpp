@@ -1,0 +1,62 @@
+// The board check scene: a real picture cut into 32 sprite tiles in the world, under a play bar.
+#include "scenes/board_check_scene.h"
+
+#include <string>
+
+#include "platform/box_collider.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/check_components.h"
+#include "scenes/game_assets.h"
+#include "scenes/style.h"
+
+namespace zenvi::scenes {
+
+namespace {
+
+constexpr int kColumns = 8;
+constexpr int kRows = 4;
+constexpr int kTilePixels = 210;
+constexpr float kPixelsPerUnit = 108.0f;  // the camera's scale on the landscape design screen
+constexpr std::string_view kPicture = "1-1x8H";
+
+void addTiles(platform::Scene& scene, const std::shared_ptr<const platform::Texture>& picture) {
+    const float tileUnits = kTilePixels / kPixelsPerUnit;
+    platform::Random& random = scene.engine().random();
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            platform::SceneObject& tile = scene.createObject("Tile" + std::to_string(row * kColumns + column + 1));
+            tile.transform().setPosition({(column - (kColumns - 1) * 0.5f) * tileUnits,
+                                          (row - (kRows - 1) * 0.5f) * tileUnits - 0.4f, 0.0f});
+            const platform::Rect cell{static_cast<float>(column * kTilePixels), static_cast<float>(row * kTilePixels),
+                                      static_cast<float>(kTilePixels), static_cast<float>(kTilePixels)};
+            tile.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite{picture, cell, {0.5f, 0.5f}, kPixelsPerUnit, {}};
+            tile.addComponent<platform::BoxCollider2D>().size = {tileUnits, tileUnits};
+            tile.addComponent<TurnOnTap>();
+            for (int turns = random.range(0, 4); turns > 0; --turns) tile.transform().rotateLocal(platform::quarterTurn());
+        }
+    }
+}
+
+void addPlayBar(platform::Scene& scene, Style& style) {
+    platform::SceneObject& canvas = style.canvas(scene, "Canvas", 0);
+    style.iconButton(canvas, "BackButton", {110, 990}, art::Icon::Back, ButtonKind::Ghost);
+    platform::Text& clockText = style.label(canvas, "Clock", {960, 990}, "0:00", TextSize::Heading, palette::text);
+    clockText.setColor(platform::Color::white());
+    canvas.addComponent<SecondsClock>().text = &clockText;
+    style.iconButton(canvas, "HintButton", {1650, 990}, art::Icon::Hint, ButtonKind::Primary);
+    style.iconButton(canvas, "PauseButton", {1810, 990}, art::Icon::Pause, ButtonKind::Secondary);
+}
+
+}  // namespace
+
+void buildBoardCheckScene(platform::Scene& scene, GameAssets& assets) {
+    scene.engine().screen().setOrientation(platform::ScreenOrientation::LandscapeLeft);
+    scene.engine().camera().backgroundColor = palette::backgroundDeep;
+    addTiles(scene, assets.picture(kPicture, kColumns * kTilePixels, kRows * kTilePixels));
+    addPlayBar(scene, assets.style());
+}
+
+}  // namespace zenvi::scenes
