@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <future>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -79,27 +80,45 @@ void reportResources(platform::Log& log) {
     log.info("peak resident memory " + std::to_string(usage.ru_maxrss / 1024) + " MB, CPU time " + std::to_string(cpu) + " s");
 }
 
-int run(const app::Options& options, const platform::DataDirChoice& where, app::RunSettings settings) {
-    std::unique_ptr<platform::sdl::SdlWindow> window;
-    if (!options.headless) {
-        platform::sdl::WindowOptions windowOptions;
-        windowOptions.fullscreen = options.windowMode == app::WindowMode::Fullscreen;
-        std::string error;
-        window = platform::sdl::SdlWindow::open(windowOptions, &error);
-        if (!window) {
-            std::cerr << "zenvi-puzzles: " << error << "\n";
-            return 1;
-        }
-    }
-    app::GameSession session({where.saveFile, !options.headless, options.seed}, writeLogLine);
-    if (where.warning) session.appLog().info(*where.warning);
+// The session with its first scene loaded; nothing when the scene does not exist.
+std::unique_ptr<app::GameSession> startSession(const app::Options& options, const platform::DataDirChoice& where) {
+    auto session = std::make_unique<app::GameSession>(
+        app::SessionSettings{where.saveFile, !options.headless, options.seed}, writeLogLine);
+    if (where.warning) session->appLog().info(*where.warning);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
-    if (!session.engine().loadSceneNow(start)) {
+    if (!session->engine().loadSceneNow(start)) {
         std::cerr << "zenvi-puzzles: there is no scene named \"" << start << "\"\n";
-        return kUsageError;
+        return nullptr;
     }
-    const int status = window ? app::runWindowed(session, *window, settings) : app::runHeadless(session, settings);
-    if (options.reportTiming) reportResources(session.appLog());
+    return session;
+}
+
+int run(const app::Options& options, const platform::DataDirChoice& where, app::RunSettings settings) {
+    if (options.headless) {
+        const auto session = startSession(options, where);
+        if (!session) return kUsageError;
+        const int status = app::runHeadless(*session, settings);
+        if (options.reportTiming) reportResources(session->appLog());
+        return status;
+    }
+    if (!platform::sdl::SdlWindow::displayConfigured()) {
+        std::cerr << "zenvi-puzzles: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window\n";
+        return 1;
+    }
+    // The window opens while the save, the fonts and the first scene are prepared beside it.
+    auto preparing = std::async(std::launch::async, [&] { return startSession(options, where); });
+    platform::sdl::WindowOptions windowOptions;
+    windowOptions.fullscreen = options.windowMode == app::WindowMode::Fullscreen;
+    std::string error;
+    const auto window = platform::sdl::SdlWindow::open(windowOptions, &error);
+    const auto session = preparing.get();
+    if (!window) {
+        std::cerr << "zenvi-puzzles: " << error << "\n";
+        return 1;
+    }
+    if (!session) return kUsageError;
+    const int status = app::runWindowed(*session, *window, settings);
+    if (options.reportTiming) reportResources(session->appLog());
     return status;
 }
 

@@ -38,12 +38,30 @@ struct SdlWindow::State {
     }
 };
 
+bool SdlWindow::displayConfigured() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string* error) {
     // The software framebuffer starts in a third of the time of the OpenGL path and holds far less memory.
+    if (!displayConfigured()) {
+        if (error) *error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window";
+        return nullptr;
+    }
+    // Only the display the environment names is tried, so a missing one fails at once and quietly.
+    if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; that is no window for a player.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (error) *error = "no display available; use --headless to run without a window";
         return nullptr;
     }
     auto state = std::make_unique<State>();

@@ -28,6 +28,8 @@ struct WindowEvents {
 // software path, which starts fastest and costs least on machines without a GPU.
 class SdlWindow {
 public:
+    // Whether the environment names a display at all (X11, Wayland, or a driver asked for by name).
+    static bool displayConfigured();
     // Opens the window; nothing, and a one-line reason, when there is no display.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
     ~SdlWindow();
