@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,7 +21,19 @@ struct GameRun {
     std::string output;  // standard output and standard error together
 };
 
-inline GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& outputFile) {
+// The environment of this process without the named variables.
+inline std::vector<std::string> environmentWithout(const std::vector<std::string>& names) {
+    std::vector<std::string> kept;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (std::find(names.begin(), names.end(), name) == names.end()) kept.push_back(entry);
+    }
+    return kept;
+}
+
+inline GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& outputFile,
+                       std::vector<std::string> environment = environmentWithout({})) {
     std::vector<std::string> argv{ZENVI_GAME_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> raw;
@@ -31,9 +44,12 @@ inline GameRun runGame(const std::vector<std::string>& arguments, const std::fil
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    std::vector<char*> env;
+    for (std::string& e : environment) env.push_back(e.data());
+    env.push_back(nullptr);
     pid_t pid = 0;
     GameRun run;
-    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ) == 0) {
+    if (posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), env.data()) == 0) {
         int wstatus = 0;
         waitpid(pid, &wstatus, 0);
         if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);

@@ -140,5 +140,13 @@ TEST_F(HeadlessGame, BadInputStopsTheRunWithAClearMessage) {
     }
 }
 
+TEST_F(HeadlessGame, WithoutADisplayTheWindowedGameSaysSoAndStops) {
+    const GameRun game = runGame({"--data-dir", (dir.path() / "data").string(), "--frames", "1"}, file("output.txt"),
+                                 environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
+    EXPECT_EQ(game.status, 1);
+    EXPECT_NE(game.output.find("no display available"), std::string::npos) << game.output;
+    EXPECT_EQ(std::count(game.output.begin(), game.output.end(), '\n'), 1) << game.output;
+}
+
 }  // namespace
 }  // namespace zenvi::testing
