@@ -1,0 +1,99 @@
+// SDL2 audio: opening a device (or the dummy driver) whose callback runs the software mixer.
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/mixer.h"
+
+namespace zenvi::platform::sdl {
+
+namespace {
+
+constexpr int kDeviceRate = 44100;
+constexpr Uint16 kBlockFrames = 1024;  // about 23 ms: short enough for taps to feel immediate
+
+// Runs on SDL's audio thread.
+void fillBlock(void* userdata, Uint8* stream, int bytes) {
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    static_cast<Mixer*>(userdata)->mix(reinterpret_cast<float*>(stream), frames);
+}
+
+// The output handed to the engine: forwards to the mixer and owns the device that pulls from it.
+class SdlAudioOutput final : public AudioOutput {
+public:
+    explicit SdlAudioOutput(std::unique_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {}
+    ~SdlAudioOutput() override {
+        // Closing waits for a running callback, so the mixer outlives every call into it.
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
+        if (holdsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    // Opens the driver SDL chooses now and starts pulling. A failed attempt leaves nothing to undo.
+    bool open(std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        holdsSubsystem_ = true;
+        SDL_AudioSpec wanted{};
+        wanted.freq = kDeviceRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = kBlockFrames;
+        wanted.callback = fillBlock;
+        wanted.userdata = mixer_.get();
+        // No changes allowed: SDL converts to whatever the hardware wants, so the mixer's rate holds.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device_ == 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
+
+    VoiceId startVoice(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override {
+        return mixer_->startVoice(std::move(clip), volume, loop);
+    }
+    void setVoiceVolume(VoiceId voice, float volume) override { mixer_->setVoiceVolume(voice, volume); }
+    void stopVoice(VoiceId voice) override { mixer_->stopVoice(voice); }
+    bool isVoicePlaying(VoiceId voice) const override { return mixer_->isVoicePlaying(voice); }
+    void setMasterVolume(float volume) override { mixer_->setMasterVolume(volume); }
+
+private:
+    std::unique_ptr<Mixer> mixer_;
+    SDL_AudioDeviceID device_ = 0;
+    bool holdsSubsystem_ = false;
+};
+
+std::unique_ptr<SdlAudioOutput> tryOpen(std::string& error) {
+    auto output = std::make_unique<SdlAudioOutput>(std::make_unique<Mixer>(kDeviceRate));
+    if (!output->open(error)) return nullptr;  // quits the subsystem again if it had started
+    return output;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> openSdlAudio(Log& log) {
+    std::string firstError;
+    if (auto output = tryOpen(firstError)) return output;
+    // The dummy driver keeps voices timed like real ones, so the game behaves the same without a device.
+    // The override wins over an SDL_AUDIODRIVER naming a driver that just failed; it is lifted afterwards.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    std::string dummyError;
+    auto output = tryOpen(dummyError);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (output) {
+        log.info("No sound device (" + firstError + "); sound goes to SDL's dummy driver");
+        return output;
+    }
+    log.error("Sound is off: no audio device (" + firstError + ") and no dummy driver (" + dummyError + ")");
+    return nullptr;
+}
+
+}  // namespace zenvi::platform::sdl
