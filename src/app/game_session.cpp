@@ -32,7 +32,11 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     setup.renderer = std::move(renderer);
     // The device opens in the background: probing for one must not hold back the first frame.
     if (settings.withSound)
-        setup.audioOutput = std::make_unique<platform::DeferredAudioOutput>([this] { return platform::sdl::openSdlAudio(appLog_); });
+        setup.audioOutput = std::make_unique<platform::DeferredAudioOutput>(
+            [this, gate = settings.soundMayOpen]() -> std::unique_ptr<platform::AudioOutput> {
+                if (gate.valid() && !gate.get()) return nullptr;
+                return platform::sdl::openSdlAudio(appLog_);
+            });
     if (settings.seed) setup.seed = *settings.seed;
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
     engine_->log().addSink(std::move(sink));

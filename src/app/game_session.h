@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct SessionSettings {
     std::filesystem::path saveFile;
     bool withSound = true;
     std::optional<std::uint64_t> seed;
+    // When set, the sound device opens only once this says true (the window is up), and never on false;
+    // so the device never starts beside SDL's video start-up, nor for a run that cannot go on.
+    std::shared_future<bool> soundMayOpen;
 };
 
 // Owns what the engine uses beside it (the game's generated assets, the app log) and tears them down

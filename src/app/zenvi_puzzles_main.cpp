@@ -81,9 +81,10 @@ void reportResources(platform::Log& log) {
 }
 
 // The session with its first scene loaded; nothing when the scene does not exist.
-std::unique_ptr<app::GameSession> startSession(const app::Options& options, const platform::DataDirChoice& where) {
+std::unique_ptr<app::GameSession> startSession(const app::Options& options, const platform::DataDirChoice& where,
+                                               std::shared_future<bool> soundMayOpen = {}) {
     auto session = std::make_unique<app::GameSession>(
-        app::SessionSettings{where.saveFile, !options.headless, options.seed}, writeLogLine);
+        app::SessionSettings{where.saveFile, !options.headless, options.seed, std::move(soundMayOpen)}, writeLogLine);
     if (where.warning) session->appLog().info(*where.warning);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
     if (!session->engine().loadSceneNow(start)) {
@@ -106,11 +107,14 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
         return 1;
     }
     // The window opens while the save, the fonts and the first scene are prepared beside it.
-    auto preparing = std::async(std::launch::async, [&] { return startSession(options, where); });
+    std::promise<bool> windowOpened;
+    const std::shared_future<bool> soundGate = windowOpened.get_future().share();
+    auto preparing = std::async(std::launch::async, [&] { return startSession(options, where, soundGate); });
     platform::sdl::WindowOptions windowOptions;
     windowOptions.fullscreen = options.windowMode == app::WindowMode::Fullscreen;
     std::string error;
     const auto window = platform::sdl::SdlWindow::open(windowOptions, &error);
+    windowOpened.set_value(window != nullptr);
     const auto session = preparing.get();
     if (!window) {
         std::cerr << "zenvi-puzzles: " << error << "\n";

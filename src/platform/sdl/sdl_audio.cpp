@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/mixer.h"
@@ -77,11 +79,29 @@ std::unique_ptr<SdlAudioOutput> tryOpen(std::string& error) {
     return output;
 }
 
+// Whether a sound server or a playback device is there to be found. Probing for one where there is
+// none costs a tenth of a second and fills standard error with the sound library's complaints.
+bool soundDeviceLikely() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return true;
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        const fs::path dir(runtime);
+        if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return true;
+    }
+    for (const auto& entry : fs::directory_iterator("/dev/snd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSdlAudio(Log& log) {
-    std::string firstError;
-    if (auto output = tryOpen(firstError)) return output;
+    std::string firstError = "none found";
+    if (soundDeviceLikely())
+        if (auto output = tryOpen(firstError)) return output;
     // The dummy driver keeps voices timed like real ones, so the game behaves the same without a device.
     // The override wins over an SDL_AUDIODRIVER naming a driver that just failed; it is lifted afterwards.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

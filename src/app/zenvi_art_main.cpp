@@ -1,0 +1,84 @@
+// zenvi-art: paints the game's pictures to PNG files, one by name or a contact sheet of every pack.
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/picture.h"
+#include "platform/png.h"
+
+namespace {
+
+using zenvi::platform::Pixel;
+using zenvi::platform::Texture;
+
+constexpr std::string_view kUsage =
+    "usage: zenvi-art contact-sheet OUT.png\n"
+    "       zenvi-art picture NAME WIDTH HEIGHT OUT.png\n";
+
+constexpr int kCell = 256;
+constexpr int kGap = 6;
+constexpr int kColumns = 7;
+constexpr int kRows = 2;
+
+std::optional<int> parseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > 16384) return std::nullopt;
+    return value;
+}
+
+void copyInto(Texture& sheet, const Texture& picture, int left, int bottom) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) sheet.set(left + x, bottom + y, picture.at(x, y));
+}
+
+// Pack 1 at the top left, reading order; each cell shows the pack's first 2×2 puzzle.
+Texture contactSheet() {
+    Texture sheet(kColumns * kCell + (kColumns + 1) * kGap, kRows * kCell + (kRows + 1) * kGap);
+    for (auto& pixel : sheet.pixels()) pixel = Pixel{24, 26, 34, 255};
+    for (int pack = 1; pack <= kColumns * kRows; ++pack) {
+        const int column = (pack - 1) % kColumns;
+        const int rowFromTop = (pack - 1) / kColumns;
+        const int left = kGap + column * (kCell + kGap);
+        const int bottom = kGap + (kRows - 1 - rowFromTop) * (kCell + kGap);
+        copyInto(sheet, zenvi::art::paintPicture(std::to_string(pack) + "-1x2", kCell, kCell), left, bottom);
+    }
+    return sheet;
+}
+
+int save(const std::string& path, const Texture& texture) {
+    std::string error;
+    if (!zenvi::platform::writePng(path, texture, &error)) {
+        std::cerr << "zenvi-art: cannot write " << path << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int paintOne(const std::vector<std::string>& args) {
+    const auto width = parseSide(args[2]);
+    const auto height = parseSide(args[3]);
+    if (!width || !height) {
+        std::cerr << "zenvi-art: WIDTH and HEIGHT must be whole numbers from 1 to 16384\n";
+        return 2;
+    }
+    const Texture picture = zenvi::art::paintPicture(args[1], *width, *height);
+    if (picture.empty()) {
+        std::cerr << "zenvi-art: " << *width << "x" << *height << " is too many pixels for one picture\n";
+        return 2;
+    }
+    return save(args[4], picture);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "contact-sheet") return save(args[1], contactSheet());
+    if (args.size() == 5 && args[0] == "picture") return paintOne(args);
+    std::cerr << kUsage;
+    return 2;
+}
