@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/audio_source.h"
 #include "platform/box_collider.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -57,6 +58,10 @@ void buildBoardCheckScene(platform::Scene& scene, GameAssets& assets) {
     scene.engine().camera().backgroundColor = palette::backgroundDeep;
     addTiles(scene, assets.picture(kPicture, kColumns * kTilePixels, kRows * kTilePixels));
     addPlayBar(scene, assets.style());
+    auto& music = scene.createObject("Music").addComponent<platform::AudioSource>();
+    music.clip = assets.sounds().clip(art::SoundId::PuzzleMusic);
+    music.loop = true;
+    music.setVolume(0.6f);
 }
 
 }  // namespace zenvi::scenes

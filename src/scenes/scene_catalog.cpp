@@ -11,7 +11,7 @@ namespace zenvi::scenes {
 
 void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
-        buildEngineCheckScene(scene, assets.style(), nullptr);
+        buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
     });
     registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
 }
