@@ -28,26 +28,35 @@ struct WorldSprite {
     DrawQuad quad;
 };
 
-std::vector<WorldSprite> collectWorldSprites(const Scene& scene, const Camera& camera) {
+// One walk of the active hierarchy: world sprites, and the canvases whose subtrees are drawn above them.
+struct Collected {
     std::vector<WorldSprite> sprites;
-    scene.forEachObject([&](SceneObject& object) {
-        if (!object.activeInHierarchy() || Canvas::enclosing(object)) return;
-        const auto* renderer = object.getComponent<SpriteRenderer>();
-        if (!renderer || !renderer->enabled() || !renderer->sprite.valid() || renderer->color().a <= 0.0f) return;
-        DrawQuad quad{renderer->sprite.texture, renderer->sprite.texture->version(), renderer->sprite.rect, {},
-                      renderer->color()};
-        const std::array<Vec3, 4> corners = renderer->worldCorners();
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Vec3 s = camera.worldToScreen(corners[i]);
-            quad.corners[i] = {s.x, s.y};
+    std::vector<const Canvas*> canvases;
+};
+
+void addWorldSprite(const SceneObject& object, const SpriteRenderer& renderer, const Camera& camera, Collected& out) {
+    DrawQuad quad{renderer.sprite.texture, renderer.sprite.texture->version(), renderer.sprite.rect, {}, renderer.color()};
+    const std::array<Vec3, 4> corners = renderer.worldCorners();
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec3 s = camera.worldToScreen(corners[i]);
+        quad.corners[i] = {s.x, s.y};
+    }
+    out.sprites.push_back({renderer.sortingOrder, object.transform().position().z, out.sprites.size(), std::move(quad)});
+}
+
+void collect(const SceneObject& object, bool underCanvas, const Camera& camera, Collected& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (component->isDestroyed()) continue;
+        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+            if (canvas->enabled()) out.canvases.push_back(canvas);
+            underCanvas = true;
+        } else if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()); renderer && !underCanvas) {
+            if (renderer->enabled() && renderer->sprite.valid() && renderer->color().a > 0.0f)
+                addWorldSprite(object, *renderer, camera, out);
         }
-        sprites.push_back({renderer->sortingOrder, object.transform().position().z, sprites.size(), std::move(quad)});
-    });
-    std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.depth > b.depth;  // farther from the camera first
-    });
-    return sprites;
+    }
+    for (const auto& child : object.children()) collect(*child, underCanvas, camera, out);
 }
 
 // The button look: a graphic that a button on its object targets takes the button's state tint.
@@ -103,17 +112,6 @@ void addCanvasTree(const SceneObject& object, bool isLayerRoot, DrawList& out) {
     for (const auto& child : object.children()) addCanvasTree(*child, false, out);
 }
 
-void addCanvases(const Scene& scene, DrawList& out) {
-    std::vector<const Canvas*> canvases;
-    scene.forEachObject([&](SceneObject& object) {
-        const auto* canvas = object.getComponent<Canvas>();
-        if (canvas && canvas->enabled() && object.activeInHierarchy()) canvases.push_back(canvas);
-    });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (const Canvas* canvas : canvases) addCanvasTree(canvas->sceneObject(), true, out);
-}
-
 int floorToInt(float v) { return static_cast<int>(std::floor(v)); }
 int ceilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 
@@ -130,9 +128,18 @@ PixelRect clipped(float minX, float minY, float maxX, float maxY, int width, int
 }  // namespace
 
 DrawList buildDrawList(const Scene& scene, const Camera& camera) {
+    Collected found;
+    for (const auto& root : scene.roots()) collect(*root, false, camera, found);
+    std::stable_sort(found.sprites.begin(), found.sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.depth > b.depth;  // farther from the camera first
+    });
+    std::stable_sort(found.canvases.begin(), found.canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     DrawList list;
-    for (WorldSprite& sprite : collectWorldSprites(scene, camera)) list.push_back({std::move(sprite.quad)});
-    addCanvases(scene, list);
+    list.reserve(found.sprites.size() + 16);
+    for (WorldSprite& sprite : found.sprites) list.push_back({std::move(sprite.quad)});
+    for (const Canvas* canvas : found.canvases) addCanvasTree(canvas->sceneObject(), true, list);
     return list;
 }
 
