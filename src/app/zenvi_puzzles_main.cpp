@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "app/run_loop.h"
 #include "app/script.h"
+#include "art/icons.h"
 #include "platform/data_dir.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_store.h"
@@ -115,6 +116,7 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
     std::string error;
     const auto window = platform::sdl::SdlWindow::open(windowOptions, &error);
     windowOpened.set_value(window != nullptr);
+    if (window) window->setIcon(art::paintIcon(art::Icon::Star, 64));
     const auto session = preparing.get();
     if (!window) {
         std::cerr << "zenvi-puzzles: " << error << "\n";

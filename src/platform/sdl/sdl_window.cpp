@@ -191,6 +191,19 @@ void SdlWindow::setDesignSize(int width, int height) {
     }
 }
 
+void SdlWindow::setIcon(const Texture& icon) {
+    if (icon.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    for (int row = 0; row < icon.height(); ++row) {
+        auto* line = static_cast<Uint8*>(surface->pixels) + row * surface->pitch;
+        const Pixel* source = icon.pixels().data() + static_cast<std::size_t>(icon.height() - 1 - row) * icon.width();
+        std::copy(source, source + icon.width(), reinterpret_cast<Pixel*>(line));
+    }
+    SDL_SetWindowIcon(state_->window, surface);
+    SDL_FreeSurface(surface);
+}
+
 bool SdlWindow::isFullscreen() const {
     return (SDL_GetWindowFlags(state_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

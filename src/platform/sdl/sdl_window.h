@@ -43,6 +43,8 @@ public:
     void present(const Texture& frame, std::optional<PixelRect> changed);
     // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen.
     void setDesignSize(int width, int height);
+    // The picture the desktop shows for the window (rows from the bottom, as every texture).
+    void setIcon(const Texture& icon);
     bool isFullscreen() const;
     void toggleFullscreen();
 
