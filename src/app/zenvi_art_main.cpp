@@ -18,7 +18,7 @@ constexpr std::string_view kUsage =
     "usage: zenvi-art contact-sheet OUT.png\n"
     "       zenvi-art picture NAME WIDTH HEIGHT OUT.png\n";
 
-constexpr int kCell = 256;
+constexpr int kCell = 240;
 constexpr int kGap = 6;
 constexpr int kColumns = 7;
 constexpr int kRows = 2;
