@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/engine.h"
+#include "platform/frame_scaler.h"
 #include "platform/software_renderer.h"
 #include "platform/sprite_renderer.h"
 
@@ -101,6 +102,23 @@ void BM_ClockTextChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClockTextChanged)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zenvi::platform
+
+namespace zenvi::platform {
+namespace {
+
+// Showing a whole design frame in a window of half its size, as after a scene load or a resize.
+void BM_ScaleWholeFrameIntoHalfSizeWindow(benchmark::State& state) {
+    Texture frame(1080, 1920);
+    for (std::size_t i = 0; i < frame.pixels().size(); ++i) frame.pixels()[i] = Pixel{static_cast<std::uint8_t>(i), 90, 200, 255};
+    std::vector<std::uint32_t> window(540 * 960);
+    OutputPixels out{window.data(), 540, 960, 540};
+    const Letterbox box = fitLetterbox(1080, 1920, 540, 960);
+    for (auto _ : state) benchmark::DoNotOptimize(scaleIntoOutput(frame, {0, 0, 1080, 1920}, box, out));
+}
+BENCHMARK(BM_ScaleWholeFrameIntoHalfSizeWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zenvi::platform

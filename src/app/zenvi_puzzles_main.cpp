@@ -92,6 +92,8 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
         std::cerr << "zenvi-puzzles: there is no scene named \"" << start << "\"\n";
         return nullptr;
     }
+    // Painting the scene once here, off the window's thread, leaves the first frame little to repaint.
+    session->renderer().draw(session->engine().scene());
     return session;
 }
 

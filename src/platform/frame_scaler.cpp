@@ -36,6 +36,7 @@ Pixel averageArea(const Texture& frame, Span xs, Span rowsFromTop) {
         for (int x = xs.first; x < xs.end; ++x) r += row[x].r, g += row[x].g, b += row[x].b;
     }
     const int n = (xs.end - xs.first) * (rowsFromTop.end - rowsFromTop.first);
+    if (n == 4) return {static_cast<std::uint8_t>(r >> 2), static_cast<std::uint8_t>(g >> 2), static_cast<std::uint8_t>(b >> 2), 255};
     return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
 }
 
