@@ -106,9 +106,7 @@ void mirrorLake(Canvas& canvas, Rng& rng, const AuroraPalette& p, float level) {
     water.sparkle = p.low * 0.3f;
     water.sparkleAmount = 0.1f;
     water.seed = rng.seed();
-    canvas.finishPass();
-    canvas.add<MirrorLayer>(canvas.frame(), water);
-    canvas.finishPass();
+    addReflection(canvas, water);
 }
 
 // A near bank of snow with the lit cabin among dark pines.

@@ -104,9 +104,7 @@ void riverFront(Canvas& canvas, Rng& rng, const CityPalette& p, float ground) {
     water.sparkle = p.window * 0.5f;
     water.sparkleAmount = 0.25f;
     water.seed = rng.seed();
-    canvas.finishPass();
-    canvas.add<MirrorLayer>(canvas.frame(), water);
-    canvas.finishPass();
+    addReflection(canvas, water);
     ShapeLayer& bank = newShapes(canvas, rng);
     const float top = rng.range(0.05f, 0.09f);
     bank.box({-0.05f, -0.05f}, {width + 0.05f, top}, 0.0f, Fill::vertical(hex(0x2a2a38), hex(0x14141c)).withGrain(0.15f, 0.01f));

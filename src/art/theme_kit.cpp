@@ -123,6 +123,13 @@ TerrainLayer& rangeAlong(Canvas& canvas, std::function<float(float)> line, const
     return canvas.add<TerrainLayer>(frame, std::move(heights), rangeSurface(look, shape));
 }
 
+void addReflection(Canvas& canvas, const WaterLook& water) {
+    // The mirror reads the finished pass below it, so it sits in a pass of its own.
+    canvas.finishPass();
+    canvas.add<MirrorLayer>(canvas.frame(), water);
+    canvas.finishPass();
+}
+
 SkyLayer& daySky(Canvas& canvas, Rng& rng, const SkyColours& colours, float horizon, Point sun, float sunRadius,
                  int clouds) {
     SkyLook sky{colours.zenith, colours.middle, colours.horizon};

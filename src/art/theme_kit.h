@@ -15,6 +15,8 @@ namespace zenvi::art::easel {
 
 // A fresh shape layer on top of everything added so far.
 ShapeLayer& newShapes(Canvas& canvas, Rng& rng);
+// Water mirroring everything painted so far above its level; later layers are painted over it.
+void addReflection(Canvas& canvas, const WaterLook& water);
 
 // How a range of hills or mountains is coloured.
 struct RangeLook {

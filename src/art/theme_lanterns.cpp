@@ -140,9 +140,7 @@ void river(Canvas& canvas, Rng& rng, const FestivalPalette& p, float ground) {
     water.sparkle = p.flame * 0.5f;
     water.sparkleAmount = 0.3f;
     water.seed = rng.seed();
-    canvas.finishPass();
-    canvas.add<MirrorLayer>(canvas.frame(), water);
-    canvas.finishPass();
+    addReflection(canvas, water);
     ShapeLayer& floating = newShapes(canvas, rng);
     const float width = canvas.frame().aspect();
     for (int i = 0; i < perWidth(8.0f, width) + rng.below(10); ++i) {

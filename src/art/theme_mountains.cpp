@@ -116,9 +116,7 @@ void lakeForeground(Canvas& canvas, Rng& rng, const DawnPalette& p, std::vector<
     water.fade = 0.45f;
     water.sparkle = p.sun * 0.6f;
     water.seed = rng.seed();
-    canvas.finishPass();
-    canvas.add<MirrorLayer>(canvas.frame(), water);
-    canvas.finishPass();
+    addReflection(canvas, water);
     const float side = rng.chance(0.5f) ? 0.0f : width;
     const float reach = rng.range(0.35f, 0.6f);
     RangeLook pointLook = range(p.nearLit * 0.8f, p.nearShaded * 0.7f, p.horizon, 0.0f, 0.0f, light, rng);
