@@ -1,0 +1,31 @@
+// RandomRot: the spin-up as a timed routine; the first turn comes at once.
+#include "puzzle/random_rot.h"
+
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "puzzle/quarter_turn.h"
+#include "puzzle/spin_schedule.h"
+
+namespace zenvi::puzzle {
+
+void RandomRot::onStart() {
+    startRoutine(Spin());
+}
+
+platform::Routine RandomRot::Spin() {
+    randomValue = engine().random().range(kSpinTurnsMin, kSpinTurnsEnd);
+    timeInterval = kSpinQuickWait;
+    for (std::int32_t i = 0; i < randomValue; ++i) {
+        platform::Transform& tile = transform();
+        tile.setLocalRotation(quarterTurned(tile.localRotation()));
+        if (spinSlowsAfter(i, randomValue)) timeInterval = kSpinSlowWait;
+        co_await platform::WaitSeconds{timeInterval};
+    }
+}
+
+void RandomRot::visitFields(platform::FieldVisitor& v) {
+    v.field("randomValue", randomValue);
+    v.field("timeInterval", timeInterval);
+}
+
+}  // namespace zenvi::puzzle

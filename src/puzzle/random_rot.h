@@ -1,0 +1,29 @@
+// RandomRot: scrambles a tile when its scene object starts, by 5 to 9 quarter turns with short waits.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+
+namespace zenvi::puzzle {
+
+class RandomRot final : public platform::ComponentOf<RandomRot> {
+  public:
+    static constexpr std::string_view kClassName = "RandomRot";
+    using ComponentOf::ComponentOf;
+
+    std::int32_t randomValue = 0;  // quarter turns of the current spin-up
+    float timeInterval = 0.0f;     // seconds, the current wait between turns
+
+    void visitFields(platform::FieldVisitor& v) override;
+
+  protected:
+    void onStart() override;
+
+  private:
+    platform::Routine Spin();
+};
+
+}  // namespace zenvi::puzzle
