@@ -5,10 +5,21 @@
 
 namespace zenvi::scenes {
 
+namespace {
+
+constexpr std::size_t kRecentPictures = 2;
+
+}  // namespace
+
 std::shared_ptr<const platform::Texture> GameAssets::picture(std::string_view name, int width, int height) {
-    auto& cached = pictures_[{std::string(name), width, height}];
-    if (!cached) cached = std::make_shared<const platform::Texture>(art::paintPicture(name, width, height));
-    return cached;
+    std::weak_ptr<const platform::Texture>& cached = pictures_[{std::string(name), width, height}];
+    if (auto shared = cached.lock()) return shared;
+    auto painted = std::make_shared<const platform::Texture>(art::paintPicture(name, width, height));
+    cached = painted;
+    recentPictures_.push_back(painted);
+    if (recentPictures_.size() > kRecentPictures) recentPictures_.pop_front();
+    std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
+    return painted;
 }
 
 }  // namespace zenvi::scenes
