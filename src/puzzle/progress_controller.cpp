@@ -1,0 +1,107 @@
+// Start, frame and finish steps of the progression controllers; every scene object they touch may be missing.
+#include "puzzle/progress_controller.h"
+
+#include "platform/engine.h"
+#include "puzzle/quarter_turn.h"
+#include "puzzle/record_rule.h"
+#include "puzzle/time_text.h"
+
+namespace zenvi::puzzle {
+namespace {
+
+void setShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
+    if (platform::SceneObject* const target = object.get()) target->setActive(shown);
+}
+
+void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
+    if (platform::Text* const target = label.get()) target->text = text;
+}
+
+}  // namespace
+
+void ProgressController::onStart() {
+    platform::Engine& game = engine();
+    startTime = game.clock().time();
+    setShown(MenuEnd, false);
+    record = game.store().getFloat(keyRecord, 0.0f);
+    Lockrecord = game.store().getInt(Lockey, 0);
+    UnlockTwo = UnlockID;
+    if (const std::optional<NextLevelRule> rule = rules().nextLevel) UnlockTwo = nextUnlockId(UnlockID, *rule);
+}
+
+void ProgressController::onFrame() {
+    if (pictureWhole()) Finnish();
+    if (finnished) return;
+    runClock();
+}
+
+// A tile missing from the list, or gone from the scene, keeps the picture from counting as whole.
+bool ProgressController::pictureWhole() const {
+    const std::size_t tiles = rules().tileCount;
+    if (pictures.size() < tiles) return false;
+    for (std::size_t i = 0; i < tiles; ++i) {
+        const platform::SceneObject* const tile = pictures[i].get();
+        if (tile == nullptr || !isUpright(tile->transform().rotation()) || !tileAtHome(i)) return false;
+    }
+    return true;
+}
+
+void ProgressController::runClock() {
+    const float elapsed = engine().clock().time() - startTime;
+    classEndTime() = elapsed;
+    const std::string text = clockText(elapsed);
+    setText(timerText, text);
+    setText(timerTextEnd, text);
+}
+
+void ProgressController::Finnish() {
+    finnished = true;
+    if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::white());
+    setShown(MenuEnd, true);
+    setShown(StartScreen, false);
+    hideGrid();
+    setShown(Coins, true);
+    startTime = 0.0f;
+    platform::SavedState& store = engine().store();
+    store.setInt(UnlockID, 1);
+    if (rules().nextLevel) store.setInt(UnlockTwo, 1);
+    keepRecord(classEndTime());
+}
+
+// Lockrecord stays as it was read at the start, so the repeats find record equal to the time and store nothing.
+void ProgressController::keepRecord(float finishTime) {
+    const RecordDecision decision = decideRecord(record, Lockrecord, finishTime);
+    if (decision.outcome == RecordOutcome::Nothing) return;
+    record = decision.record;
+    engine().store().setFloat(keyRecord, finishTime);
+    const bool first = decision.outcome == RecordOutcome::FirstTime;
+    if (rules().logsSaves) engine().log().info(first ? "СОХРАНЕНО1" : "СОХРАНЕНО2");
+    if (first) {
+        engine().store().setInt(Lockey, 1);
+    } else {
+        setShown(NewRecords, true);
+    }
+}
+
+void ProgressController::visitFields(platform::FieldVisitor& v) {
+    platform::visitList(v, "pictures", pictures);
+    visitTileFields(v);
+    v.field("timerText", timerText);
+    v.field("timerTextEnd", timerTextEnd);
+    v.field("startTime", startTime);
+    v.field("finnished", finnished);
+    v.field("MenuEnd", MenuEnd);
+    v.field("StartScreen", StartScreen);
+    visitGridField(v);
+    v.field("Coins", Coins);
+    v.field("NewRecords", NewRecords);
+    v.field("keyRecord", keyRecord);
+    v.field("endTime", classEndTime());
+    v.field("record", record);
+    v.field("Lockrecord", Lockrecord);
+    v.field("Lockey", Lockey);
+    v.field("UnlockID", UnlockID);
+    if (rules().nextLevel) v.field("UnlockTwo", UnlockTwo);
+}
+
+}  // namespace zenvi::puzzle
