@@ -78,7 +78,8 @@ template <class Traits, class Base = ProgressController>
 class ProgressControllerOf final : public platform::ComponentOf<ProgressControllerOf<Traits, Base>, Base> {
   public:
     static constexpr std::string_view kClassName = Traits::kClassName;
-    static inline float endTime = 0.0f;
+    // The class-wide finishing time lives where the coin award reads it.
+    static inline float& endTime = Traits::finishTime();
 
     explicit ProgressControllerOf(platform::SceneObject& owner)
         : platform::ComponentOf<ProgressControllerOf<Traits, Base>, Base>(owner) {}
