@@ -6,6 +6,7 @@
 #include "scenes/board_check_scene.h"
 #include "scenes/engine_check_scene.h"
 #include "scenes/game_assets.h"
+#include "scenes/rotate_puzzle_scene.h"
 
 namespace zenvi::scenes {
 
@@ -14,6 +15,7 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
         buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
     });
     registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
+    registry.addFamily([&assets](std::string_view name) { return rotatePuzzleBuilder(name, assets); });
 }
 
 }  // namespace zenvi::scenes

@@ -1,0 +1,125 @@
+// The puzzle scenes' screens, built from the style; positions are design pixels of the scene's orientation.
+#include "scenes/puzzle_screens.h"
+
+#include <utility>
+
+#include "platform/scene.h"
+
+namespace zenvi::scenes {
+namespace {
+
+using platform::Vec2;
+
+constexpr float kBarInset = 110.0f;  // from the top edge to the centre of the play bar's row
+
+platform::SceneObject& child(platform::SceneObject& parent, std::string name, Vec2 position = {0.0f, 0.0f}) {
+    platform::SceneObject& made = parent.scene().createObject(std::move(name), &parent);
+    made.transform().setLocalPosition({position.x, position.y, 0.0f});
+    return made;
+}
+
+// Where the end menu's parts sit, from the centre of its panel.
+struct EndMenuLayout {
+    Vec2 panelSize;
+    Vec2 title;
+    Vec2 time;
+    Vec2 best;
+    Vec2 newRecord;
+    Vec2 award;
+    Vec2 next;
+    Vec2 replay;
+    Vec2 menu;
+};
+
+constexpr EndMenuLayout kPortraitMenu{{940, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
+                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}};
+constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
+                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}};
+
+// One award row: what it is for on the left, the number on the right.
+platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::string name, float y, std::string what) {
+    style.label(parent, name + "Label", {-200.0f, y}, std::move(what), TextSize::Body, palette::muted);
+    return &style.label(parent, std::move(name), {220.0f, y}, "0", TextSize::Heading, palette::text);
+}
+
+AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre) {
+    AwardParts parts;
+    parts.root = &child(panel, "Coins", centre);
+    parts.win = awardRow(*parts.root, style, "WinCoins", 180.0f, "Награда");
+    parts.noHint = awardRow(*parts.root, style, "FineCount", 90.0f, "Без подсказок");
+    parts.quick = awardRow(*parts.root, style, "FineTime", 0.0f, "Быстро");
+    parts.sum = awardRow(*parts.root, style, "Summ", -90.0f, "Итого");
+    style.icon(*parts.root, "CoinIcon", {-80.0f, -200.0f}, Icon::Coin, metrics::iconSize);
+    parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -200.0f}, "0", TextSize::Heading, palette::text);
+    parts.root->setActive(false);
+    return parts;
+}
+
+}  // namespace
+
+platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, Vec2 centre, Vec2 pictureSize,
+                                     std::shared_ptr<const platform::Texture> picture, std::string howToPlay) {
+    platform::Image& whole = style.picture(canvas, "ScreenHelp", centre, pictureSize,
+                                           platform::Sprite::of(std::move(picture)));
+    platform::SceneObject& help = whole.sceneObject();
+    style.label(help, "HowToPlay", {0.0f, -pictureSize.y * 0.5f - 90.0f}, std::move(howToPlay), TextSize::Body,
+                palette::textOnPrimary);
+    return help;
+}
+
+PlayBarParts addPlayBar(platform::SceneObject& canvas, Style& style, Vec2 screen) {
+    PlayBarParts parts;
+    parts.root = &child(canvas, "PlayScreen");
+    const float row = screen.y - kBarInset;
+    parts.back = style.iconButton(*parts.root, "BackButton", {kBarInset, row}, Icon::Back, ButtonKind::Ghost);
+    parts.clock = &style.label(*parts.root, "Timer", {screen.x * 0.5f, row}, "0:00", TextSize::Heading,
+                               palette::textOnPrimary);
+    parts.hint = style.iconButton(*parts.root, "PodskazkaOn", {screen.x - kBarInset - 180.0f, row}, Icon::Hint,
+                                  ButtonKind::Primary);
+    parts.hintCount = &style.label(*parts.hint.object, "HintCount", {56.0f, -56.0f}, "0", TextSize::Caption,
+                                   palette::textOnPrimary);
+    parts.pause = style.iconButton(*parts.root, "PauseButton", {screen.x - kBarInset, row}, Icon::Pause,
+                                   ButtonKind::Secondary);
+    return parts;
+}
+
+PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 screen) {
+    PauseCardParts parts;
+    parts.root = &child(canvas, "PauseMenu");
+    style.overlay(*parts.root, "Dim", screen);
+    platform::SceneObject& panel =
+        style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {720.0f, 520.0f}).sceneObject();
+    style.label(panel, "Title", {0.0f, 130.0f}, "Пауза", TextSize::Title, palette::text);
+    parts.resume = style.button(panel, "ResumeButton", {0.0f, -100.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                                "Продолжить");
+    parts.root->setActive(false);
+    return parts;
+}
+
+EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen) {
+    const EndMenuLayout& at = screen.x > screen.y ? kLandscapeMenu : kPortraitMenu;
+    EndMenuParts parts;
+    parts.root = &child(canvas, "MenuEnd");
+    style.overlay(*parts.root, "Dim", screen);
+    platform::SceneObject& panel =
+        style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, at.panelSize).sceneObject();
+    style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text);
+    // The finish turns the time white, so it sits on a teal badge.
+    platform::SceneObject& badge =
+        style.panel(panel, "TimeBadge", at.time, {360.0f, 110.0f}, buttonLook(ButtonKind::Primary)).sceneObject();
+    parts.time = &style.label(badge, "TimerEnd", {0.0f, 0.0f}, "0:00", TextSize::Heading, palette::textOnPrimary);
+    style.label(panel, "RecordLabel", {at.best.x - 130.0f, at.best.y}, "Рекорд", TextSize::Body, palette::muted);
+    parts.best = &style.label(panel, "Record", {at.best.x + 130.0f, at.best.y}, "", TextSize::Body, palette::text,
+                              {240.0f, 70.0f});
+    parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
+                                   palette::primaryDark).sceneObject();
+    parts.newRecord->setActive(false);
+    parts.award = addAward(panel, style, at.award);
+    parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");
+    parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
+    parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
+    parts.root->setActive(false);
+    return parts;
+}
+
+}  // namespace zenvi::scenes

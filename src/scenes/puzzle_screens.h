@@ -1,0 +1,64 @@
+// The screens every puzzle scene shows over its tiles: the help picture, the play bar, the pause card, the end menu.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math.h"
+#include "platform/scene_object.h"
+#include "platform/texture.h"
+#include "platform/widgets.h"
+#include "scenes/style.h"
+
+namespace zenvi::scenes {
+
+// The whole picture centred where the puzzle lies, at its size, with one line on how to play below it. The
+// picture's Image sits on the returned object itself, where the hint looks for it.
+platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, platform::Vec2 centre,
+                                     platform::Vec2 pictureSize, std::shared_ptr<const platform::Texture> picture,
+                                     std::string howToPlay);
+
+struct PlayBarParts {
+    platform::SceneObject* root = nullptr;
+    platform::Text* clock = nullptr;
+    platform::Text* hintCount = nullptr;
+    ButtonParts hint;
+    ButtonParts pause;
+    ButtonParts back;
+};
+
+// The row along the top edge: back, the running clock, the hint (with the hints used) and pause.
+PlayBarParts addPlayBar(platform::SceneObject& canvas, Style& style, platform::Vec2 screen);
+
+struct PauseCardParts {
+    platform::SceneObject* root = nullptr;  // hidden until the game pauses
+    ButtonParts resume;
+};
+
+PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, platform::Vec2 screen);
+
+// The award rows of the end menu: the spin shows in them, then the award.
+struct AwardParts {
+    platform::SceneObject* root = nullptr;
+    platform::Text* win = nullptr;
+    platform::Text* noHint = nullptr;
+    platform::Text* quick = nullptr;
+    platform::Text* sum = nullptr;
+    platform::Text* balance = nullptr;
+};
+
+struct EndMenuParts {
+    platform::SceneObject* root = nullptr;  // hidden until the finish
+    platform::Text* time = nullptr;
+    platform::Text* best = nullptr;
+    platform::SceneObject* newRecord = nullptr;  // hidden unless the time beats the record
+    AwardParts award;                            // hidden until the finish shows it
+    ButtonParts next;
+    ButtonParts replay;
+    ButtonParts menu;
+};
+
+// Laid out for the screen's orientation: one column in portrait, times beside the award in landscape.
+EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, platform::Vec2 screen);
+
+}  // namespace zenvi::scenes
