@@ -106,7 +106,7 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
         return status;
     }
     if (!platform::sdl::SdlWindow::displayConfigured()) {
-        std::cerr << "zenvi-puzzles: no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window\n";
+        std::cerr << "zenvi-puzzles: " << platform::sdl::SdlWindow::kNoDisplayConfigured << "\n";
         return 1;
     }
     // The window opens while the save, the fonts and the first scene are prepared beside it.

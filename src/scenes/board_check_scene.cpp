@@ -9,8 +9,10 @@
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "puzzle/tap_rotate.h"
 #include "scenes/check_components.h"
 #include "scenes/game_assets.h"
+#include "scenes/puzzle_screens.h"
 #include "scenes/style.h"
 
 namespace zenvi::scenes {
@@ -35,20 +37,17 @@ void addTiles(platform::Scene& scene, const std::shared_ptr<const platform::Text
                                       static_cast<float>(kTilePixels), static_cast<float>(kTilePixels)};
             tile.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite{picture, cell, {0.5f, 0.5f}, kPixelsPerUnit, {}};
             tile.addComponent<platform::BoxCollider2D>().size = {tileUnits, tileUnits};
-            tile.addComponent<TurnOnTap>();
+            tile.addComponent<puzzle::TouchRotateSR>();  // the game's quarter turn, without a sound
             for (int turns = random.range(0, 4); turns > 0; --turns) tile.transform().rotateLocal(platform::quarterTurn());
         }
     }
 }
 
-void addPlayBar(platform::Scene& scene, Style& style) {
+// The puzzle scenes' own play bar, with a clock that simply runs.
+void addBar(platform::Scene& scene, Style& style) {
     platform::SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    style.iconButton(canvas, "BackButton", {110, 990}, art::Icon::Back, ButtonKind::Ghost);
-    platform::Text& clockText = style.label(canvas, "Clock", {960, 990}, "0:00", TextSize::Heading, palette::text);
-    clockText.setColor(platform::Color::white());
-    canvas.addComponent<SecondsClock>().text = &clockText;
-    style.iconButton(canvas, "HintButton", {1650, 990}, art::Icon::Hint, ButtonKind::Primary);
-    style.iconButton(canvas, "PauseButton", {1810, 990}, art::Icon::Pause, ButtonKind::Secondary);
+    const PlayBarParts bar = addPlayBar(canvas, style, {1920.0f, 1080.0f});
+    canvas.addComponent<SecondsClock>().text = bar.clock;
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void buildBoardCheckScene(platform::Scene& scene, GameAssets& assets) {
     scene.engine().screen().setOrientation(platform::ScreenOrientation::LandscapeLeft);
     scene.engine().camera().backgroundColor = palette::backgroundDeep;
     addTiles(scene, assets.picture(kPicture, kColumns * kTilePixels, kRows * kTilePixels));
-    addPlayBar(scene, assets.style());
+    addBar(scene, assets.style());
     auto& music = scene.createObject("Music").addComponent<platform::AudioSource>();
     music.clip = assets.sounds().clip(art::SoundId::PuzzleMusic);
     music.loop = true;

@@ -1,4 +1,4 @@
-// Small components of the check scenes: a tile that turns on a tap, and a running clock.
+// A small component of the check scenes: a running clock.
 #pragma once
 
 #include <cmath>
@@ -7,20 +7,9 @@
 
 #include "platform/engine.h"
 #include "platform/scene.h"
-#include "platform/transform.h"
 #include "platform/widgets.h"
 
 namespace zenvi::scenes {
-
-// Turns its tile a quarter turn on every tap.
-class TurnOnTap final : public platform::ComponentOf<TurnOnTap> {
-public:
-    static constexpr std::string_view kClassName = "TurnOnTap";
-    using ComponentOf::ComponentOf;
-
-protected:
-    void onTap() override { transform().rotateLocal(platform::quarterTurn()); }
-};
 
 // Shows the whole seconds since the scene started, as minutes and seconds, in its text.
 class SecondsClock final : public platform::ComponentOf<SecondsClock> {

@@ -11,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/widgets.h"
+#include "puzzle/tap_rotate.h"
 #include "scenes/check_components.h"
 #include "scenes/style.h"
 
@@ -85,7 +86,7 @@ void addTiles(platform::Scene& scene) {
         tile.transform().setPosition(places[i]);
         tile.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(tileTexture(colors[i]), kPixelsPerUnit);
         tile.addComponent<platform::BoxCollider2D>().size = {2.0f, 2.0f};
-        tile.addComponent<TurnOnTap>();
+        tile.addComponent<puzzle::TouchRotateSR>();  // the game's quarter turn, without a sound
     }
     scene.find("Tile2")->transform().setRotation(platform::quarterTurn());
 }

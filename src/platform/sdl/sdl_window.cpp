@@ -45,7 +45,7 @@ bool SdlWindow::displayConfigured() {
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::string* error) {
     // The software framebuffer starts in a third of the time of the OpenGL path and holds far less memory.
     if (!displayConfigured()) {
-        if (error) *error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window";
+        if (error) *error = kNoDisplayConfigured;
         return nullptr;
     }
     // Only the display the environment names is tried, so a missing one fails at once and quietly.
@@ -153,9 +153,9 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
 }
 
 void SdlWindow::present(const Texture& frame, std::optional<PixelRect> changed) {
+    if (!state_->needsFull && (!changed || changed->width <= 0)) return;
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
     if (!surface || surface->format->BytesPerPixel != 4 || frame.empty()) return;
-    if (!state_->needsFull && (!changed || changed->width <= 0)) return;
     const Letterbox box = fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     OutputPixels out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,

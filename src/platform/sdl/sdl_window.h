@@ -30,6 +30,9 @@ class SdlWindow {
 public:
     // Whether the environment names a display at all (X11, Wayland, or a driver asked for by name).
     static bool displayConfigured();
+    // The one-line reason given when it names none.
+    static constexpr const char* kNoDisplayConfigured =
+        "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window";
     // Opens the window; nothing, and a one-line reason, when there is no display.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
     ~SdlWindow();
