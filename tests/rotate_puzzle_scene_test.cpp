@@ -96,6 +96,33 @@ TEST_F(PlayedPuzzleTest, SolvingSavesTheRecordUnlocksAndPaysTheFullAward) {
     EXPECT_EQ(engine.scene().name(), "1-2x2");
 }
 
+TEST_F(PlayedPuzzleTest, AHintForfeitsItsBonusAndTheMenuWaitsForTheAward) {
+    driver.runFor(5.0f);
+    const auto pressAt = [&](const char* path) {
+        const platform::Vec3 at = driver.object(path)->transform().position();
+        driver.tapAt(engine.clock().time(), Vec2{at.x, at.y});
+        driver.step(3);
+    };
+    pressAt("PodskazkaOn");
+    EXPECT_EQ(progress::CountPlus::curCount, 1);
+    driver.runFor(4.0f);  // the hint's picture has gone again
+    solve();
+
+    // Until the award is paid the menu's controls are out of reach and Next is not shown.
+    EXPECT_TRUE(driver.object("MenuEnd")->activeSelf());
+    EXPECT_EQ(driver.object("NextButton")->transform().localScale().x, 0.0f);
+    pressAt("NextButton");
+    EXPECT_EQ(engine.scene().name(), "1-1x2");
+
+    driver.runFor(5.0f);
+    EXPECT_EQ(driver.savedInt("coins"), 10 + 0 + 5);
+    EXPECT_FALSE(driver.object("DontTouch")->activeSelf());
+    EXPECT_NEAR(driver.object("NextButton")->transform().localScale().x, 1.0f, 0.06f);
+    pressAt("NextButton");
+    EXPECT_EQ(engine.scene().name(), "1-2x2");
+    EXPECT_EQ(progress::CountPlus::curCount, 0);  // the next puzzle starts with its bonus to win
+}
+
 // Each family gets its own controller and intro, and the big puzzles turn the screen to landscape.
 TEST(RotatePuzzleFamiliesTest, EachFamilyHandsItsTilesToItsController) {
     const struct {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/scene.h"
+#include "scenes/end_menu_motion.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -42,7 +43,7 @@ platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::strin
     return &style.label(parent, std::move(name), {220.0f, y}, "0", TextSize::Heading, palette::text);
 }
 
-AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre) {
+AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, bool widePanel) {
     AwardParts parts;
     parts.root = &child(panel, "Coins", centre);
     parts.win = awardRow(*parts.root, style, "WinCoins", 180.0f, "Награда");
@@ -51,6 +52,7 @@ AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre) {
     parts.sum = awardRow(*parts.root, style, "Summ", -90.0f, "Итого");
     style.icon(*parts.root, "CoinIcon", {-80.0f, -200.0f}, Icon::Coin, metrics::iconSize);
     parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -200.0f}, "0", TextSize::Heading, palette::text);
+    parts.motion = &addRewardPanelMotion(*parts.root, widePanel);
     parts.root->setActive(false);
     return parts;
 }
@@ -97,7 +99,8 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
 }
 
 EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen) {
-    const EndMenuLayout& at = screen.x > screen.y ? kLandscapeMenu : kPortraitMenu;
+    const bool landscape = screen.x > screen.y;
+    const EndMenuLayout& at = landscape ? kLandscapeMenu : kPortraitMenu;
     EndMenuParts parts;
     parts.root = &child(canvas, "MenuEnd");
     style.overlay(*parts.root, "Dim", screen);
@@ -114,10 +117,12 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
                                    palette::primaryDark).sceneObject();
     parts.newRecord->setActive(false);
-    parts.award = addAward(panel, style, at.award);
+    parts.award = addAward(panel, style, at.award, landscape);
     parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
+    parts.nextMotion = &addNextButtonMotion(*parts.next.object);
+    parts.touchGuard = &addTouchGuard(*parts.root, style, screen);
     parts.root->setActive(false);
     return parts;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/animation.h"
 #include "platform/math.h"
 #include "platform/scene_object.h"
 #include "platform/texture.h"
@@ -45,6 +46,7 @@ struct AwardParts {
     platform::Text* quick = nullptr;
     platform::Text* sum = nullptr;
     platform::Text* balance = nullptr;
+    platform::Animator* motion = nullptr;  // takes the spin's and the award's triggers
 };
 
 struct EndMenuParts {
@@ -56,9 +58,12 @@ struct EndMenuParts {
     ButtonParts next;
     ButtonParts replay;
     ButtonParts menu;
+    platform::Animator* nextMotion = nullptr;  // shows Next once the award is paid
+    platform::Animator* touchGuard = nullptr;  // lifts the guard over the menu then
 };
 
-// Laid out for the screen's orientation: one column in portrait, times beside the award in landscape.
+// Laid out for the screen's orientation: one column in portrait, times beside the award in landscape. Its
+// controls stay guarded, and Next hidden, until the award's triggers arrive.
 EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, platform::Vec2 screen);
 
 }  // namespace zenvi::scenes

@@ -22,6 +22,7 @@
 #include "puzzle/tap_rotate.h"
 #include "puzzle/time_puzzle.h"
 #include "puzzle/time_record.h"
+#include "scenes/end_menu_motion.h"
 #include "scenes/game_assets.h"
 #include "scenes/puzzle_screens.h"
 #include "sound/sound_manage.h"
@@ -101,12 +102,15 @@ void setFamilyFlag(progress::GiftCoin& award, GridFamily family) {
 }
 
 // The spin runs first and then enables the award, which pays once when it starts.
-void addAwardComponents(const AwardParts& parts, GridFamily family, sound::SoundManage& player) {
+void addAwardComponents(const EndMenuParts& menu, GridFamily family, sound::SoundManage& player) {
+    const AwardParts& parts = menu.award;
     auto& spin = parts.root->addComponent<progress::RandoCoin>();
     spin.WinT = parts.win;
     spin.CountT = parts.noHint;
     spin.TimeT = parts.quick;
     spin.SummT = parts.sum;
+    spin.RewardPanel = parts.motion;
+    spin.AnimTrigger = std::string(kSpinTrigger);
     auto& award = parts.root->addComponent<progress::GiftCoin>();
     const puzzle::AwardValues values = puzzle::awardValuesOf(family);
     award.coinsGive = values.coinsGive;
@@ -119,30 +123,40 @@ void addAwardComponents(const AwardParts& parts, GridFamily family, sound::Sound
     award.fineTime = parts.quick;
     award.Summ = parts.sum;
     award.sn = &player;
+    award.RewardPanel = parts.motion;
+    award.ButNext = menu.nextMotion;
+    award.DontTouch = menu.touchGuard;
     setFamilyFlag(award, family);
     award.setEnabled(false);
 }
 
-void wireEndButtons(const EndMenuParts& menu, platform::Engine& engine, PuzzleKey key) {
-    menu.replay.button->addListener([&engine, key] { engine.loadScene(key.text()); });
-    menu.menu.button->addListener([&engine] { engine.loadScene(kPuzzleMenuScene); });
-    menu.next.button->addListener([&engine, key] {
+// Every way out of a puzzle clears the hint count, so the next puzzle's no-hint bonus depends on it alone.
+// A scene that cannot load leaves this puzzle running, and its hints still count.
+void leaveFor(platform::Engine& engine, progress::CountPlus& hints, const std::string& sceneName) {
+    if (engine.loadScene(sceneName)) hints.CountZero();
+}
+
+void wireEndButtons(const EndMenuParts& menu, platform::Engine& engine, PuzzleKey key, progress::CountPlus& hints) {
+    menu.replay.button->addListener([&engine, &hints, key] { leaveFor(engine, hints, key.text()); });
+    menu.menu.button->addListener([&engine, &hints] { leaveFor(engine, hints, std::string(kPuzzleMenuScene)); });
+    menu.next.button->addListener([&engine, &hints, key] {
         const std::optional<PuzzleKey> next = nextRotateKey(key);
         const bool open = next && engine.store().getInt(puzzle::unlockId(*next), 0) == 1;
-        engine.loadScene(open ? next->text() : std::string(kPuzzleMenuScene));
+        leaveFor(engine, hints, open ? next->text() : std::string(kPuzzleMenuScene));
     });
 }
 
-void addEndMenuComponents(const EndMenuParts& menu, platform::Engine& engine, PuzzleKey key, sound::SoundManage& player) {
+void addEndMenuComponents(const EndMenuParts& menu, platform::Engine& engine, PuzzleKey key, sound::SoundManage& player,
+                          progress::CountPlus& hints) {
     auto& best = menu.best->sceneObject().addComponent<puzzle::TimeRecord>();
     best.timerTextEnd = menu.best;
     best.keyName = puzzle::recordKey(key);
-    addAwardComponents(menu.award, key.family, player);
-    wireEndButtons(menu, engine, key);
+    addAwardComponents(menu, key.family, player);
+    wireEndButtons(menu, engine, key, hints);
 }
 
 // The hint shows the whole picture for a while and counts against the no-hint bonus.
-void addHint(const PlayBarParts& bar, SceneObject& help, SceneObject& puzzle) {
+progress::CountPlus& addHint(const PlayBarParts& bar, SceneObject& help, SceneObject& puzzle) {
     SceneObject& holder = *bar.hint.object;
     auto& counter = holder.addComponent<progress::CountPlus>();
     counter.CountP = bar.hintCount;
@@ -157,9 +171,10 @@ void addHint(const PlayBarParts& bar, SceneObject& help, SceneObject& puzzle) {
         hintControl.AddP();
         showing.Play();
     });
+    return counter;
 }
 
-void addPause(const PlayBarParts& bar, const PauseCardParts& card, platform::Engine& engine) {
+void addPause(const PlayBarParts& bar, const PauseCardParts& card, platform::Engine& engine, progress::CountPlus& hints) {
     auto& pause = bar.root->addComponent<menu::PauseGame>();
     SceneObject* const cardRoot = card.root;
     bar.pause.button->addListener([&pause, cardRoot] {
@@ -170,7 +185,7 @@ void addPause(const PlayBarParts& bar, const PauseCardParts& card, platform::Eng
         pause.PauseOff();
         cardRoot->setActive(false);
     });
-    bar.back.button->addListener([&engine] { engine.loadScene(kPuzzleMenuScene); });
+    bar.back.button->addListener([&engine, &hints] { leaveFor(engine, hints, std::string(kPuzzleMenuScene)); });
 }
 
 template <class Controller>
@@ -217,9 +232,9 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
     const PlayBarParts bar = addPlayBar(canvas, style, screen);
     const PauseCardParts pauseCard = addPauseCard(canvas, style, screen);
     const EndMenuParts menu = addEndMenu(canvas, style, screen);
-    addHint(bar, help, puzzle);
-    addPause(bar, pauseCard, engine);
-    addEndMenuComponents(menu, engine, key, player);
+    progress::CountPlus& hints = addHint(bar, help, puzzle);
+    addPause(bar, pauseCard, engine, hints);
+    addEndMenuComponents(menu, engine, key, player, hints);
 
     Controller& control = addController<Controller>(scene, key, std::move(tiles), bar, menu);
     auto& intro = scene.createObject("Intro").addComponent<Intro>();
