@@ -109,10 +109,12 @@ TEST_F(PlayedPuzzleTest, AHintForfeitsItsBonusAndTheMenuWaitsForTheAward) {
     solve();
 
     // Until the award is paid the menu's controls are out of reach and Next is not shown.
+    driver.runFor(1.5f);  // the panel has risen into place
     EXPECT_TRUE(driver.object("MenuEnd")->activeSelf());
     EXPECT_EQ(driver.object("NextButton")->transform().localScale().x, 0.0f);
     pressAt("NextButton");
-    EXPECT_EQ(engine.scene().name(), "1-1x2");
+    pressAt("ReplayButton");  // would start the puzzle afresh, with the end menu hidden
+    EXPECT_TRUE(driver.object("MenuEnd")->activeSelf());
 
     driver.runFor(5.0f);
     EXPECT_EQ(driver.savedInt("coins"), 10 + 0 + 5);

@@ -1,5 +1,7 @@
 // zenvi-art: paints the game's pictures to PNG files, one by name or a contact sheet of every pack.
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "art/picture.h"
+#include "platform/frame_scaler.h"
 #include "platform/png.h"
 
 namespace {
@@ -16,7 +19,8 @@ using zenvi::platform::Texture;
 
 constexpr std::string_view kUsage =
     "usage: zenvi-art contact-sheet OUT.png\n"
-    "       zenvi-art picture NAME WIDTH HEIGHT OUT.png\n";
+    "       zenvi-art picture NAME WIDTH HEIGHT OUT.png\n"
+    "       zenvi-art strip OUT.png HEIGHT IN.png...   (screens side by side, each shrunk to HEIGHT)\n";
 
 constexpr int kCell = 240;
 constexpr int kGap = 6;
@@ -73,12 +77,59 @@ int paintOne(const std::vector<std::string>& args) {
     return save(args[4], picture);
 }
 
+// The picture shrunk (area-averaged) or grown to the height, keeping its proportions.
+Texture scaledToHeight(const Texture& picture, int height) {
+    const zenvi::platform::Letterbox box = zenvi::platform::fitLetterbox(
+        picture.width(), picture.height(), std::max(1, picture.width() * height / picture.height()), height);
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(box.width) * box.height);
+    zenvi::platform::OutputPixels out{words.data(), box.width, box.height, box.width};
+    zenvi::platform::scaleIntoOutput(picture, {0, 0, picture.width(), picture.height()}, box, out);
+    Texture scaled(box.width, box.height);
+    for (int row = 0; row < box.height; ++row)  // output rows run from the top, texture rows from the bottom
+        for (int x = 0; x < box.width; ++x) {
+            const std::uint32_t word = words[static_cast<std::size_t>(row) * box.width + x];
+            scaled.set(x, box.height - 1 - row,
+                       Pixel{static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                             static_cast<std::uint8_t>(word), 255});
+        }
+    return scaled;
+}
+
+int strip(const std::vector<std::string>& args) {
+    const auto height = parseSide(args[2]);
+    if (!height) {
+        std::cerr << "zenvi-art: HEIGHT must be a whole number from 1 to 16384\n";
+        return 2;
+    }
+    std::vector<Texture> screens;
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        std::string error;
+        std::optional<Texture> screen = zenvi::platform::readPng(args[i], &error);
+        if (!screen || screen->empty()) {
+            std::cerr << "zenvi-art: cannot read " << args[i] << ": " << error << "\n";
+            return 1;
+        }
+        screens.push_back(scaledToHeight(*screen, *height));
+    }
+    int width = kGap;
+    for (const Texture& screen : screens) width += screen.width() + kGap;
+    Texture sheet(width, *height + 2 * kGap);
+    for (auto& pixel : sheet.pixels()) pixel = Pixel{24, 26, 34, 255};
+    int left = kGap;
+    for (const Texture& screen : screens) {
+        copyInto(sheet, screen, left, kGap);
+        left += screen.width() + kGap;
+    }
+    return save(args[1], sheet);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "contact-sheet") return save(args[1], contactSheet());
     if (args.size() == 5 && args[0] == "picture") return paintOne(args);
+    if (args.size() >= 4 && args[0] == "strip") return strip(args);
     std::cerr << kUsage;
     return 2;
 }

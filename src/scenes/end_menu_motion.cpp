@@ -17,6 +17,9 @@ using platform::Vec3;
 
 constexpr Vec3 kFullSize{1.0f, 1.0f, 1.0f};
 constexpr char kGuardName[] = "DontTouch";
+// The panel rises between these times after the finish, done before the award's spin begins at 2 s.
+constexpr float kRiseStart = 0.9f;
+constexpr float kRiseEnd = 1.4f;
 
 AnimationClip scaleClip(std::string path, std::vector<platform::Keyframe<Vec3>> keys, bool loop = false) {
     const float length = keys.empty() ? 0.0f : keys.back().time;
@@ -47,10 +50,22 @@ platform::Animator& addNextButtonMotion(platform::SceneObject& nextButton) {
     return motion;
 }
 
-platform::Animator& addTouchGuard(platform::SceneObject& menuRoot, Style& style, platform::Vec2 screen) {
+platform::Animator& addEndMenuEntrance(platform::SceneObject& menuRoot, Style& style, platform::Vec2 screen,
+                                       platform::Vec2 panelCentre) {
     platform::Image& guard = style.overlay(menuRoot, kGuardName, screen);
     guard.setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});  // not drawn, but still in the way of presses
+    const Vec3 rest{panelCentre.x, panelCentre.y, 0.0f};
+    const Vec3 below{panelCentre.x, panelCentre.y - screen.y, 0.0f};
+    const Vec3 overshoot{panelCentre.x, panelCentre.y + 24.0f, 0.0f};
     auto& motion = menuRoot.addComponent<platform::Animator>();
+    motion
+        .addState("Enter",
+                  {kRiseEnd,
+                   false,
+                   {AnimationTrack::alpha("Dim", {{0.0f, 0.0f}, {kRiseStart, 0.0f}, {kRiseEnd, palette::overlay.a}}),
+                    AnimationTrack::localPosition(
+                        "Panel", {{0.0f, below}, {kRiseStart, below}, {kRiseEnd - 0.08f, overshoot}, {kRiseEnd, rest}})}})
+        .whenEnded("Guarding");
     motion.addState("Guarding", AnimationClip::idle()).onTrigger("Touch", "Open");
     motion.addState("Open", {0.0f, false, {AnimationTrack::active(kGuardName, {{0.0f, false}})}});
     return motion;

@@ -20,8 +20,10 @@ platform::Animator& addRewardPanelMotion(platform::SceneObject& awardRoot, bool 
 // On the Next button: hidden until "Next", then it pops up and beckons.
 platform::Animator& addNextButtonMotion(platform::SceneObject& nextButton);
 
-// A clear layer over the whole end menu that takes every press until "Touch" lifts it. Made as the menu's
-// last child so that it lies in front of all of it; the animator sits on the menu itself.
-platform::Animator& addTouchGuard(platform::SceneObject& menuRoot, Style& style, platform::Vec2 screen);
+// On the end menu: the solved picture shows alone for a moment, then the dim layer fades in and the panel
+// (the child "Panel", resting at `panelCentre`) rises into place. A clear layer over the whole menu takes
+// every press until "Touch" lifts it; it is made as the menu's last child so that it lies in front of all.
+platform::Animator& addEndMenuEntrance(platform::SceneObject& menuRoot, Style& style, platform::Vec2 screen,
+                                       platform::Vec2 panelCentre);
 
 }  // namespace zenvi::scenes

@@ -122,7 +122,7 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
     parts.nextMotion = &addNextButtonMotion(*parts.next.object);
-    parts.touchGuard = &addTouchGuard(*parts.root, style, screen);
+    parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f});
     parts.root->setActive(false);
     return parts;
 }
