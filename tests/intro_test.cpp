@@ -1,13 +1,18 @@
-// Intro screens of the rotate modes: the phase clock and the hand-over to the puzzle controller.
+// Intro screens of the progression scenes: the phase clock, the hand-over to the puzzle controller, and the
+// swap modes' shuffle and deaf puzzle canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "puzzle/intro_clock.h"
+#include "platform/canvas.h"
+#include "puzzle/shuffle_step.h"
 #include "puzzle/start_game.h"
+#include "puzzle/swap_intro.h"
 
 namespace zenvi::testing {
 namespace {
@@ -82,7 +87,7 @@ class StandInController final : public platform::ComponentOf<StandInController<N
 
 // A controller of another class on the same object, which the intro must leave alone.
 struct OtherControllerName {
-    static constexpr std::string_view kControllerClass = "GameControlHard";
+    static constexpr std::string_view kControllerClass = "GCEasy";
 };
 using OtherController = StandInController<OtherControllerName>;
 
@@ -127,7 +132,8 @@ struct IntroTest : ::testing::Test {
     }
 };
 
-using Intros = ::testing::Types<puzzle::StartGame, puzzle::StartGameSR, puzzle::StartGameLR>;
+using Intros = ::testing::Types<puzzle::StartGame, puzzle::StartGameSR, puzzle::StartGameLR, puzzle::StartGameHard,
+                                puzzle::SRHStartGame, puzzle::LRHStartGame>;
 TYPED_TEST_SUITE(IntroTest, Intros);
 
 TYPED_TEST(IntroTest, HelpThenPuzzleThenHandOverOnSchedule) {
@@ -195,6 +201,86 @@ TYPED_TEST(IntroTest, SceneMissingItsObjectsStillHandsOverAndGoes) {
     EXPECT_TRUE(this->introGone());
     EXPECT_TRUE(this->controller->enabled());
     EXPECT_EQ(this->controller->starts, 1);
+}
+
+// ---- The swap intros' shuffle and canvas lock -------------------------------------------------------
+
+TEST(ShuffleStepTest, ThreeTilesRotateOrOneAndThreeExchange) {
+    struct Case {
+        std::size_t picked;
+        std::vector<int> placeOfTile;  // the starting place each tile ends on
+    };
+    const std::vector<Case> cases = {
+        {0, {1, 3, 2, 0, 4}}, {2, {0, 3, 1, 2, 4}}, {4, {0, 3, 2, 4, 1}},
+        {1, {0, 3, 2, 1, 4}}, {3, {0, 3, 2, 1, 4}},
+        {5, {0, 1, 2, 3, 4}},  // no such tile: nothing moves
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        std::vector<platform::Ref<SceneObject>> tiles;
+        for (int i = 0; i < 5; ++i) {
+            SceneObject& tile = engine.scene().createObject("Tile" + std::to_string(i));
+            tile.transform().setPosition({static_cast<float>(i) * 100.0f, 7.0f, 0.0f});
+            tile.transform().setLocalRotation(platform::quarterTurn());
+            tiles.emplace_back(&tile);
+        }
+        puzzle::shuffleStep(tiles, c.picked);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(tiles[i]->transform().position(), (platform::Vec3{c.placeOfTile[i] * 100.0f, 7.0f, 0.0f}))
+                << "pick " << c.picked << ", tile " << i;
+            EXPECT_EQ(tiles[i]->transform().rotation(), platform::quarterTurn());
+        }
+    }
+}
+
+// A swap intro over a real puzzle canvas: its tiles keep their places through the help screen, travel
+// during the second phase, and the canvas hears the pointer only from the hand-over on.
+TEST(SwapIntroTest, ShufflesDuringTheSecondPhaseAndKeepsTheCanvasDeafUntilHandOver) {
+    using Intro = puzzle::SRHStartGame;
+    Engine engine;
+    std::vector<SceneObject*> tiles;
+    platform::PointerRayCaster* caster = nullptr;
+    engine.sceneRegistry().add("1-1x4H", [&](Scene& s) {
+        SceneObject& canvas = s.createObject(std::string(puzzle::kPuzzleCanvasName));
+        canvas.addComponent<platform::Canvas>();
+        caster = &canvas.addComponent<platform::PointerRayCaster>();
+        SceneObject& holder = s.createObject("GameControl");
+        holder.addComponent<StandInController<Intro>>();
+        auto& intro = s.createObject("Intro").addComponent<Intro>();
+        intro.GameControl = &holder;
+        for (int i = 0; i < 16; ++i) {
+            SceneObject& tile = s.createObject("Tile" + std::to_string(i), &canvas);
+            tile.transform().setPosition({static_cast<float>(i % 4) * 100.0f, static_cast<float>(i / 4) * 100.0f, 0.0f});
+            tiles.push_back(&tile);
+            intro.Qube.emplace_back(&tile);
+        }
+    });
+    ASSERT_TRUE(engine.loadSceneNow("1-1x4H"));
+    const auto places = [&] {
+        std::vector<platform::Vec3> at;
+        for (const SceneObject* tile : tiles) at.push_back(tile->transform().position());
+        return at;
+    };
+    const std::vector<platform::Vec3> start = places();
+    engine.step(kFrame);
+    EXPECT_FALSE(caster->enabled());
+    while (engine.clock().frameCount() < kFirstPuzzleFrame - 1) engine.step(kFrame);
+    EXPECT_EQ(places(), start);
+    EXPECT_FALSE(caster->enabled());
+    while (engine.clock().frameCount() < kHandOverFrame - 1) engine.step(kFrame);
+    EXPECT_NE(places(), start);
+    EXPECT_FALSE(caster->enabled());
+    engine.step(kFrame);
+    EXPECT_TRUE(caster->enabled());
+    EXPECT_EQ(engine.scene().findIncludingInactive("Intro"), nullptr);
+
+    // Every place is still taken by exactly one tile.
+    std::vector<platform::Vec3> after = places();
+    const auto byPlace = [](platform::Vec3 a, platform::Vec3 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    std::sort(after.begin(), after.end(), byPlace);
+    std::vector<platform::Vec3> sortedStart = start;
+    std::sort(sortedStart.begin(), sortedStart.end(), byPlace);
+    EXPECT_EQ(after, sortedStart);
 }
 
 }  // namespace
