@@ -11,6 +11,7 @@
 #include "puzzle/progress_controller.h"
 #include "puzzle/quarter_turn.h"
 #include "scenes/game_assets.h"
+#include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_puzzle_scene.h"
 #include "scenes/scene_catalog.h"
 
@@ -34,10 +35,11 @@ TEST(RotatePuzzleSceneTest, NextKeyWalksThePackListAndStopsAfterTheLast) {
     const struct {
         const char* key;
         std::optional<std::string> next;
-    } cases[] = {{"2-1x2", "2-2x2"}, {"2-8x2", "2-1x3"}, {"2-5x3", "2-6x3"},
-                 {"2-6x3", "2-1x6"}, {"2-1x6", "2-2x6"}, {"2-2x6", std::nullopt}};
+    } cases[] = {{"2-1x2", "2-2x2"},   {"2-8x2", "2-1x3"},   {"2-5x3", "2-6x3"},     {"2-6x3", "2-1x6"},
+                 {"2-1x6", "2-2x6"},   {"2-2x6", std::nullopt}, {"4-8x3H", "4-1x4H"}, {"4-6x4H", "4-1x8H"},
+                 {"4-1x8H", "4-2x8H"}, {"4-2x8H", std::nullopt}};
     for (const auto& c : cases) {
-        const std::optional<PuzzleKey> next = scenes::nextRotateKey(*PuzzleKey::parse(c.key));
+        const std::optional<PuzzleKey> next = scenes::nextPuzzleKey(*PuzzleKey::parse(c.key));
         EXPECT_EQ(next ? std::optional<std::string>(next->text()) : std::nullopt, c.next) << c.key;
     }
 }

@@ -59,12 +59,12 @@ AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, boo
 
 }  // namespace
 
-platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, Vec2 centre, Vec2 pictureSize,
-                                     std::shared_ptr<const platform::Texture> picture, std::string howToPlay) {
-    platform::Image& whole = style.picture(canvas, "ScreenHelp", centre, pictureSize,
-                                           platform::Sprite::of(std::move(picture)));
+platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, const PictureSpot& spot,
+                                     std::string howToPlay) {
+    platform::Image& whole =
+        style.picture(canvas, "ScreenHelp", spot.centre, spot.size, platform::Sprite::of(spot.picture));
     platform::SceneObject& help = whole.sceneObject();
-    style.label(help, "HowToPlay", {0.0f, -pictureSize.y * 0.5f - 90.0f}, std::move(howToPlay), TextSize::Body,
+    style.label(help, "HowToPlay", {0.0f, -spot.size.y * 0.5f - 90.0f}, std::move(howToPlay), TextSize::Body,
                 palette::textOnPrimary);
     return help;
 }
@@ -98,11 +98,14 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     return parts;
 }
 
-EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen) {
+EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen, const PictureSpot* wholePicture) {
     const bool landscape = screen.x > screen.y;
     const EndMenuLayout& at = landscape ? kLandscapeMenu : kPortraitMenu;
     EndMenuParts parts;
     parts.root = &child(canvas, "MenuEnd");
+    if (wholePicture != nullptr)
+        style.picture(*parts.root, "WholePicture", wholePicture->centre, wholePicture->size,
+                      platform::Sprite::of(wholePicture->picture));
     style.overlay(*parts.root, "Dim", screen);
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, at.panelSize).sceneObject();

@@ -13,10 +13,16 @@
 
 namespace zenvi::scenes {
 
-// The whole picture centred where the puzzle lies, at its size, with one line on how to play below it. The
-// picture's Image sits on the returned object itself, where the hint looks for it.
-platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, platform::Vec2 centre,
-                                     platform::Vec2 pictureSize, std::shared_ptr<const platform::Texture> picture,
+// The whole picture and where it lies on the screen when the puzzle is whole, in screen pixels.
+struct PictureSpot {
+    platform::Vec2 centre;
+    platform::Vec2 size;
+    std::shared_ptr<const platform::Texture> picture;
+};
+
+// The whole picture where the puzzle lies, with one line on how to play below it. The picture's Image sits
+// on the returned object itself, where the hint looks for it.
+platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, const PictureSpot& spot,
                                      std::string howToPlay);
 
 struct PlayBarParts {
@@ -64,6 +70,8 @@ struct EndMenuParts {
 
 // Laid out for the screen's orientation: one column in portrait, times beside the award in landscape. Its
 // controls stay guarded, and Next hidden, until the award's triggers arrive.
-EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, platform::Vec2 screen);
+// A scene whose grid goes at the finish passes the whole picture, shown in its place behind the menu.
+EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, platform::Vec2 screen,
+                        const PictureSpot* wholePicture = nullptr);
 
 }  // namespace zenvi::scenes

@@ -11,14 +11,8 @@ namespace zenvi::scenes {
 
 class GameAssets;
 
-// The scene a lost menu button falls back to.
-inline constexpr std::string_view kPuzzleMenuScene = "StartGame";
-
 // The 2×2, 3×3 and 6×3 families, whose tiles only turn.
 bool isRotateFamily(puzzle::GridFamily family);
-
-// The puzzle after this one in its pack's list (eight 2×2, six 3×3, two 6×3); none after the last.
-std::optional<puzzle::PuzzleKey> nextRotateKey(puzzle::PuzzleKey key);
 
 void buildRotatePuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key);
 

@@ -1,0 +1,77 @@
+// What every progression puzzle scene shares, whatever its tiles do: the sound player, the hint, the pause,
+// the award and the end menu's controls, and the controller's wiring to the screens.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menu/fps_lock.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/scene_object.h"
+#include "progress/count_plus.h"
+#include "puzzle/intro_screen.h"
+#include "puzzle/progress_controller.h"
+#include "puzzle/puzzle_key.h"
+#include "scenes/puzzle_screens.h"
+#include "scenes/style.h"
+#include "sound/sound_manage.h"
+
+namespace zenvi::scenes {
+
+class GameAssets;
+
+// The scene a lost menu button falls back to.
+inline constexpr std::string_view kPuzzleMenuScene = "StartGame";
+
+// The puzzle after this one in its pack's list: the 2×2s, 3×3s and 6×3s one after the other, and the same
+// for the swap lists (3×3, 4×4, 8×4); none after the last.
+std::optional<puzzle::PuzzleKey> nextPuzzleKey(puzzle::PuzzleKey key);
+
+// The design screen of the family: landscape for the big puzzles.
+platform::Vec2 designScreenOf(puzzle::GridFamily family);
+
+// The object "Settings": the screen's orientation and the frame rate, and the backdrop's colour.
+template <class Orientation>
+void addSceneSettings(platform::Scene& scene);
+
+// Everything over the tiles, on the canvas "Canvas": the help screen, the play bar with the hint, pause and
+// back, the pause card, and the end menu with the best time, the award and its controls.
+struct PuzzleScreens {
+    sound::SoundManage* player = nullptr;
+    platform::SceneObject* help = nullptr;
+    PlayBarParts bar;
+    EndMenuParts menu;
+    progress::CountPlus* hints = nullptr;
+};
+
+struct ScreensRequest {
+    puzzle::PuzzleKey key;
+    PictureSpot picture;
+    std::string howToPlay;
+    int canvasOrder = 0;             // above the puzzle's own canvas, where it has one
+    bool pictureAtTheFinish = false;  // for scenes that hide their grid at the finish
+};
+
+PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, platform::SceneObject& puzzle,
+                               const ScreensRequest& request);
+
+// The controller's screens and the key's record, flag and unlock id.
+void wireController(puzzle::ProgressController& control, puzzle::PuzzleKey key,
+                    std::vector<platform::Ref<platform::SceneObject>> tiles, const PuzzleScreens& screens);
+
+// The intro's screens and the controller it holds back until the hand-over releases the hint.
+void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, platform::SceneObject& puzzle,
+               const puzzle::ProgressController& control);
+
+template <class Orientation>
+void addSceneSettings(platform::Scene& scene) {
+    platform::SceneObject& settings = scene.createObject("Settings");
+    settings.addComponent<Orientation>();
+    settings.addComponent<menu::FpsLock>();
+    scene.engine().camera().backgroundColor = palette::backgroundDeep;
+}
+
+}  // namespace zenvi::scenes
