@@ -186,6 +186,25 @@ class PanelPainter {
         return over(face(p, d), out);
     }
 
+    // The columns [first, last) of the row whose pixel centres lie at `y` where at() gives just the row's face
+    // colour: well inside an opaque face, between the corners. One pixel is kept back from the edge of that
+    // region so that rounding in the distance can never disagree.
+    std::pair<int, int> solidColumns(float y) const {
+        if (!opaqueFace_) return {0, 0};
+        const float margin = look_.borderWidth + 2.0f;
+        const float halfHeight = body_.height * 0.5f;
+        if (!(std::fabs(y - (body_.y + halfHeight)) < halfHeight - margin)) return {0, 0};
+        const float halfWidth = body_.width * 0.5f;
+        const float reach = halfWidth - std::max(radius_, margin) - 1.0f;
+        if (reach <= 0.0f) return {0, 0};
+        const float centre = body_.x + halfWidth;
+        const int first = static_cast<int>(std::floor(centre - reach - 0.5f)) + 1;
+        const int last = static_cast<int>(std::ceil(centre + reach - 0.5f));
+        return {first, std::max(first, last)};
+    }
+
+    Premultiplied solidAt(float y) const { return premultiplied(faceColor({0.0f, y}), 1.0f); }
+
   private:
     Color faceColor(Vec2 p) const {
         return mix(bottom_, top_, std::clamp((p.y - body_.y) / body_.height, 0.0f, 1.0f));
@@ -347,9 +366,16 @@ Texture paintPanel(int width, int height, const PanelLook& look) {
     Texture texture(width + in.left + in.right, height + in.bottom + in.top);
     const PanelPainter painter(look, {static_cast<float>(in.left), static_cast<float>(in.bottom),
                                       static_cast<float>(width), static_cast<float>(height)});
-    const Rect whole{0.0f, 0.0f, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
-    forPixelsIn(texture, whole,
-                [&](int x, int y, Vec2 centre) { texture.set(x, y, toPixel(painter.at(centre))); });
+    // Row by row: the edges pixel by pixel, the plain middle of the face in one colour.
+    for (int y = 0; y < texture.height(); ++y) {
+        const float rowCentre = static_cast<float>(y) + 0.5f;
+        const auto [first, last] = painter.solidColumns(rowCentre);
+        const Pixel solid = toPixel(painter.solidAt(rowCentre));
+        for (int x = 0; x < texture.width(); ++x) {
+            const bool plain = x >= first && x < last;
+            texture.set(x, y, plain ? solid : toPixel(painter.at({static_cast<float>(x) + 0.5f, rowCentre})));
+        }
+    }
     texture.markChanged();
     return texture;
 }

@@ -37,6 +37,15 @@ art::PanelLook panelLook() {
     return look;
 }
 
+art::PanelLook boardLook() {
+    art::PanelLook look;
+    look.fill = rgb(0x0B1020);
+    look.cornerRadius = 18.0f;
+    look.borderWidth = 3.0f;
+    look.border = {1.0f, 1.0f, 1.0f, 0.12f};
+    return look;
+}
+
 art::PanelLook buttonLook(ButtonKind kind, float cornerRadius) {
     art::PanelLook look;
     look.cornerRadius = std::max(cornerRadius, 0.0f);
