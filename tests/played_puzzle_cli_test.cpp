@@ -2,14 +2,10 @@
 // at its screen rectangle until upright, wait for the award, then check the save with --print-save.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "game_process.h"
-#include "json_reader.h"
-#include "temp_dir.h"
+#include "cli_play.h"
 
 namespace zenvi::testing {
 namespace {
@@ -18,12 +14,6 @@ struct Tile {
     float x, y;  // centre of its screen rectangle
     int tapsToUpright;
 };
-
-// Quarter turns counter-clockwise from upright, read from the quaternion's z and w.
-int quarterTurnsOf(const Json& rotation) {
-    const double degrees = 2.0 * std::atan2(rotation[2].number(), rotation[3].number()) * 180.0 / 3.14159265358979;
-    return ((static_cast<int>(std::lround(degrees / 90.0)) % 4) + 4) % 4;
-}
 
 std::vector<Tile> tilesOf(const Json& dump) {
     std::vector<Tile> tiles;
@@ -36,32 +26,13 @@ std::vector<Tile> tilesOf(const Json& dump) {
     return tiles;
 }
 
-std::map<std::string, std::string> savedValues(const std::string& printed) {
-    std::map<std::string, std::string> values;
-    std::istringstream lines(printed);
-    std::string key, type, value;
-    while (lines >> key >> type >> value) values[key] = value;
-    return values;
-}
-
 struct PlayedPuzzle : ::testing::TestWithParam<std::tuple<std::string, std::string, std::string, int>> {};
 
 TEST_P(PlayedPuzzle, FinishingSavesTheRecordOpensTheLevelsAndPaysTheAward) {
     const auto& [key, unlock, nextUnlock, award] = GetParam();
-    TempDir dir("zenvi-played");
-    const std::string data = (dir.path() / "data").string();
-    const auto file = [&](const std::string& name) { return (dir.path() / name).string(); };
-    const auto runWith = [&](const std::string& script) {
-        std::ofstream(file("script.txt")) << script;
-        return runGame({"--headless", "--data-dir", data, "--seed", "7", "--scene", key, "--script", file("script.txt")},
-                       file("out.txt"));
-    };
+    const ScriptedGame game(key);
     // After the intro's hand-over (3 s) and the tiles' spin-up, as they wait for the player.
-    ASSERT_EQ(runWith("3.5 dump " + file("board.json") + "\n3.5 quit\n").status, 0);
-    std::ifstream in(file("board.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto board = parseJson(text.str());
+    const auto board = game.dumpAt(3.5f);
     ASSERT_TRUE(board);
     const std::vector<Tile> tiles = tilesOf(*board);
     ASSERT_FALSE(tiles.empty());
@@ -72,12 +43,11 @@ TEST_P(PlayedPuzzle, FinishingSavesTheRecordOpensTheLevelsAndPaysTheAward) {
         for (int i = 0; i < tile.tapsToUpright; ++i, at += 0.1f)
             script += std::to_string(at) + " tap " + std::to_string(tile.x) + " " + std::to_string(tile.y) + "\n";
     script += std::to_string(at + 6.0f) + " quit\n";  // the award pays from 3 s after the end menu shows
-    const GameRun played = runWith(script);
+    const GameRun played = game.play(script);
     ASSERT_EQ(played.status, 0) << played.output;
 
-    const GameRun printed = runGame({"--data-dir", data, "--print-save"}, file("save.txt"));
-    auto saved = savedValues(printed.output);
-    ASSERT_TRUE(saved.contains(key)) << printed.output;
+    auto saved = game.saved();
+    ASSERT_TRUE(saved.contains(key));
     EXPECT_GT(std::stof(saved[key]), 0.0f) << "the best time is stored under the puzzle key";
     EXPECT_EQ(saved[key + "#"], "1");
     EXPECT_EQ(saved[unlock], "1");

@@ -1,6 +1,7 @@
 // The puzzle scenes' screens, built from the style; positions are design pixels of the scene's orientation.
 #include "scenes/puzzle_screens.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/scene.h"
@@ -64,8 +65,10 @@ platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style
     platform::Image& whole =
         style.picture(canvas, "ScreenHelp", spot.centre, spot.size, platform::Sprite::of(spot.picture));
     platform::SceneObject& help = whole.sceneObject();
-    style.label(help, "HowToPlay", {0.0f, -spot.size.y * 0.5f - 90.0f}, std::move(howToPlay), TextSize::Body,
-                palette::textOnPrimary);
+    // Up to two lines under the picture, as wide as the picture or the portrait screen's margins allow.
+    const platform::Vec2 box{std::max(spot.size.x, 960.0f), fontSize(TextSize::Body) * 2.6f};
+    style.label(help, "HowToPlay", {0.0f, -spot.size.y * 0.5f - 40.0f - box.y * 0.5f}, std::move(howToPlay),
+                TextSize::Body, palette::textOnPrimary, box);
     return help;
 }
 

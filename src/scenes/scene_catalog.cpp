@@ -7,6 +7,7 @@
 #include "scenes/engine_check_scene.h"
 #include "scenes/game_assets.h"
 #include "scenes/rotate_puzzle_scene.h"
+#include "scenes/swap_puzzle_scene.h"
 
 namespace zenvi::scenes {
 
@@ -16,6 +17,7 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     });
     registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
     registry.addFamily([&assets](std::string_view name) { return rotatePuzzleBuilder(name, assets); });
+    registry.addFamily([&assets](std::string_view name) { return swapPuzzleBuilder(name, assets); });
 }
 
 }  // namespace zenvi::scenes

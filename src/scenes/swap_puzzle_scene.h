@@ -1,0 +1,22 @@
+// The swap-mode puzzle scenes ("3-5x3H", "1-4x4H", "2-1x8H"): tiles on the puzzle canvas that turn by a short
+// press and change places by a long press and a drag.
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene.h"
+#include "puzzle/puzzle_key.h"
+
+namespace zenvi::scenes {
+
+class GameAssets;
+
+// How long a press is held before the tile is picked up.
+inline constexpr float kTileHoldSeconds = 0.3f;
+
+void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key);
+
+// The registry's matcher: a builder for the name of a swap puzzle, none for any other name.
+platform::SceneRegistry::Builder swapPuzzleBuilder(std::string_view name, GameAssets& assets);
+
+}  // namespace zenvi::scenes

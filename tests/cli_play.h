@@ -1,0 +1,68 @@
+// Playing a puzzle through the command line only: one session of the game per script, the board read from
+// a dump, the save read back with --print-save.
+#pragma once
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game_process.h"
+#include "json_reader.h"
+#include "temp_dir.h"
+
+namespace zenvi::testing {
+
+// Quarter turns counter-clockwise from upright, read from the quaternion's z and w.
+inline int quarterTurnsOf(const Json& rotation) {
+    const double degrees = 2.0 * std::atan2(rotation[2].number(), rotation[3].number()) * 180.0 / 3.14159265358979;
+    return ((static_cast<int>(std::lround(degrees / 90.0)) % 4) + 4) % 4;
+}
+
+// Every key of a --print-save listing ("key type value" lines) with its value.
+inline std::map<std::string, std::string> savedValues(const std::string& printed) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(printed);
+    std::string key, type, value;
+    while (lines >> key >> type >> value) values[key] = value;
+    return values;
+}
+
+// A headless game in its own data folder, started at one scene with a fixed seed.
+class ScriptedGame {
+  public:
+    explicit ScriptedGame(std::string scene) : scene_(std::move(scene)) {}
+
+    std::string file(const std::string& name) const { return (dir_.path() / name).string(); }
+
+    GameRun play(const std::string& script) const {
+        std::ofstream(file("script.txt")) << script;
+        return runGame({"--headless", "--data-dir", data(), "--seed", "7", "--scene", scene_, "--script",
+                        file("script.txt")},
+                       file("out.txt"));
+    }
+
+    // The scene as it stands at `at` seconds, or nothing when the dump cannot be made or read.
+    std::optional<Json> dumpAt(float at) const {
+        const std::string when = std::to_string(at);
+        if (play(when + " dump " + file("board.json") + "\n" + when + " quit\n").status != 0) return std::nullopt;
+        std::ifstream in(file("board.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return parseJson(text.str());
+    }
+
+    std::map<std::string, std::string> saved() const {
+        return savedValues(runGame({"--data-dir", data(), "--print-save"}, file("save.txt")).output);
+    }
+
+  private:
+    std::string data() const { return (dir_.path() / "data").string(); }
+
+    TempDir dir_{"zenvi-played"};
+    std::string scene_;
+};
+
+}  // namespace zenvi::testing
