@@ -69,7 +69,11 @@ SceneObject& addTile(SceneObject& puzzle, int index, Vec2 home, const std::share
     const int column = index % grid.columns;
     const int rowFromBottom = grid.rows - 1 - index / grid.columns;
     auto& image = tile.addComponent<platform::Image>();
-    image.sprite = platform::Sprite{picture, {static_cast<float>(column) * side, static_cast<float>(rowFromBottom) * side, side, side}};
+    image.sprite = platform::Sprite{picture,
+                                    {static_cast<float>(column) * side, static_cast<float>(rowFromBottom) * side, side, side},
+                                    {0.5f, 0.5f},
+                                    100.0f,
+                                    {}};
     image.size = {side, side};
     tile.addComponent<platform::BoxCollider2D>().size = {side * kOverlapShare, side * kOverlapShare};
     auto& klick = tile.addComponent<puzzle::LongKlick>();
