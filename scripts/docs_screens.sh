@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays one puzzle of each family headless and keeps four screens of it (help, play, solved, end menu) side by
-# side in docs/screens-KEY.png. Usage: scripts/docs_screens.sh [KEY...] (default: one key per rotate family).
+# Plays one puzzle of each family headless and keeps its screens side by side in docs/screens-KEY.png: the help,
+# the scrambled board, (swap puzzles) a tile being carried, the solved picture, and the end menu.
+# Usage: scripts/docs_screens.sh [KEY...] (default: one key per family).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/zenvi-puzzles
@@ -9,45 +10,69 @@ art=build/release/zenvi-art
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The taps that turn every tile upright, read from a dump: "x y" per tap, in screen pixels.
-taps_from_dump() {
-    python3 - "$1" <<'PY'
+# The script that solves the board of a dump: swap tiles are carried home by long presses and drags, then
+# every tile is turned upright by taps. Screenshots go to the work folder.
+solving_script() {
+    python3 - "$1" "$work" <<'PY'
 import json, math, sys
-for o in json.load(open(sys.argv[1]))["objects"]:
-    if not o["path"].startswith("Puzzle/Tile"):
+dump, work = sys.argv[1], sys.argv[2]
+tiles, slots, turns = {}, {}, {}
+for o in json.load(open(dump))["objects"]:
+    path = o["path"]
+    name = path.rsplit("/", 1)[-1]
+    if "Puzzle/" not in path or not name[-1].isdigit():
         continue
-    x, y, w, h = o["screenRect"]
-    z, w_ = o["rotation"][2], o["rotation"][3]
-    turns = round(2 * math.degrees(math.atan2(z, w_)) / 90) % 4
-    for _ in range((4 - turns) % 4):
-        print(f"{x + w / 2:.1f} {y + h / 2:.1f}")
+    number = int("".join(c for c in name if c.isdigit()))
+    if name.startswith("Slot"):
+        slots[number] = tuple(o["position"][:2])
+    elif name.startswith("Tile"):
+        x, y, w, h = o["screenRect"]
+        tiles[number] = (x + w / 2, y + h / 2)
+        z, w_ = o["rotation"][2], o["rotation"][3]
+        turns[number] = round(2 * math.degrees(math.atan2(z, w_)) / 90) % 4
+at = 4.0
+out = [f"1.0 screenshot {work}/help.png", f"3.8 screenshot {work}/play.png"]
+carried_shot = False
+for number, home in sorted(slots.items()):
+    start = tiles[number]
+    if start == home:
+        continue
+    middle = ((start[0] + home[0]) / 2, (start[1] + home[1]) / 2 + 60)
+    out += [f"{at:.2f} press {start[0]} {start[1]}", f"{at + 0.45:.2f} move {middle[0]} {middle[1]}"]
+    if not carried_shot:
+        out.append(f"{at + 0.48:.2f} screenshot {work}/carried.png")
+        carried_shot = True
+    out += [f"{at + 0.50:.2f} move {home[0]} {home[1]}", f"{at + 0.55:.2f} release {home[0]} {home[1]}"]
+    at += 0.75
+    for other, place in tiles.items():
+        if place == home:
+            tiles[other] = start
+    tiles[number] = home
+for number, quarter in sorted(turns.items()):
+    for _ in range((4 - quarter) % 4):
+        out.append(f"{at:.2f} tap {tiles[number][0]} {tiles[number][1]}")
+        at += 0.1
+out += [f"{at + 0.5:.2f} screenshot {work}/solved.png", f"{at + 8:.2f} screenshot {work}/end.png",
+        f"{at + 8.1:.2f} quit"]
+print("\n".join(out))
 PY
 }
 
 shoot() {
     local key=$1 data="$work/$1"
-    run() { "$game" --headless --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null; }
+    run() { "$game" --headless --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null 2>&1; }
     printf '3.5 dump %s\n3.5 quit\n' "$work/board.json" >"$work/script.txt"
     run
-    local at=4.0
-    {
-        echo "1.0 screenshot $work/help.png"
-        echo "3.8 screenshot $work/play.png"
-        while read -r x y; do
-            echo "$at tap $x $y"
-            at=$(echo "$at + 0.1" | bc)
-        done < <(taps_from_dump "$work/board.json")
-        echo "$(echo "$at + 0.5" | bc) screenshot $work/solved.png"
-        echo "$(echo "$at + 8" | bc) screenshot $work/end.png"
-        echo "$(echo "$at + 8.1" | bc) quit"
-    } >"$work/script.txt"
+    solving_script "$work/board.json" >"$work/script.txt"
+    rm -f "$work"/*.png
     run
-    local height=640
+    local height=640 screens=()
     [[ $key == *x6 || $key == *x8H ]] && height=360  # landscape screens are wider
-    "$art" strip "docs/screens-$key.png" "$height" "$work/help.png" "$work/play.png" "$work/solved.png" "$work/end.png"
+    for name in help play carried solved end; do [[ -f $work/$name.png ]] && screens+=("$work/$name.png"); done
+    "$art" strip "docs/screens-$key.png" "$height" "${screens[@]}"
     echo "docs/screens-$key.png"
 }
 
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6)
+[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H)
 for key in "${keys[@]}"; do shoot "$key"; done

@@ -73,6 +73,8 @@ TEST_F(SwapScene, ACarryDroppedOnATileSwapsThemAndTheirSlotsFollow) {
     pickUp(1);
     ASSERT_TRUE(klick(1).dragging);
     EXPECT_FALSE(hintButton().enabled()) << "no hint while a tile is in hand";
+    driver.step();
+    EXPECT_GT(tile(1).transform().localScale().x, 1.0f) << "the tile in hand is drawn lifted";
     const Vec2 halfway{(first.x + second.x) / 2, (first.y + second.y) / 2};
     driver.move(halfway);
     driver.step();
@@ -86,6 +88,7 @@ TEST_F(SwapScene, ACarryDroppedOnATileSwapsThemAndTheirSlotsFollow) {
     EXPECT_EQ(klick(1).number, secondSlot);
     EXPECT_EQ(klick(2).number, firstSlot);
     EXPECT_TRUE(hintButton().enabled());
+    EXPECT_EQ(tile(1).transform().localScale().x, 1.0f);
 }
 
 TEST_F(SwapScene, AShortPressTurnsTheTileAndALongOneDoesNot) {

@@ -65,10 +65,18 @@ platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style
     platform::Image& whole =
         style.picture(canvas, "ScreenHelp", spot.centre, spot.size, platform::Sprite::of(spot.picture));
     platform::SceneObject& help = whole.sceneObject();
-    // Up to two lines under the picture, as wide as the picture or the portrait screen's margins allow.
+    // Up to two lines under the picture, as wide as the picture or the portrait screen's margins allow. Where
+    // the picture fills the screen's height (the big landscape puzzles), they lie on a dim band over its foot.
     const platform::Vec2 box{std::max(spot.size.x, 960.0f), fontSize(TextSize::Body) * 2.6f};
-    style.label(help, "HowToPlay", {0.0f, -spot.size.y * 0.5f - 40.0f - box.y * 0.5f}, std::move(howToPlay),
-                TextSize::Body, palette::textOnPrimary, box);
+    const float foot = -spot.size.y * 0.5f;
+    const bool roomBelow = spot.centre.y + foot >= box.y + 60.0f;
+    const float textY = roomBelow ? foot - 40.0f - box.y * 0.5f : foot + box.y * 0.5f + 10.0f;
+    if (!roomBelow) {
+        platform::Image& band = style.picture(help, "HowToPlayBand", {0.0f, textY}, {spot.size.x, box.y + 20.0f}, {});
+        band.setColor(palette::overlay);
+        band.raycastTarget = false;
+    }
+    style.label(help, "HowToPlay", {0.0f, textY}, std::move(howToPlay), TextSize::Body, palette::textOnPrimary, box);
     return help;
 }
 

@@ -14,6 +14,7 @@
 #include "puzzle/slot_trigger.h"
 #include "puzzle/swap_controller.h"
 #include "puzzle/swap_intro.h"
+#include "scenes/carry_lift.h"
 #include "scenes/game_assets.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/short_press_turn.h"
@@ -82,6 +83,7 @@ SceneObject& addTile(SceneObject& puzzle, int index, Vec2 home, const std::share
     auto& turn = tile.addComponent<ShortPressTurn>();
     turn.tile = &klick;
     klick.onLongClick = [&turn] { turn.longPressCompleted(); };
+    tile.addComponent<CarryLift>().press = &klick;
     tile.addComponent<puzzle::RandomRot>();
     return tile;
 }
