@@ -1,8 +1,10 @@
 // Components: the behaviours attached to scene objects, and the lifecycle the engine runs them through.
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/fields.h"
 #include "platform/object.h"
@@ -106,5 +108,19 @@ public:
 
     using Base::Base;
 };
+
+// The component as a T, or none. For a final component class the names are compared first: most components
+// asked are not the one sought, and a name turns them away far faster than a cast through the class tree does.
+template <class T, class C>
+    requires std::is_base_of_v<Component, std::remove_const_t<C>>
+T* componentAs(C* component) {
+    if constexpr (std::is_final_v<std::remove_const_t<T>> && requires { std::remove_const_t<T>::kClassName; }) {
+        if (component->className() != std::remove_const_t<T>::kClassName) {
+            assert(dynamic_cast<T*>(component) == nullptr && "a component class whose className() is not its own");
+            return nullptr;
+        }
+    }
+    return dynamic_cast<T*>(component);
+}
 
 }  // namespace zenvi::platform

@@ -48,10 +48,10 @@ void collect(const SceneObject& object, bool underCanvas, const Camera& camera, 
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
         if (component->isDestroyed()) continue;
-        if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+        if (const auto* canvas = componentAs<const Canvas>(component.get())) {
             if (canvas->enabled()) out.canvases.push_back(canvas);
             underCanvas = true;
-        } else if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()); renderer && !underCanvas) {
+        } else if (const auto* renderer = componentAs<const SpriteRenderer>(component.get()); renderer && !underCanvas) {
             if (renderer->enabled() && renderer->sprite.valid() && renderer->color().a > 0.0f)
                 addWorldSprite(object, *renderer, camera, out);
         }
@@ -62,7 +62,7 @@ void collect(const SceneObject& object, bool underCanvas, const Camera& camera, 
 // The button look: a graphic that a button on its object targets takes the button's state tint.
 Color buttonTint(const SceneObject& object, const Graphic& graphic) {
     for (const auto& component : object.components()) {
-        const auto* button = dynamic_cast<const Button*>(component.get());
+        const auto* button = componentAs<const Button>(component.get());
         if (button && !button->isDestroyed() && button->targetGraphic.object() == &graphic) return button->stateTint();
     }
     return Color::white();
@@ -85,7 +85,7 @@ std::array<Vec2, 4> graphicCorners(const Graphic& graphic) {
 void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out) {
     const Color color = multiply(graphic.color(), buttonTint(object, graphic));
     if (color.a <= 0.0f) return;
-    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+    if (const auto* text = componentAs<const Text>(&graphic)) {
         if (text->text.empty()) return;
         const Vec3 scale = object.transform().lossyScale();
         out.push_back({DrawText{text->text, text->fontSize, {std::fabs(scale.x), std::fabs(scale.y)},
@@ -93,7 +93,7 @@ void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out
         return;
     }
     DrawQuad quad{nullptr, 0, {}, graphicCorners(graphic), color};
-    if (const auto* image = dynamic_cast<const Image*>(&graphic); image && image->sprite.valid()) {
+    if (const auto* image = componentAs<const Image>(&graphic); image && image->sprite.valid()) {
         quad.texture = image->sprite.texture;
         quad.textureVersion = image->sprite.texture->version();
         quad.source = image->sprite.rect;
@@ -106,7 +106,7 @@ void addCanvasTree(const SceneObject& object, bool isLayerRoot, DrawList& out) {
     if (!object.activeInHierarchy()) return;
     if (!isLayerRoot && object.getComponent<Canvas>()) return;
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = asGraphic(component.get());
         if (graphic && graphic->enabled() && !graphic->isDestroyed()) addGraphic(object, *graphic, out);
     }
     for (const auto& child : object.children()) addCanvasTree(*child, false, out);

@@ -41,7 +41,7 @@ void collectHits(const SceneObject& object, CanvasScope inherited, Vec2 point, i
     if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
     const CanvasScope scope = scopeOf(object, inherited);
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = asGraphic(component.get());
         if (graphic == nullptr) continue;
         const int order = depth++;
         if (!scope.acceptsPointer || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;

@@ -65,7 +65,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !match->isDestroyed()) return match;
+            if (auto* match = componentAs<T>(component.get()); match && !match->isDestroyed()) return match;
         return nullptr;
     }
     // Searches this object first, then its descendants depth first.

@@ -73,6 +73,12 @@ class Text final : public ComponentOf<Text, Graphic> {
 };
 
 // A pressable widget: clicks when the pointer goes down and comes up over it while it is interactable.
+// The component as a graphic, or none: images and texts are the only graphics.
+inline const Graphic* asGraphic(const Component* component) {
+    if (const Image* image = componentAs<const Image>(component)) return image;
+    return componentAs<const Text>(component);
+}
+
 class Button final : public ComponentOf<Button>, public PointerDownReceiver, public PointerUpReceiver {
   public:
     static constexpr std::string_view kClassName = "Button";
