@@ -1,4 +1,4 @@
-// Progression controllers of the rotate modes and the tilt puzzle: unlocks, best times, the clock, the finish.
+// Progression controllers and the tilt puzzle: unlocks, best times, the clock, the finish.
 #include "puzzle/game_control.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,10 @@
 #include "platform/lifecycle.h"
 #include "platform/log.h"
 #include "puzzle/game_control_pos.h"
+#include "puzzle/long_press_drag.h"
 #include "puzzle/quarter_turn.h"
 #include "puzzle/record_rule.h"
+#include "puzzle/swap_controller.h"
 #include "puzzle/tilt_turn.h"
 #include "puzzle/touch_rot.h"
 
@@ -28,22 +30,31 @@ using puzzle::ProgressController;
 
 constexpr float kFrame = 0.5f;
 
-enum class Kind { Small, Middle, Big };
+// The rotate controllers, then the swap ones, whose tiles also carry their slot numbers.
+enum class Kind { Small, Middle, Big, SwapSmall, SwapMiddle, SwapBig };
 
 const char* nameOf(Kind kind) {
     switch (kind) {
         case Kind::Small: return "GameControl";
         case Kind::Middle: return "GameControlSR";
         case Kind::Big: return "GameControlLR";
+        case Kind::SwapSmall: return "GameControlHard";
+        case Kind::SwapMiddle: return "SRHGameControl";
+        case Kind::SwapBig: return "LRHGameControl";
     }
     return "";
 }
+
+bool isSwap(Kind kind) { return kind == Kind::SwapSmall || kind == Kind::SwapMiddle || kind == Kind::SwapBig; }
 
 // Every class-wide clock back to a new process's value, so tests do not see each other's finishes.
 void clearClassClocks() {
     puzzle::GameControl::endTime = 0.0f;
     puzzle::GameControlSR::endTime = 0.0f;
     puzzle::GameControlLR::endTime = 0.0f;
+    puzzle::GameControlHard::endTime = 0.0f;
+    puzzle::SRHGameControl::endTime = 0.0f;
+    puzzle::LRHGameControl::endTime = 0.0f;
 }
 
 // A puzzle scene with one controller of the given class, its tiles turned a quarter away from upright.
@@ -70,6 +81,9 @@ struct PuzzleScene {
             tile.transform().setLocalRotation(puzzle::quarterTurned(Quat::identity()));
             tiles.push_back(&tile);
             controller->pictures.emplace_back(tile);
+            if (!isSwap(kind)) continue;
+            tile.addComponent<puzzle::LongKlick>().number = static_cast<std::int32_t>(i + 1);  // home
+            static_cast<puzzle::SwapProgressController&>(*controller).pick.emplace_back(tile);
         }
         menuEnd = &scene.createObject("MenuEnd");
         startScreen = &scene.createObject("StartScreen");
@@ -95,9 +109,12 @@ struct PuzzleScene {
         switch (kind) {
             case Kind::Small: return holder.addComponent<puzzle::GameControl>();
             case Kind::Middle: return holder.addComponent<puzzle::GameControlSR>();
-            case Kind::Big: break;
+            case Kind::Big: return holder.addComponent<puzzle::GameControlLR>();
+            case Kind::SwapSmall: return holder.addComponent<puzzle::GameControlHard>();
+            case Kind::SwapMiddle: return holder.addComponent<puzzle::SRHGameControl>();
+            case Kind::SwapBig: break;
         }
-        return holder.addComponent<puzzle::GameControlLR>();
+        return holder.addComponent<puzzle::LRHGameControl>();
     }
 
     platform::SavedState& store() { return engine->store(); }
@@ -129,6 +146,8 @@ TEST(GameControlTest, FinishOpensTheLevelAndTheNextByEachClassRule) {
         {Kind::Small, "03L5", "03L6"},   {Kind::Small, "LVL", "LVL"},     {Kind::Small, "LV", "LV"},
         {Kind::Middle, "LVL9", "LVL10"}, {Kind::Middle, "LVL10", "LVL11"}, {Kind::Middle, "LVL19", "LVL1:"},
         {Kind::Middle, "LVL1", "LVL1"},  {Kind::Big, "LVL7", ""},
+        {Kind::SwapSmall, "03L7H", "03L8H"}, {Kind::SwapSmall, "03L8H", "03L9H"}, {Kind::SwapMiddle, "03L9H", "03L10H"},
+        {Kind::SwapMiddle, "03L13H", "03L14H"}, {Kind::SwapMiddle, "LVL", "LVL"}, {Kind::SwapBig, "03L15H", ""},
     };
     for (const Case& c : cases) {
         clearClassClocks();
@@ -195,6 +214,8 @@ TEST(GameControlTest, FinishStoresTheBestTimeOnlyWhenItCounts) {
         {"big first finish", Kind::Big, false, 0.0f, 0, 2.0f, false, {"СОХРАНЕНО1"}},
         {"big faster", Kind::Big, true, 9.0f, 1, 2.0f, true, {"СОХРАНЕНО2"}},
         {"big slower", Kind::Big, true, 1.0f, 1, 1.0f, false, {}},
+        {"swap first finish", Kind::SwapSmall, false, 0.0f, 0, 2.0f, false, {}},
+        {"big swap faster", Kind::SwapBig, true, 9.0f, 1, 2.0f, true, {"СОХРАНЕНО2"}},
     };
     for (const Case& c : cases) {
         clearClassClocks();
