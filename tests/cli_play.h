@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "game_process.h"
 #include "json_reader.h"
 #include "temp_dir.h"
@@ -64,5 +66,26 @@ class ScriptedGame {
     TempDir dir_{"zenvi-played"};
     std::string scene_;
 };
+
+// What a finished puzzle leaves in the save: its best time under its key, the record flag, its own level and
+// the next one open (none after a list's last), and the award added to a balance that started at 0.
+struct FinishedPuzzle {
+    std::string key;
+    std::string unlock;
+    std::string nextUnlock;  // empty after the last puzzle of a list
+    int award = 0;
+};
+
+inline void expectFinishedInSave(const ScriptedGame& game, const FinishedPuzzle& puzzle) {
+    auto saved = game.saved();
+    ASSERT_TRUE(saved.contains(puzzle.key));
+    EXPECT_GT(std::stof(saved[puzzle.key]), 0.0f) << "the best time is stored under the puzzle key";
+    EXPECT_EQ(saved[puzzle.key + "#"], "1");
+    EXPECT_EQ(saved[puzzle.unlock], "1");
+    if (!puzzle.nextUnlock.empty()) {
+        EXPECT_EQ(saved[puzzle.nextUnlock], "1");
+    }
+    EXPECT_EQ(saved["coins"], std::to_string(puzzle.award));
+}
 
 }  // namespace zenvi::testing

@@ -89,15 +89,7 @@ TEST_P(PlayedSwapPuzzle, CarryingAndTurningEveryTileHomeSavesTheRecordAndPaysThe
     const GameRun played = game.play(script);
     ASSERT_EQ(played.status, 0) << played.output;
 
-    auto saved = game.saved();
-    ASSERT_TRUE(saved.contains(key));
-    EXPECT_GT(std::stof(saved[key]), 0.0f) << "the best time is stored under the puzzle key";
-    EXPECT_EQ(saved[key + "#"], "1");
-    EXPECT_EQ(saved[unlock], "1");
-    if (!nextUnlock.empty()) {
-        EXPECT_EQ(saved[nextUnlock], "1");
-    }
-    EXPECT_EQ(saved["coins"], std::to_string(award));
+    expectFinishedInSave(game, {key, unlock, nextUnlock, award});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSwapFamily, PlayedSwapPuzzle,

@@ -1,4 +1,4 @@
-// The rotate puzzle scenes: which names build one, the pack's order, and a 2×2 puzzle played to its award.
+// The puzzle scenes: which names build one, the pack's order, and a 2×2 puzzle played to its award.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -21,14 +21,15 @@ namespace {
 using platform::Vec2;
 using puzzle::PuzzleKey;
 
-TEST(RotatePuzzleSceneTest, RegistryBuildsExactlyTheRotateKeys) {
+TEST(PuzzleSceneRegistryTest, BuildsExactlyThePuzzleKeysOfBothLists) {
     scenes::GameAssets assets;
     const struct {
         const char* name;
         bool built;
-    } cases[] = {{"3-5x2", true},  {"1-6x3", true},  {"14-2x6", true}, {"1-1x3H", false}, {"1-1x8H", false},
-                 {"1-9x2", false}, {"1-3x6", false}, {"15-1x2", false}, {"x2", false},    {"", false}};
-    for (const auto& c : cases) EXPECT_EQ(static_cast<bool>(scenes::rotatePuzzleBuilder(c.name, assets)), c.built) << c.name;
+    } cases[] = {{"3-5x2", true},   {"1-6x3", true},   {"14-2x6", true},  {"3-5x3H", true},  {"1-6x4H", true},
+                 {"14-2x8H", true}, {"1-9x2", false},  {"1-3x6", false},  {"15-1x2", false}, {"1-9x3H", false},
+                 {"1-7x4H", false}, {"1-3x8H", false}, {"x4H", false},    {"x2", false},     {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(static_cast<bool>(scenes::puzzleSceneBuilder(c.name, assets)), c.built) << c.name;
 }
 
 TEST(RotatePuzzleSceneTest, NextKeyWalksThePackListAndStopsAfterTheLast) {

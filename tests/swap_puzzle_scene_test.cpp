@@ -1,4 +1,4 @@
-// The swap puzzle scenes: which names build one, the canvas deaf through the intro, a carry that swaps two
+// The swap puzzle scenes: the canvas deaf through the intro, a carry that swaps two
 // tiles with their slot numbers following, a short press that turns, and a win that needs every tile home.
 #include <gtest/gtest.h>
 
@@ -20,16 +20,6 @@ namespace {
 
 using platform::SceneObject;
 using platform::Vec2;
-
-TEST(SwapPuzzleSceneTest, RegistryBuildsExactlyTheSwapKeys) {
-    scenes::GameAssets assets;
-    const struct {
-        const char* name;
-        bool built;
-    } cases[] = {{"3-5x3H", true},  {"1-6x4H", true}, {"14-2x8H", true}, {"1-1x3", false},
-                 {"1-9x3H", false}, {"1-7x4H", false}, {"1-3x8H", false}, {"x4H", false}};
-    for (const auto& c : cases) EXPECT_EQ(static_cast<bool>(scenes::swapPuzzleBuilder(c.name, assets)), c.built) << c.name;
-}
 
 struct SwapScene : ::testing::Test {
     scenes::GameAssets assets;

@@ -88,10 +88,6 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
 
 }  // namespace
 
-bool isRotateFamily(GridFamily family) {
-    return family == GridFamily::X2 || family == GridFamily::X3 || family == GridFamily::X6;
-}
-
 void buildRotatePuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
     switch (key.family) {
         case GridFamily::X2:
@@ -103,12 +99,6 @@ void buildRotatePuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKe
         default:
             scene.engine().log().error("not a rotate puzzle: " + key.text());
     }
-}
-
-platform::SceneRegistry::Builder rotatePuzzleBuilder(std::string_view name, GameAssets& assets) {
-    const std::optional<PuzzleKey> key = PuzzleKey::parse(name);
-    if (!key || !isRotateFamily(key->family)) return {};
-    return [&assets, found = *key](platform::Scene& scene) { buildRotatePuzzleScene(scene, assets, found); };
 }
 
 }  // namespace zenvi::scenes

@@ -11,12 +11,6 @@ namespace zenvi::scenes {
 
 class GameAssets;
 
-// The 2×2, 3×3 and 6×3 families, whose tiles only turn.
-bool isRotateFamily(puzzle::GridFamily family);
-
 void buildRotatePuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key);
-
-// The registry's matcher: a builder for the name of a rotate puzzle, none for any other name.
-platform::SceneRegistry::Builder rotatePuzzleBuilder(std::string_view name, GameAssets& assets);
 
 }  // namespace zenvi::scenes

@@ -1,6 +1,7 @@
 // The registry of the game's scenes.
 #include "scenes/scene_catalog.h"
 
+#include <optional>
 #include <string>
 
 #include "scenes/board_check_scene.h"
@@ -11,13 +12,19 @@
 
 namespace zenvi::scenes {
 
+platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameAssets& assets) {
+    const std::optional<puzzle::PuzzleKey> key = puzzle::PuzzleKey::parse(name);
+    if (!key) return {};
+    const auto build = puzzle::isHard(key->family) ? buildSwapPuzzleScene : buildRotatePuzzleScene;
+    return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found); };
+}
+
 void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
         buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
     });
     registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
-    registry.addFamily([&assets](std::string_view name) { return rotatePuzzleBuilder(name, assets); });
-    registry.addFamily([&assets](std::string_view name) { return swapPuzzleBuilder(name, assets); });
+    registry.addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
 }
 
 }  // namespace zenvi::scenes

@@ -12,6 +12,9 @@ class GameAssets;
 // The first scene of a run without --scene.
 inline constexpr std::string_view kStartScene = "EngineCheck";
 
+// The builder of the puzzle scene of that name (a puzzle key of either list), or none for any other name.
+platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameAssets& assets);
+
 // Adds the builder of every scene; the builders draw on the assets, which must outlive the registry.
 void registerScenes(platform::SceneRegistry& registry, GameAssets& assets);
 

@@ -144,10 +144,4 @@ void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKey 
     }
 }
 
-platform::SceneRegistry::Builder swapPuzzleBuilder(std::string_view name, GameAssets& assets) {
-    const std::optional<PuzzleKey> key = PuzzleKey::parse(name);
-    if (!key || !puzzle::isHard(key->family)) return {};
-    return [&assets, found = *key](platform::Scene& scene) { buildSwapPuzzleScene(scene, assets, found); };
-}
-
 }  // namespace zenvi::scenes

@@ -16,7 +16,4 @@ inline constexpr float kTileHoldSeconds = 0.3f;
 
 void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key);
 
-// The registry's matcher: a builder for the name of a swap puzzle, none for any other name.
-platform::SceneRegistry::Builder swapPuzzleBuilder(std::string_view name, GameAssets& assets);
-
 }  // namespace zenvi::scenes
