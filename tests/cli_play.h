@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,24 +33,27 @@ inline std::map<std::string, std::string> savedValues(const std::string& printed
     return values;
 }
 
-// A headless game in its own data folder, started at one scene with a fixed seed.
+// A headless game in its own data folder with a fixed seed, started at one scene (or, with none, as a player
+// starts it).
 class ScriptedGame {
   public:
-    explicit ScriptedGame(std::string scene) : scene_(std::move(scene)) {}
+    explicit ScriptedGame(std::string scene = {}) : scene_(std::move(scene)) {}
 
     std::string file(const std::string& name) const { return (dir_.path() / name).string(); }
 
     GameRun play(const std::string& script) const {
         std::ofstream(file("script.txt")) << script;
-        return runGame({"--headless", "--data-dir", data(), "--seed", "7", "--scene", scene_, "--script",
-                        file("script.txt")},
-                       file("out.txt"));
+        std::vector<std::string> arguments{"--headless", "--data-dir", data(), "--seed", "7", "--script", file("script.txt")};
+        if (!scene_.empty()) arguments.insert(arguments.end(), {"--scene", scene_});
+        return runGame(arguments, file("out.txt"));
     }
 
-    // The scene as it stands at `at` seconds, or nothing when the dump cannot be made or read.
-    std::optional<Json> dumpAt(float at) const {
+    // The scene as it stands at `at` seconds after the script before it, or nothing when the dump cannot be
+    // made or read.
+    std::optional<Json> dumpAt(float at, const std::string& scriptBefore = {}) const {
         const std::string when = std::to_string(at);
-        if (play(when + " dump " + file("board.json") + "\n" + when + " quit\n").status != 0) return std::nullopt;
+        if (play(scriptBefore + when + " dump " + file("board.json") + "\n" + when + " quit\n").status != 0)
+            return std::nullopt;
         std::ifstream in(file("board.json"));
         std::stringstream text;
         text << in.rdbuf();

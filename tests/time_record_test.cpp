@@ -11,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
 #include "puzzle/best_times.h"
+#include "puzzle/record_pack.h"
 #include "puzzle/reward_time.h"
 #include "puzzle/time_puzzle.h"
 #include "puzzle/time_text.h"
@@ -91,6 +92,28 @@ TEST(PackTotal, AddsThePresentRecordsInOrderInSinglePrecision) {
     EXPECT_EQ(sumTimes(std::array{1.0e8f, 1.0f, -1.0e8f}), 0.0f);
     EXPECT_EQ(sumTimes(std::array{1.0e8f, -1.0e8f, 1.0f}), 1.0f);
     EXPECT_EQ(sumTimes(std::array<float, 0>{}), 0.0f);
+}
+
+// The component on a pack card: its 32 keys set in the scene, read when it starts.
+TEST(PackTotal, RecordPackShowsTheSumOfItsThirtyTwoKeys) {
+    Engine engine;
+    engine.store().setFloat("7-4x3", 59.6f);
+    engine.store().setFloat("7-5x4H", 60.0f);
+    engine.store().setFloat("8-1x3", 500.0f);
+    RecordPack* pack = nullptr;
+    Text* shown = nullptr;
+    engine.sceneRegistry().add("s", [&](Scene& s) {
+        pack = &s.createObject("Pack").addComponent<RecordPack>();
+        shown = &s.createObject("Total").addComponent<Text>();
+        pack->FullTime = shown;
+        for (int i = 0; i < 16; ++i) {
+            pack->PZ[i] = "7-" + std::to_string(i + 1) + "x3";
+            pack->PZH[i] = "7-" + std::to_string(i + 1) + "x4H";
+        }
+    });
+    ASSERT_TRUE(engine.loadSceneNow("s"));
+    engine.step(0.02f);
+    EXPECT_EQ(shown->text, "1:60");
 }
 
 // A puzzle scene with the hint: the help screen hidden, the puzzle shown and a hint button apart.

@@ -114,10 +114,16 @@ void reportFirstFrame(GameSession& session) {
 int runHeadless(GameSession& session, const RunSettings& settings) {
     RunControl control(session, settings);
     platform::Engine& engine = session.engine();
+    // Nobody sees a headless frame: it is painted only for a screenshot or a read-back, and the first one so
+    // that its time is that of a real frame.
+    session.renderer().setPaintOnDemand(true);
     bool first = true;
     while (control.beforeFrame()) {
         engine.step(settings.frameSeconds);
-        if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
+        if (std::exchange(first, false)) {
+            session.renderer().paintPending();
+            if (settings.reportTiming) reportFirstFrame(session);
+        }
         if (engine.hasQuit() || !control.afterFrame()) break;
     }
     return control.finish();

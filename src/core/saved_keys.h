@@ -24,6 +24,13 @@ inline constexpr std::string_view kRatePuzzle = "RatePuzzle";
 // int: reset to 0 at every start; nothing reads it.
 inline constexpr std::string_view kSysCall = "SysCall";
 
+// int, absent = 0: 1 = the sound is switched off (the menus' sound switch).
+inline constexpr std::string_view kSoundChoice = "Sound";
+// int, absent = 0: 0 = the easy lists are chosen, 1 = the hard lists.
+inline constexpr std::string_view kDifficultyChoice = "Difficulty";
+// int, absent = 0: 0 = the menu opens on its main screen, 1 = on the pack selection; 0 again at quit.
+inline constexpr std::string_view kMenuScreenChoice = "MenuScreen";
+
 // int, absent = 0: 1 = the pack is open. "Pack" followed by the number in decimal: "Pack1" … "Pack14".
 std::string packKey(int packNumber);
 

@@ -36,13 +36,33 @@ void SoftwareRenderer::draw(Scene& scene) {
     } else {
         area = changedArea(last_, list, width, height);
     }
-    if (area && area->width > 0 && area->height > 0) {
-        paint(list, *area, background);
-        frame_.markChanged();
-        redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
-    }
     last_ = std::move(list);
+    if (area && area->width > 0 && area->height > 0) pending_ = unite(pending_.value_or(PixelRect{}), *area);
+    if (!paintOnDemand_) paintPending();
     if (lines_.size() > kLineCacheLimit) std::erase_if(lines_, [&](const auto& e) { return e.second.lastUsed != frameNumber_; });
+}
+
+void SoftwareRenderer::paintPending() {
+    const std::optional<PixelRect> area = std::exchange(pending_, std::nullopt);
+    if (!area || area->width <= 0 || area->height <= 0) return;
+    paint(last_, *area, background_);
+    frame_.markChanged();
+    redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
+}
+
+void SoftwareRenderer::setPaintOnDemand(bool onDemand) {
+    paintOnDemand_ = onDemand;
+    if (!onDemand) paintPending();
+}
+
+Texture SoftwareRenderer::readPixels(PixelRect rect) {
+    paintPending();
+    return copyPixels(frame_, rect);
+}
+
+Texture SoftwareRenderer::captureScreen() {
+    paintPending();
+    return frame_;
 }
 
 void SoftwareRenderer::paint(const DrawList& list, PixelRect area, Pixel background) {

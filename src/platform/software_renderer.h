@@ -23,11 +23,17 @@ public:
     explicit SoftwareRenderer(std::shared_ptr<TextRasterizer> text = nullptr);
 
     void draw(Scene& scene) override;
-    Texture readPixels(PixelRect rect) override { return copyPixels(frame_, rect); }
-    Texture captureScreen() override { return frame_; }
+    Texture readPixels(PixelRect rect) override;
+    Texture captureScreen() override;
 
-    // The frame as last drawn.
+    // With nobody watching (a headless run), a frame's changes are only noted, and painted when pixels are
+    // asked for; the pixels are the same as if every frame had been painted.
+    void setPaintOnDemand(bool onDemand);
+
+    // The frame as last painted (with painting on demand, call paintPending() first).
     const Texture& frame() const { return frame_; }
+    // Paints what changed since the last painting.
+    void paintPending();
     // The pixels painted since the last call (to present them), or nothing when the picture stayed.
     std::optional<PixelRect> takeRedrawnArea() { return std::exchange(redrawn_, std::nullopt); }
     // The draw list of the last frame.
@@ -45,6 +51,8 @@ private:
     bool drawn_ = false;
     Pixel background_;
     std::optional<PixelRect> redrawn_;
+    bool paintOnDemand_ = false;
+    std::optional<PixelRect> pending_;  // changed since the last painting, with painting on demand
     // Rendered lines by text and size; lines not used in a frame are dropped once the cache grows.
     struct CachedLine {
         std::shared_ptr<const Texture> texture;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "menu/fps_lock.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -23,8 +24,8 @@ namespace zenvi::scenes {
 
 class GameAssets;
 
-// The scene a lost menu button falls back to.
-inline constexpr std::string_view kPuzzleMenuScene = "StartGame";
+// The scene the puzzles' menu controls lead to.
+inline constexpr std::string_view kPuzzleMenuScene = core::kMenuScene;
 
 // The puzzle after this one in its pack's list: the 2×2s, 3×3s and 6×3s one after the other, and the same
 // for the swap lists (3×3, 4×4, 8×4); none after the last.

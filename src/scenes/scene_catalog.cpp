@@ -6,7 +6,11 @@
 
 #include "scenes/board_check_scene.h"
 #include "scenes/engine_check_scene.h"
+#include "core/scene_names.h"
 #include "scenes/game_assets.h"
+#include "scenes/level_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/opening_scenes.h"
 #include "scenes/rotate_puzzle_scene.h"
 #include "scenes/swap_puzzle_scene.h"
 
@@ -24,6 +28,10 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
         buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
     });
     registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
+    registry.add(std::string(kOpeningScene), [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
+    registry.add(std::string(core::kLogoScene), [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
+    registry.add(std::string(core::kMenuScene), [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
+    registry.addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
     registry.addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
 }
 

@@ -10,7 +10,7 @@ namespace zenvi::scenes {
 class GameAssets;
 
 // The first scene of a run without --scene.
-inline constexpr std::string_view kStartScene = "EngineCheck";
+inline constexpr std::string_view kStartScene = "Opening";
 
 // The builder of the puzzle scene of that name (a puzzle key of either list), or none for any other name.
 platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameAssets& assets);

@@ -1,0 +1,173 @@
+// The menus' shared panels, laid out in design pixels of the portrait screen.
+#include "scenes/menu_panels.h"
+
+#include <utility>
+
+#include "menu/destroy_gameobject.h"
+#include "platform/scene.h"
+#include "platform/widgets.h"
+
+namespace zenvi::scenes {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+constexpr float kFadeSeconds = 1.0f;
+constexpr Vec2 kOfferPanel{880.0f, 1180.0f};
+constexpr Vec2 kCloseAt{kOfferPanel.x * 0.5f - 80.0f, kOfferPanel.y * 0.5f - 80.0f};
+
+SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
+    SceneObject& made = parent.scene().createObject(std::move(name), &parent);
+    made.transform().setLocalPosition({at.x, at.y, 0.0f});
+    return made;
+}
+
+// A price row: the coin (or video) icon and the number beside it.
+platform::Text& priceRow(SceneObject& parent, Style& style, Vec2 at, Icon icon) {
+    style.icon(parent, "PriceIcon", {at.x - 70.0f, at.y}, icon, metrics::iconSize);
+    return style.label(parent, "Price", {at.x + 40.0f, at.y}, "0", TextSize::Heading, palette::text);
+}
+
+// The "not enough coins" content, in place of the offer.
+SceneObject& addNoMoney(SceneObject& panel, Style& style, std::string name) {
+    SceneObject& content = child(panel, std::move(name));
+    style.label(content, "Title", {0.0f, 40.0f}, "Не хватает монет", TextSize::Heading, palette::danger);
+    style.label(content, "Hint", {0.0f, -60.0f}, "Собирай пазлы — за каждый дают монеты", TextSize::Body,
+                palette::muted, {720.0f, 140.0f});
+    content.setActive(false);
+    return content;
+}
+
+}  // namespace
+
+platform::AudioSource& addMenuMusic(platform::Scene& scene, GameAssets& assets) {
+    auto& music = scene.createObject("Music").addComponent<platform::AudioSource>();
+    music.clip = assets.sounds().clip(art::SoundId::MenuMusic);
+    music.loop = true;
+    return music;
+}
+
+SceneObject& addOneShotSound(platform::Scene& scene, GameAssets& assets, art::SoundId sound) {
+    SceneObject& shot = scene.createTemplate(std::string(art::soundName(sound)));
+    auto& player = shot.addComponent<platform::AudioSource>();
+    player.clip = assets.sounds().clip(sound);
+    shot.addComponent<menu::DestroyGameobject>().delay = player.clip ? player.clip->length() + 0.1f : 0.1f;
+    return shot;
+}
+
+core::PingLoad& addFadeAndLoad(platform::Scene& scene, Style& style, platform::AudioSource& music) {
+    SceneObject& canvas = style.canvas(scene, "FadeCanvas", 100);
+    SceneObject& layer = child(canvas, "Fade");
+    platform::Image& black = style.overlay(layer, "Black", kMenuScreen);
+    black.setColor({0.0f, 0.0f, 0.0f, 0.0f});
+    black.sceneObject().setActive(false);
+    auto& fade = layer.addComponent<platform::Animator>();
+    using platform::AnimationTrack;
+    fade.addState("Clear", {0.0f, false, {AnimationTrack::active("Black", {{0.0f, false}})}});
+    // Shown at once, so nothing below takes a press while the screen goes dark.
+    fade.addState("FadeOn", {kFadeSeconds, false,
+                             {AnimationTrack::active("Black", {{0.0f, true}}),
+                              AnimationTrack::alpha("Black", {{0.0f, 0.0f}, {kFadeSeconds, 1.0f}})}});
+    auto& loader = layer.addComponent<core::PingLoad>();
+    loader.Fade = &fade;
+    loader.SGame = &music;
+    return loader;
+}
+
+ModalParts addModal(SceneObject& canvas, Style& style, std::string name, Vec2 size, std::string title) {
+    ModalParts parts;
+    parts.root = &child(canvas, std::move(name));
+    style.overlay(*parts.root, "Dim", kMenuScreen);
+    parts.panel = &style.panel(*parts.root, "Panel", {kMenuScreen.x * 0.5f, kMenuScreen.y * 0.5f}, size).sceneObject();
+    style.label(*parts.panel, "Title", {0.0f, size.y * 0.5f - 110.0f}, std::move(title), TextSize::Title, palette::text,
+                {size.x - 240.0f, 120.0f});
+    ButtonParts close = style.iconButton(*parts.panel, "Close", {size.x * 0.5f - 80.0f, size.y * 0.5f - 80.0f},
+                                         Icon::Close, ButtonKind::Ghost);
+    SceneObject* const root = parts.root;
+    close.button->addListener([root] { root->setActive(false); });
+    parts.root->setActive(false);
+    return parts;
+}
+
+platform::Text& addCoinBalance(SceneObject& parent, Style& style, Vec2 centre) {
+    SceneObject& balance = child(parent, "Coins", centre);
+    style.icon(balance, "CoinIcon", {-70.0f, 0.0f}, Icon::Coin, metrics::iconSize);
+    return style.label(balance, "CoinsT", {40.0f, 0.0f}, "0", TextSize::Heading, palette::textOnPrimary, {160.0f, 80.0f});
+}
+
+progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, GameAssets& assets) {
+    Style& style = assets.style();
+    const ModalParts modal = addModal(canvas, style, "PayPack", {880.0f, 900.0f}, "Набор закрыт");
+    SceneObject& offer = child(*modal.panel, "Lock");
+    style.label(offer, "Text", {0.0f, 170.0f}, "Открой его за монеты или пройди большие пазлы прошлого набора",
+                TextSize::Body, palette::muted, {720.0f, 140.0f});
+    platform::Text& price = priceRow(offer, style, {0.0f, 30.0f}, Icon::Coin);
+    ButtonParts buy = style.button(offer, "Buy", {0.0f, -130.0f}, {metrics::buttonWidth, metrics::buttonHeight}, "Открыть");
+    SceneObject& noMoney = addNoMoney(*modal.panel, style, "NoMoney");
+    platform::Text& balance = addCoinBalance(*modal.panel, style, {0.0f, -340.0f});
+    balance.setColor(palette::text);
+
+    auto& pay = modal.root->addComponent<progress::PayPack>();
+    pay.Price = kPackPrice;
+    pay.PriceText = &price;
+    pay.Lock = &offer;
+    pay.NoMoney = &noMoney;
+    pay.coinsT = &balance;
+    pay.SoundBuy = &addOneShotSound(scene, assets, art::SoundId::Purchase);
+    buy.button->addListener([&pay] { pay.PackPay(); });
+    return pay;
+}
+
+progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& scene, GameAssets& assets,
+                                          const std::string& packKey, progress::PayPack& payPack, core::PingLoad& loader) {
+    Style& style = assets.style();
+    const ModalParts modal = addModal(canvas, style, "LVLUnlock", kOfferPanel, "");
+    SceneObject& panel = *modal.panel;
+    platform::Text& quadTitle = style.label(panel, "TextQuad", {0.0f, 450.0f}, "Открыть уровень", TextSize::Title,
+                                            palette::text);
+    platform::Text& bigTitle = style.label(panel, "TextBig", {0.0f, 450.0f}, "Большой пазл", TextSize::Title,
+                                           palette::text);
+    platform::Image& quadIcon = style.icon(panel, "IconQuad", {-300.0f, 330.0f}, Icon::Unlock, metrics::iconSize);
+    platform::Image& bigIcon = style.icon(panel, "IconBig", {-300.0f, 330.0f}, Icon::Star, metrics::iconSize);
+    platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 120.0f}, {440.0f, 440.0f}, {});
+
+    SceneObject& offer = child(panel, "BaseUnlock");
+    platform::Text& price = priceRow(offer, style, {0.0f, -180.0f}, Icon::Coin);
+    ButtonParts unlock = style.button(offer, "Unlock", {0.0f, -330.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                                      "Открыть");
+    ButtonParts video = style.button(offer, "WatchAds", {0.0f, -330.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                                     "Смотреть видео", ButtonKind::Secondary);
+    SceneObject& noCoins = addNoMoney(panel, style, "NoCoins");
+    noCoins.transform().setLocalPosition({0.0f, -250.0f, 0.0f});
+    platform::Text& balance = addCoinBalance(panel, style, {0.0f, -480.0f});
+    balance.setColor(palette::text);
+
+    auto& offerPanel = modal.root->addComponent<progress::LVLUnlock>();
+    offerPanel.PayPack = &payPack;
+    offerPanel.KeyPack = packKey;
+    offerPanel.PuzzleImage = &picture;
+    offerPanel.IconBig = &bigIcon.sceneObject();
+    offerPanel.TextBig = &bigTitle.sceneObject();
+    offerPanel.IconQuad = &quadIcon.sceneObject();
+    offerPanel.TextQuad = &quadTitle.sceneObject();
+    offerPanel.BaseUnlock = &offer;
+    offerPanel.NoCoins = &noCoins;
+    offerPanel.coinsText = &balance;
+    offerPanel.PriceText = &price;
+    offerPanel.unlock = unlock.button;
+    offerPanel.watchAds = video.button;
+    offerPanel.PL = &loader;
+    offerPanel.AudioSource = &addOneShotSound(scene, assets, art::SoundId::Purchase);
+    return offerPanel;
+}
+
+SceneObject& addCollectionWinner(SceneObject& canvas, Style& style, int pack) {
+    const ModalParts modal = addModal(canvas, style, "Winner" + std::to_string(pack), {880.0f, 760.0f}, "Поздравляем!");
+    style.icon(*modal.panel, "Star", {0.0f, 80.0f}, Icon::Star, 180.0f);
+    style.label(*modal.panel, "Text", {0.0f, -140.0f}, "Набор " + std::to_string(pack) + " собран целиком: все 32 пазла",
+                TextSize::Body, palette::text, {720.0f, 140.0f});
+    return *modal.root;
+}
+
+}  // namespace zenvi::scenes

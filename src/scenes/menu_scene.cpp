@@ -1,0 +1,241 @@
+// Builds the menu scene. The main screen and the pack selection are two screens of one scene; which one shows
+// when the scene starts is the player's last choice.
+#include "scenes/menu_scene.h"
+
+#include <string>
+
+#include "core/check_internet.h"
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "menu/check_start_game.h"
+#include "menu/screen_orientation.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "progress/check_collection.h"
+#include "progress/coinss.h"
+#include "progress/pack_checks.h"
+#include "puzzle/record_pack.h"
+#include "scenes/game_assets.h"
+#include "scenes/menu_panels.h"
+#include "scenes/menu_screens.h"
+#include "scenes/pack_offers.h"
+#include "scenes/puzzle_scene_parts.h"
+#include "sound/check_audio.h"
+
+namespace zenvi::scenes {
+namespace {
+
+using platform::SceneObject;
+using platform::Vec2;
+
+constexpr int kCardColumns = 3;
+constexpr Vec2 kCardSize{320.0f, 265.0f};
+constexpr Vec2 kCardPicture{290.0f, 160.0f};
+constexpr float kFirstCardY = 1375.0f;
+constexpr float kCardStep = 285.0f;
+constexpr float kCardPictureY = 35.0f;
+
+SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
+    SceneObject& made = parent.scene().createObject(std::move(name), &parent);
+    made.transform().setLocalPosition({at.x, at.y, 0.0f});
+    return made;
+}
+
+// ---- The main screen ------------------------------------------------------------------------------
+
+void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
+    ButtonParts toggle = style.iconButton(screen, "Sound", at, Icon::SoundOn, ButtonKind::Ghost);
+    platform::Image& off = style.icon(*toggle.object, "SoundOffIcon", {0.0f, 0.0f}, Icon::SoundOff, metrics::iconSize);
+    const Vec2 textAt{at.x + 230.0f, at.y};
+    platform::Text& onText = style.label(screen, "SoundOnText", textAt, "Звук включён", TextSize::Caption,
+                                         palette::textOnPrimary);
+    platform::Text& offText = style.label(screen, "SoundOffText", textAt, "Звук выключен", TextSize::Caption,
+                                          palette::textOnPrimary);
+    auto& sound = toggle.object->addComponent<sound::CheckAudio>();
+    sound.KeyID = std::string(core::keys::kSoundChoice);
+    sound.On = toggle.icon;
+    sound.Off = &off;
+    sound.OnT = &onText;
+    sound.OffT = &offText;
+    toggle.button->addListener([&sound] { sound.Sound(); });
+}
+
+// Reset asks first; after it the start-up chain runs again, so the start values are written anew.
+void addReset(SceneObject& screen, SceneObject& panels, Style& style, platform::Engine& engine) {
+    const ModalParts confirm = addModal(panels, style, "ResetConfirm", {880.0f, 760.0f}, "Начать заново?");
+    style.label(*confirm.panel, "Text", {0.0f, 70.0f}, "Монеты, открытые уровни и рекорды будут удалены",
+                TextSize::Body, palette::text, {720.0f, 140.0f});
+    auto& reset = confirm.root->addComponent<progress::ResetCoins>();
+    ButtonParts yes = style.button(*confirm.panel, "Yes", {0.0f, -120.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                                   "Удалить всё", ButtonKind::Danger);
+    yes.button->addListener([&reset, &engine] {
+        reset.Blackout();
+        engine.loadScene(core::kLogoScene);
+    });
+    ButtonParts no = style.button(*confirm.panel, "No", {0.0f, -290.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                                  "Отмена", ButtonKind::Secondary);
+    SceneObject* const root = confirm.root;
+    no.button->addListener([root] { root->setActive(false); });
+    ButtonParts open = style.button(screen, "Reset", {kMenuScreen.x * 0.5f, 160.0f}, {680.0f, 110.0f},
+                                    "Сбросить прогресс", ButtonKind::Ghost);
+    open.button->addListener([root] { root->setActive(true); });
+}
+
+SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& style, platform::Engine& engine) {
+    SceneObject& screen = child(canvas, "MainMenu");
+    style.icon(screen, "Star", {kMenuScreen.x * 0.5f, 1420.0f}, Icon::Star, 220.0f);
+    style.label(screen, "Title", {kMenuScreen.x * 0.5f, 1220.0f}, "Zenvi Puzzles", TextSize::Title,
+                palette::textOnPrimary);
+    style.label(screen, "Subtitle", {kMenuScreen.x * 0.5f, 1130.0f}, "Собери картинку из плиток", TextSize::Body,
+                palette::textOnPrimary);
+    screen.addComponent<progress::Coinss>().coinsT = &addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
+    addSoundSwitch(screen, style, {130.0f, 1810.0f});
+    addReset(screen, panels, style, engine);
+
+    platform::Text& notice = style.label(screen, "NoInternet", {kMenuScreen.x * 0.5f, 330.0f},
+                                         "Нет подключения к сети: видео за награду недоступны", TextSize::Caption,
+                                         palette::accent, {900.0f, 60.0f});
+    notice.sceneObject().setActive(false);
+    screen.addComponent<core::CheckInternet>().NoInternet = &notice.sceneObject();
+    return screen;
+}
+
+// ---- The pack selection ---------------------------------------------------------------------------
+
+Vec2 cardCentre(int pack) {
+    const int index = pack - 1;
+    return {kMenuScreen.x * 0.5f + static_cast<float>(index % kCardColumns - 1) * (kCardSize.x + 20.0f),
+            kFirstCardY - static_cast<float>(index / kCardColumns) * kCardStep};
+}
+
+void addPackTotal(SceneObject& card, Style& style, int pack) {
+    SceneObject& open = child(card, "Open");
+    style.label(open, "Name", {0.0f, -82.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::text);
+    platform::Text& total = style.label(open, "Total", {0.0f, -114.0f}, "", TextSize::Caption, palette::muted);
+    auto& times = total.sceneObject().addComponent<puzzle::RecordPack>();
+    times.FullTime = &total;
+    for (const bool hard : {false, true}) {
+        const std::vector<LevelOffer> offers = levelOffers(pack, hard);
+        for (std::size_t i = 0; i < offers.size(); ++i) (hard ? times.PZH : times.PZ)[i] = offers[i].key.text();
+    }
+    open.addComponent<progress::CheckPack>().PackKey = packKey(pack);
+}
+
+SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
+    SceneObject& lock = child(card, "Lock");
+    platform::Image& shade = style.picture(lock, "Shade", {0.0f, kCardPictureY}, kCardPicture, {});
+    shade.setColor({0.02f, 0.03f, 0.06f, 0.55f});
+    shade.raycastTarget = false;
+    style.icon(lock, "LockIcon", {0.0f, 62.0f}, Icon::Lock, 72.0f);
+    style.icon(lock, "CoinIcon", {-50.0f, -2.0f}, Icon::Coin, 44.0f);
+    style.label(lock, "Price", {30.0f, -2.0f}, std::to_string(kPackPrice), TextSize::Caption, palette::textOnPrimary);
+    style.label(lock, "Name", {0.0f, -96.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::muted);
+    return lock;
+}
+
+// The pack's lock: bought only (pack 8, until something else earns it), or also earned by finishing a big
+// puzzle of the pack before.
+void addPackLock(SceneObject& card, Style& style, int pack) {
+    if (isStarterPack(pack)) return;
+    SceneObject& lock = addCardLock(card, style, pack);
+    const std::vector<std::string> earnedBy = packProgressKeys(pack);
+    if (pack == 8 || earnedBy.empty()) {
+        auto& check = card.addComponent<progress::CheckPayPack>();
+        check.PackKey = packKey(pack);
+        check.Lock = &lock;
+        return;
+    }
+    auto& check = card.addComponent<progress::CheckPayPackPlus>();
+    check.Lock = &lock;
+    check.PackId = packKey(pack);
+    std::string* const ids[] = {&check.Id0, &check.Id1, &check.Id2, &check.Id3, &check.Id4,
+                                &check.Id5, &check.Id6, &check.Id7, &check.Id8, &check.Id9};
+    for (std::size_t i = 0; i < earnedBy.size() && i < std::size(ids); ++i) *ids[i] = earnedBy[i];
+}
+
+void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad& loader, progress::PayPack& payPack) {
+    Style& style = assets.style();
+    ButtonParts card = style.button(grid, "Pack" + std::to_string(pack), cardCentre(pack), kCardSize, "",
+                                    ButtonKind::Secondary);
+    const auto picture = assets.picture(std::to_string(pack) + "-1x6", static_cast<int>(kCardPicture.x),
+                                        static_cast<int>(kCardPicture.y));
+    style.picture(*card.object, "Picture", {0.0f, kCardPictureY}, kCardPicture, platform::Sprite::of(picture)).raycastTarget = false;
+    addPackTotal(*card.object, style, pack);
+    addPackLock(*card.object, style, pack);
+    platform::Engine& engine = grid.scene().engine();
+    card.button->addListener([&engine, &loader, &payPack, pack] {
+        if (core::keys::isFlagSet(engine.store(), packKey(pack))) {
+            loader.ActivatePack(levelSceneName(pack));
+            return;
+        }
+        payPack.sceneObject().setActive(true);
+        payPack.SendKey(packKey(pack));
+    });
+}
+
+SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::PingLoad& loader, progress::PayPack& payPack,
+                             menu::CheckStartGame& screens) {
+    Style& style = assets.style();
+    SceneObject& screen = child(canvas, "SelectMenu");
+    const TopBar bar = addTopBar(screen, style, "Наборы");
+    SceneObject* const selection = &screen;
+    bar.back.button->addListener([&screens, selection] {
+        screens.SaveMenu();
+        selection->setActive(false);
+        if (SceneObject* const main = screens.MainMenu.get()) main->setActive(true);
+    });
+    SceneObject& cards = child(screen, "Packs");
+    for (int pack = 1; pack <= kPackCount; ++pack) addPackCard(cards, assets, pack, loader, payPack);
+    SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки только поворачиваются",
+                                    TextSize::Body, palette::textOnPrimary).sceneObject();
+    SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки ещё и меняются местами",
+                                    TextSize::Body, palette::textOnPrimary).sceneObject();
+    SceneObject& easyLists = style.label(screen, "EasyLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 2×2, 3×3 и большие 6×3",
+                                         TextSize::Caption, palette::textOnPrimary).sceneObject();
+    SceneObject& hardLists = style.label(screen, "HardLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 3×3, 4×4 и большие 8×4",
+                                         TextSize::Caption, palette::textOnPrimary).sceneObject();
+    addDifficultySwitch(screen, style, 1655.0f, easy, hard, easyLists, hardLists);
+    return screen;
+}
+
+void addCollectionChecks(platform::Scene& scene, SceneObject& panels, Style& style) {
+    for (int pack = 1; pack <= kPackCount; ++pack) {
+        auto& check = scene.createObject("Collection" + std::to_string(pack)).addComponent<progress::CheckCollection>();
+        check.Collection = static_cast<progress::PackType>(pack - 1);
+        check.Winner = &addCollectionWinner(panels, style, pack);
+    }
+}
+
+}  // namespace
+
+void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
+    addSceneSettings<menu::OrientationPort>(scene);
+    Style& style = assets.style();
+    platform::Engine& engine = scene.engine();
+    platform::AudioSource& music = addMenuMusic(scene, assets);
+    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
+
+    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
+    addBackdrop(canvas, style);
+    SceneObject& panels = style.canvas(scene, "Panels", 10);
+    progress::PayPack& payPack = addPayPackPanel(panels, scene, assets);
+
+    auto& screens = scene.createObject("Screens").addComponent<menu::CheckStartGame>();
+    screens.KeyID = std::string(core::keys::kMenuScreenChoice);
+    SceneObject& main = addMainScreen(canvas, panels, style, engine);
+    screens.MainMenu = &main;
+    SceneObject& select = addSelectScreen(canvas, assets, loader, payPack, screens);
+    screens.SelectMenu = &select;
+    select.setActive(false);
+    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 820.0f}, {metrics::buttonWidth, 170.0f}, "Играть");
+    SceneObject* const mainScreen = &main;
+    SceneObject* const selection = &select;
+    play.button->addListener([&screens, mainScreen, selection] {
+        screens.SaveSelect();
+        mainScreen->setActive(false);
+        selection->setActive(true);
+    });
+    addCollectionChecks(scene, panels, style);
+}
+
+}  // namespace zenvi::scenes
