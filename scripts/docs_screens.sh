@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays one puzzle of each family headless and keeps its screens side by side in docs/screens-KEY.png: the help,
 # the scrambled board, (swap puzzles) a tile being carried, the solved picture, and the end menu.
-# Usage: scripts/docs_screens.sh [KEY...] (default: one key per family).
+# With "menu" as a key, a new player's way through the menus goes to docs/screens-menu.png instead: the main
+# screen, the pack selection, a closed pack's offer, a pack's level grid, and a level's offer.
+# Usage: scripts/docs_screens.sh [KEY...|menu] (default: one key per family, and the menus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/zenvi-puzzles
@@ -73,6 +75,29 @@ shoot() {
     echo "docs/screens-$key.png"
 }
 
+# The menus from an empty save; the taps are at the controls' places on the portrait screen.
+shoot_menus() {
+    cat >"$work/script.txt" <<SCRIPT
+12.0 screenshot $work/main.png
+12.0 tap 540 820
+12.5 screenshot $work/select.png
+12.6 tap 880 1375
+13.0 screenshot $work/pack-offer.png
+13.1 tap 900 1330
+13.5 tap 200 1375
+15.0 screenshot $work/levels.png
+15.1 tap 415 1330
+15.5 tap 540 630
+16.0 screenshot $work/level-offer.png
+16.1 quit
+SCRIPT
+    "$game" --headless --seed 7 --data-dir "$work/menus" --script "$work/script.txt" >/dev/null 2>&1
+    "$art" strip docs/screens-menu.png 640 "$work"/{main,select,pack-offer,levels,level-offer}.png
+    echo docs/screens-menu.png
+}
+
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H)
-for key in "${keys[@]}"; do shoot "$key"; done
+[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H menu)
+for key in "${keys[@]}"; do
+    if [[ $key == menu ]]; then shoot_menus; else shoot "$key"; fi
+done

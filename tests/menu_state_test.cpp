@@ -1,6 +1,5 @@
 // Menu state kept in the saved state: the open menu screen, the difficulty and its background picture.
 #include <gtest/gtest.h>
-#include <gmock/gmock.h>
 
 #include <array>
 #include <cstdint>
@@ -24,7 +23,6 @@ using platform::Engine;
 using platform::LoggedEvent;
 using platform::Scene;
 using platform::SceneObject;
-using ::testing::ElementsAre;
 
 constexpr std::string_view kMenuKey = "MenuChoice";
 constexpr std::string_view kLevelKey = "LevelChoice";

@@ -15,7 +15,6 @@ using platform::Vec2;
 
 constexpr float kFadeSeconds = 1.0f;
 constexpr Vec2 kOfferPanel{880.0f, 1180.0f};
-constexpr Vec2 kCloseAt{kOfferPanel.x * 0.5f - 80.0f, kOfferPanel.y * 0.5f - 80.0f};
 
 SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
     SceneObject& made = parent.scene().createObject(std::move(name), &parent);
@@ -80,12 +79,13 @@ ModalParts addModal(SceneObject& canvas, Style& style, std::string name, Vec2 si
     parts.root = &child(canvas, std::move(name));
     style.overlay(*parts.root, "Dim", kMenuScreen);
     parts.panel = &style.panel(*parts.root, "Panel", {kMenuScreen.x * 0.5f, kMenuScreen.y * 0.5f}, size).sceneObject();
-    style.label(*parts.panel, "Title", {0.0f, size.y * 0.5f - 110.0f}, std::move(title), TextSize::Title, palette::text,
-                {size.x - 240.0f, 120.0f});
+    style.label(*parts.panel, "Title", {0.0f, size.y * 0.5f - 110.0f}, std::move(title), TextSize::Heading,
+                palette::text, {size.x - 280.0f, 100.0f});
     ButtonParts close = style.iconButton(*parts.panel, "Close", {size.x * 0.5f - 80.0f, size.y * 0.5f - 80.0f},
-                                         Icon::Close, ButtonKind::Ghost);
+                                         Icon::Close, ButtonKind::Secondary);
     SceneObject* const root = parts.root;
     close.button->addListener([root] { root->setActive(false); });
+    parts.close = close.button;
     parts.root->setActive(false);
     return parts;
 }
@@ -124,12 +124,13 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     Style& style = assets.style();
     const ModalParts modal = addModal(canvas, style, "LVLUnlock", kOfferPanel, "");
     SceneObject& panel = *modal.panel;
-    platform::Text& quadTitle = style.label(panel, "TextQuad", {0.0f, 450.0f}, "Открыть уровень", TextSize::Title,
+    const float titleY = kOfferPanel.y * 0.5f - 160.0f;  // below the close control
+    platform::Text& quadTitle = style.label(panel, "TextQuad", {50.0f, titleY}, "Открыть уровень", TextSize::Heading,
                                             palette::text);
-    platform::Text& bigTitle = style.label(panel, "TextBig", {0.0f, 450.0f}, "Большой пазл", TextSize::Title,
+    platform::Text& bigTitle = style.label(panel, "TextBig", {50.0f, titleY}, "Большой пазл", TextSize::Heading,
                                            palette::text);
-    platform::Image& quadIcon = style.icon(panel, "IconQuad", {-300.0f, 330.0f}, Icon::Unlock, metrics::iconSize);
-    platform::Image& bigIcon = style.icon(panel, "IconBig", {-300.0f, 330.0f}, Icon::Star, metrics::iconSize);
+    platform::Image& quadIcon = style.icon(panel, "IconQuad", {-330.0f, titleY}, Icon::Unlock, metrics::iconSize);
+    platform::Image& bigIcon = style.icon(panel, "IconBig", {-330.0f, titleY}, Icon::Star, metrics::iconSize);
     platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 120.0f}, {440.0f, 440.0f}, {});
 
     SceneObject& offer = child(panel, "BaseUnlock");
@@ -159,6 +160,11 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     offerPanel.watchAds = video.button;
     offerPanel.PL = &loader;
     offerPanel.AudioSource = &addOneShotSound(scene, assets, art::SoundId::Purchase);
+    // The next offer opens on the offer itself, not on an earlier "not enough coins".
+    modal.close->addListener([&offer, &noCoins] {
+        offer.setActive(true);
+        noCoins.setActive(false);
+    });
     return offerPanel;
 }
 

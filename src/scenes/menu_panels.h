@@ -33,6 +33,7 @@ core::PingLoad& addFadeAndLoad(platform::Scene& scene, Style& style, platform::A
 struct ModalParts {
     platform::SceneObject* root = nullptr;
     platform::SceneObject* panel = nullptr;
+    platform::Button* close = nullptr;
 };
 ModalParts addModal(platform::SceneObject& canvas, Style& style, std::string name, platform::Vec2 size, std::string title);
 
