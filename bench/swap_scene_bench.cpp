@@ -9,7 +9,7 @@
 #include "puzzle/long_press_drag.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
-#include "scenes/swap_puzzle_scene.h"
+#include "scenes/swap_board.h"
 
 namespace zenvi::scenes {
 namespace {

@@ -52,6 +52,7 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
         {{"--until-scene", "Puzzle 3"}, [](const Options& o) { return o.untilScene == "Puzzle 3"; }},
         {{"--script", "in.txt"}, [](const Options& o) { return o.scriptFile == "in.txt"; }},
         {{"--dump", "out.json"}, [](const Options& o) { return o.dumpFile == "out.json"; }},
+        {{"--no-videos"}, [](const Options& o) { return o.noVideos; }},
         {{"--headless", "--frames", "3", "--scene", "A", "--dump", "d.json", "--seed", "7"},
          [](const Options& o) {
              return o.headless && o.frames == 3 && o.startScene == "A" && o.dumpFile == "d.json" && o.seed == 7u;
@@ -102,7 +103,7 @@ TEST(CommandLineTest, HelpDocumentsEveryOptionAndTheScriptCommands) {
     const std::string help = helpText();
     for (const char* option : {"--data-dir DIR", "--save PATH", "--print-save", "--scene NAME", "--seed N", "--windowed",
                                "--fullscreen", "--headless", "--dt S", "--frames N", "--until-scene NAME",
-                               "--script FILE", "--dump PATH", "--version", "--help"})
+                               "--script FILE", "--dump PATH", "--no-videos", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     for (const char* command : {"AT press X Y", "AT move X Y", "AT release X Y", "AT tap X Y", "AT screenshot PATH",
                                 "AT dump PATH", "AT quit"})

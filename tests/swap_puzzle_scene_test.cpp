@@ -13,6 +13,7 @@
 #include "puzzle/swap_controller.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/swap_board.h"
 #include "scenes/swap_puzzle_scene.h"
 
 namespace zenvi::testing {

@@ -114,6 +114,8 @@ void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
         o.headless = true;
     } else if (arg == "--timing") {
         o.reportTiming = true;
+    } else if (arg == "--no-videos") {
+        o.noVideos = true;
     } else if (arg == "--print-save") {
         o.printSave = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -153,6 +155,7 @@ std::string helpText() {
            "  --script FILE       play the timed input and actions in FILE (format below)\n"
            "  --dump PATH         write the scene, its objects and their fields as JSON to PATH at exit\n"
            "  --timing            log when the first frame is shown (epoch ns) and, at exit, peak memory and CPU time\n"
+           "  --no-videos         never have a rewarded video ready, so levels open only for coins or progress\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"

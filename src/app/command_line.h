@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::string> scriptFile;   // --script FILE: timed input, see helpText()
     std::optional<std::string> dumpFile;     // --dump PATH: the scene as JSON at exit
     bool reportTiming = false;               // --timing: first-frame time, peak memory and CPU time
+    bool noVideos = false;                   // --no-videos: no rewarded video is ever ready
 };
 
 struct ParsedOptions {

@@ -6,6 +6,7 @@
 #include "platform/sdl/sdl_text.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scenes/game_assets.h"
+#include "scenes/rewarded_video_player.h"
 #include "scenes/scene_catalog.h"
 
 namespace zenvi::app {
@@ -38,7 +39,12 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
                 return platform::sdl::openSdlAudio(appLog_);
             });
     if (settings.seed) setup.seed = *settings.seed;
+    // The videos play over the engine's scene, so the player is given the engine once it exists.
+    auto videos = std::make_unique<scenes::RewardedVideoPlayer>(settings.withVideos);
+    scenes::RewardedVideoPlayer& videoPlayer = *videos;
+    setup.services.rewardedVideo = std::move(videos);
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
+    videoPlayer.attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
 }

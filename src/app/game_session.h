@@ -24,6 +24,8 @@ struct SessionSettings {
     // When set, the sound device opens only once this says true (the window is up), and never on false;
     // so the device never starts beside SDL's video start-up, nor for a run that cannot go on.
     std::shared_future<bool> soundMayOpen;
+    // False for --no-videos: no rewarded video is ever ready.
+    bool withVideos = true;
 };
 
 // Owns what the engine uses beside it (the game's generated assets, the app log) and tears them down

@@ -85,7 +85,7 @@ void reportResources(platform::Log& log) {
 std::unique_ptr<app::GameSession> startSession(const app::Options& options, const platform::DataDirChoice& where,
                                                std::shared_future<bool> soundMayOpen = {}) {
     auto session = std::make_unique<app::GameSession>(
-        app::SessionSettings{where.saveFile, !options.headless, options.seed, std::move(soundMayOpen)}, writeLogLine);
+        app::SessionSettings{where.saveFile, !options.headless, options.seed, std::move(soundMayOpen), !options.noVideos}, writeLogLine);
     if (where.warning) session->appLog().info(*where.warning);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
     if (!session->engine().loadSceneNow(start)) {

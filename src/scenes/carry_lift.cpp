@@ -3,7 +3,7 @@
 namespace zenvi::scenes {
 
 void CarryLift::onFrame() {
-    const puzzle::LongKlick* const klick = press.get();
+    const puzzle::LongPressDrag* const klick = press.get();
     lift(klick != nullptr && klick->dragging ? klick->objectToDrag.get() : nullptr);
 }
 

@@ -17,7 +17,7 @@ class CarryLift final : public platform::ComponentOf<CarryLift> {
     using ComponentOf::ComponentOf;
 
     // The long press whose carried tile this shows; the carried tile need not be the pressed one.
-    platform::Ref<puzzle::LongKlick> press;
+    platform::Ref<puzzle::LongPressDrag> press;
 
   protected:
     void onFrame() override;

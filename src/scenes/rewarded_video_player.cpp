@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "art/picture.h"
@@ -20,22 +21,34 @@ using platform::Vec2;
 
 namespace {
 
-// Painted small, since they only pass by; the bilinear scaling keeps them soft rather than blocky.
+// Painted small, since they only pass by in a frame a little larger than themselves.
 constexpr int kPictureSide = 540;
 constexpr float kFadeSeconds = 0.6f;
-constexpr float kZoom = 0.12f;       // each picture drifts this much further in (or out) over its share
-constexpr float kSlideIn = 240.0f;   // pixels a picture travels as it fades in
-constexpr float kTopBarHeight = 200.0f;
-constexpr float kBottomBarHeight = 240.0f;
+// Each picture zooms between these over its share, never quite out, so there is always room to pan.
+constexpr float kNearZoom = 1.3f;
+constexpr float kFarZoom = 1.05f;
+// The clip's frame against the shorter side of the screen. Only the frame changes from one frame to the
+// next, and a software renderer repaints what changes: a full-screen clip would cost four times as much.
+constexpr float kFrameShare = 0.6f;
+constexpr float kFrameBorder = 14.0f;
 constexpr float kProgressHeight = 12.0f;
+// The pictures move at this many steps a second whatever the frame rate: a slow drift looks as smooth,
+// and every frame between steps repaints nothing.
+constexpr float kStepsPerSecond = 30.0f;
+// Where the pan of each picture heads, in turn.
+constexpr Vec2 kPanDirections[] = {{1.0f, 0.4f}, {-0.8f, -0.6f}, {0.6f, -1.0f}, {-1.0f, 0.5f}};
 
-float smoothStep(float t) { return t * t * (3.0f - 2.0f * t); }
+float smoothStep(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
-float unit(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float unit(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
 }  // namespace
 
-SlideFrame slideAt(int index, int count, float elapsed, float length, Vec2 panAxis, float slack) {
+SlideFrame slideAt(int index, int count, float elapsed, float length) {
     assert(count > 0 && index >= 0 && index < count && length > 0.0f);
     const float share = length / static_cast<float>(count);
     const float start = share * static_cast<float>(index);
@@ -44,20 +57,32 @@ SlideFrame slideAt(int index, int count, float elapsed, float length, Vec2 panAx
     const bool last = index == count - 1;
     // Once the next picture is fully in, this one lies hidden under it: no need to draw it.
     if (elapsed < appear || (!last && elapsed >= start + share)) return {};
-    const float entered = fade > 0.0f ? smoothStep(unit((elapsed - appear) / fade)) : 1.0f;
+    const float opacity = fade > 0.0f ? smoothStep(unit((elapsed - appear) / fade)) : 1.0f;
     const float life = unit((elapsed - appear) / (start + share - appear));
-    const float direction = index % 2 == 0 ? 1.0f : -1.0f;
-    const float zoom = 1.0f + kZoom * (index % 2 == 0 ? life : 1.0f - life);
-    const float pan = slack * (2.0f * life - 1.0f) * direction;
-    const float slide = kSlideIn * (1.0f - entered) * direction;
-    return {entered, zoom, {panAxis.x * pan + slide, panAxis.y * pan}};
+    const bool zoomingIn = index % 2 == 0;
+    const float zoom = kFarZoom + (kNearZoom - kFarZoom) * (zoomingIn ? life : 1.0f - life);
+    const Vec2 heading = kPanDirections[static_cast<std::size_t>(index) % std::size(kPanDirections)];
+    const float along = 2.0f * life - 1.0f;
+    return {opacity, zoom, {heading.x * along, heading.y * along}};
+}
+
+platform::Rect cropOf(const SlideFrame& frame, float side) {
+    const float shown = side / std::max(frame.zoom, 1.0f);
+    const float room = 0.5f * (side - shown);
+    // Held inside in case rounding reaches past the edge: the renderer draws nothing of a crop that does.
+    const auto place = [&](float pan) {
+        return std::clamp(room + room * std::clamp(pan, -1.0f, 1.0f), 0.0f, side - shown);
+    };
+    return {place(frame.pan.x), place(frame.pan.y), shown, shown};
 }
 
 int secondsLeft(float elapsed, float length) {
     return std::max(0, static_cast<int>(std::ceil(length - elapsed)));
 }
 
-std::string countdownText(int seconds) { return "Награда через " + std::to_string(seconds); }
+std::string countdownText(int seconds) {
+    return "Награда через " + std::to_string(seconds);
+}
 
 // ---- The clip -------------------------------------------------------------------------------------
 
@@ -77,24 +102,17 @@ void RewardedVideoClip::onFrame() {
 }
 
 void RewardedVideoClip::showFrame() {
-    // Square pictures as wide as the screen's longer side cover it whatever the zoom; the shorter side
-    // leaves room to pan.
-    const float side = std::max(screenSize.x, screenSize.y);
-    const bool portrait = screenSize.y >= screenSize.x;
-    const Vec2 panAxis = portrait ? Vec2{1.0f, 0.0f} : Vec2{0.0f, 1.0f};
-    const float slack = 0.5f * (side - std::min(screenSize.x, screenSize.y));
+    const float shown = std::min(length, std::floor(elapsed * kStepsPerSecond) / kStepsPerSecond);
     const int count = static_cast<int>(slides.size());
     for (int i = 0; i < count; ++i) {
         Image* slide = slides[static_cast<std::size_t>(i)].get();
-        if (slide == nullptr) continue;
-        const SlideFrame frame = slideAt(i, count, elapsed, length, panAxis, slack);
+        if (slide == nullptr || !slide->sprite.valid()) continue;
+        const SlideFrame frame = slideAt(i, count, shown, length);
         slide->setColor({1.0f, 1.0f, 1.0f, frame.opacity});
-        slide->size = {side * frame.zoom, side * frame.zoom};
-        slide->transform().setLocalPosition(
-            {0.5f * screenSize.x + frame.offset.x, 0.5f * screenSize.y + frame.offset.y, 0.0f});
+        slide->sprite.rect = cropOf(frame, static_cast<float>(slide->sprite.texture->width()));
     }
     if (countdown) countdown->text = countdownText(secondsLeft(elapsed, length));
-    if (progress) progress->size.x = progressWidth * unit(elapsed / length);
+    if (progress) progress->size.x = progressWidth * unit(shown / length);
 }
 
 void RewardedVideoClip::report(ClipEnding ending) {
@@ -107,6 +125,20 @@ void RewardedVideoClip::report(ClipEnding ending) {
 
 namespace {
 
+// Where the overlay's parts go on a screen of that size.
+struct ClipLayout {
+    Vec2 screen;
+    Vec2 centre;        // of the frame
+    float side = 0.0f;  // of the pictures in the frame
+
+    explicit ClipLayout(const platform::Screen& s)
+        : screen{static_cast<float>(s.width()), static_cast<float>(s.height())},
+          centre{screen.x * 0.5f, screen.y * 0.5f},
+          side(std::round(std::min(screen.x, screen.y) * kFrameShare)) {}
+    float top() const { return centre.y + side * 0.5f; }
+    float bottom() const { return centre.y - side * 0.5f; }
+};
+
 Image& bar(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, Color color) {
     SceneObject& object = parent.scene().createObject(std::move(name), &parent);
     object.transform().setLocalPosition({centre.x, centre.y, 0.0f});
@@ -117,59 +149,52 @@ Image& bar(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, Color 
     return image;
 }
 
-void addSlides(SceneObject& root, Style& style, RewardedVideoClip& clip,
-               const std::vector<std::shared_ptr<const platform::Texture>>& pictures) {
-    const Vec2 centre{clip.screenSize.x * 0.5f, clip.screenSize.y * 0.5f};
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        Image& slide = style.picture(root, "Slide" + std::to_string(i + 1), centre, clip.screenSize,
-                                     platform::Sprite::of(pictures[i]));
-        slide.setColor({1.0f, 1.0f, 1.0f, 0.0f});
-        clip.slides.emplace_back(&slide);
-    }
-}
-
-void addTopBar(SceneObject& root, Style& style, RewardedVideoClip& clip) {
-    const Vec2 screen = clip.screenSize;
-    const float y = screen.y - kTopBarHeight * 0.5f;
-    bar(root, "TopBar", {screen.x * 0.5f, y}, {screen.x, kTopBarHeight}, palette::overlay);
-    platform::Text& title = style.label(root, "Title", {screen.x * 0.5f, y}, "Реклама", TextSize::Heading,
-                                        palette::textOnPrimary, {screen.x - 2.0f * metrics::margin, 0.0f});
-    title.alignment = platform::TextAlignment::Left;
-    const float closeX = screen.x - metrics::margin - metrics::iconButtonDiameter * 0.5f;
-    const ButtonParts close = style.iconButton(root, "Close", {closeX, y}, Icon::Close, ButtonKind::Ghost);
+// What stays still: the ground that takes every press, the frame, the title and the close control.
+void addStill(SceneObject& root, Style& style, const ClipLayout& at, RewardedVideoClip& clip) {
+    style.overlay(root, "Backdrop", at.screen).setColor(palette::backgroundDeep);
+    const float framed = at.side + 2.0f * kFrameBorder;
+    style.panel(root, "Frame", at.centre, {framed, framed}, boardLook());
+    style.label(root, "Title", {at.centre.x, at.top() + 110.0f}, "Реклама", TextSize::Heading,
+                palette::textOnPrimary);
+    clip.progressWidth = at.side;
+    bar(root, "Track", {at.centre.x, at.bottom() - 44.0f}, {at.side, kProgressHeight},
+        Color{1.0f, 1.0f, 1.0f, 0.2f});
+    const float corner = metrics::margin + metrics::iconButtonDiameter * 0.5f;
+    const ButtonParts close = style.iconButton(root, "Close", {at.screen.x - corner, at.screen.y - corner},
+                                               Icon::Close, ButtonKind::Ghost);
     close.button->addListener([clip = platform::Ref<RewardedVideoClip>(clip)] {
         if (clip) clip->close();
     });
 }
 
-void addBottomBar(SceneObject& root, Style& style, RewardedVideoClip& clip) {
-    const Vec2 screen = clip.screenSize;
-    bar(root, "BottomBar", {screen.x * 0.5f, kBottomBarHeight * 0.5f}, {screen.x, kBottomBarHeight},
-        palette::overlay);
-    clip.countdown = &style.label(root, "Countdown", {screen.x * 0.5f, 150.0f}, countdownText(0),
-                                  TextSize::Heading, palette::textOnPrimary);
-    clip.progressWidth = screen.x - 2.0f * metrics::margin;
-    bar(root, "Track", {screen.x * 0.5f, 64.0f}, {clip.progressWidth, kProgressHeight},
-        Color{1.0f, 1.0f, 1.0f, 0.25f});
-    Image& fill = bar(root, "Progress", {metrics::margin, 64.0f}, {0.0f, kProgressHeight}, palette::accent);
+// What changes, drawn last and next to each other so that the part repainted each frame stays small.
+void addMoving(SceneObject& root, Style& style, const ClipLayout& at, RewardedVideoClip& clip,
+               const std::vector<std::shared_ptr<const platform::Texture>>& pictures) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        Image& slide = style.picture(root, "Slide" + std::to_string(i + 1), at.centre, {at.side, at.side},
+                                     platform::Sprite::of(pictures[i]));
+        slide.setColor({1.0f, 1.0f, 1.0f, 0.0f});
+        clip.slides.emplace_back(&slide);
+    }
+    Image& fill = bar(root, "Progress", {at.centre.x - at.side * 0.5f, at.bottom() - 44.0f},
+                      {0.0f, kProgressHeight}, palette::accent);
     fill.pivot = {0.0f, 0.5f};
     clip.progress = &fill;
+    clip.countdown = &style.label(root, "Countdown", {at.centre.x, at.bottom() - 120.0f}, countdownText(0),
+                                  TextSize::Heading, palette::textOnPrimary);
 }
 
-// The overlay as a new root of the scene: an opaque ground that takes every press, the pictures, the
-// title and close control on top, the countdown and progress below.
+// The overlay as a new root of the scene, above all of the game's screens.
 SceneObject& buildOverlay(platform::Scene& scene, Style& style,
                           const std::vector<std::shared_ptr<const platform::Texture>>& pictures,
                           std::function<void(ClipEnding)> ended) {
-    const platform::Screen& screen = scene.engine().screen();
+    const ClipLayout at(scene.engine().screen());
     SceneObject& root = style.canvas(scene, std::string(kClipObjectName), kClipSortingOrder);
     auto& clip = root.addComponent<RewardedVideoClip>();
-    clip.screenSize = {static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     clip.ended = std::move(ended);
-    style.overlay(root, "Backdrop", clip.screenSize).setColor(palette::backgroundDeep);
-    addSlides(root, style, clip, pictures);
-    addTopBar(root, style, clip);
-    addBottomBar(root, style, clip);
+    addStill(root, style, at, clip);
+    addMoving(root, style, at, clip, pictures);
+    clip.showFrame();  // drawn right, even before the clip's first frame
     return root;
 }
 
@@ -191,8 +216,8 @@ void RewardedVideoPlayer::show() {
     // Painted on the first show and kept: later shows cost nothing, and a run without one paints nothing.
     if (pictures_.empty())
         for (const std::string_view name : kClipPictures)
-            pictures_.push_back(
-                std::make_shared<const platform::Texture>(art::paintPicture(name, kPictureSide, kPictureSide)));
+            pictures_.push_back(std::make_shared<const platform::Texture>(
+                art::paintPicture(name, kPictureSide, kPictureSide)));
     const std::uint64_t show = ++shows_;
     playing_ = show;
     overlay_ = &buildOverlay(engine_->scene(), assets_->style(), pictures_,
@@ -209,6 +234,7 @@ void RewardedVideoPlayer::clipEnded(std::uint64_t show, ClipEnding ending) {
     playing_ = 0;
     if (ending == ClipEnding::Removed) {
         // The scene is being torn down around the clip; its handlers hear of it in the next frame.
+        engine_->log().info("Rewarded video went with its scene");
         engine_->mainThread().post([this] { deliver(RewardedVideoEvent::Skipped); });
         return;
     }

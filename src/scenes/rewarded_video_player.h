@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,17 +25,20 @@ inline constexpr int kClipSortingOrder = 1000;
 // The name of the overlay's root object in the scene.
 inline constexpr std::string_view kClipObjectName = "RewardedVideo";
 
-// One picture of the clip at one moment: how opaque, how far zoomed and how far from the screen's centre.
+// One picture of the clip at one moment: how opaque, how far zoomed into the picture, and where the view
+// stands within the room the zoom leaves (-1 to 1 on each axis, 0 the centre).
 struct SlideFrame {
     float opacity = 0.0f;
     float zoom = 1.0f;
-    platform::Vec2 offset;
+    platform::Vec2 pan;
 };
 
 // Picture `index` of `count` at `elapsed` seconds of a clip `length` long. Each picture has an equal share
-// of the clip; the next one slides in and fades in over it, so at most two are ever drawn. `slack` is how
-// far a picture may pan along `panAxis` and still cover the screen.
-SlideFrame slideAt(int index, int count, float elapsed, float length, platform::Vec2 panAxis, float slack);
+// of the clip and drifts through it (Ken Burns: a slow zoom and a pan); the next one fades in over it, so
+// at most two are ever drawn.
+SlideFrame slideAt(int index, int count, float elapsed, float length);
+// The part of a square picture of `side` pixels that the frame shows.
+platform::Rect cropOf(const SlideFrame& frame, float side);
 // Whole seconds left, rounded up: the countdown shows 8 through 1.
 int secondsLeft(float elapsed, float length);
 // "Награда через 3".
@@ -55,29 +60,29 @@ class RewardedVideoClip final : public platform::ComponentOf<RewardedVideoClip> 
     platform::Ref<platform::Text> countdown;
     platform::Ref<platform::Image> progress;  // grows from the left to `progressWidth`
     float progressWidth = 0.0f;
-    platform::Vec2 screenSize;
     std::function<void(ClipEnding)> ended;
 
     // The close control's press: the clip stops short.
     void close() { report(ClipEnding::Closed); }
+    // Puts the pictures, the countdown and the progress where `elapsed` has them.
+    void showFrame();
 
     void visitFields(platform::FieldVisitor& v) override;
 
   protected:
-    void onStart() override { showFrame(); }
     void onFrame() override;
     void onDestroy() override { report(ClipEnding::Removed); }
 
   private:
-    void showFrame();
     void report(ClipEnding ending);
 
     bool reported_ = false;
 };
 
-// The rewarded-video service of the desktop and headless runs. It plays over the engine's current scene, so
-// it needs the engine and the picture cache: attach() them once both exist. Deliveries come in a frame step
-// on the main thread: Completed or Skipped once per shown clip, Skipped when the scene goes mid-clip.
+// The rewarded-video service of the desktop and headless runs. It plays over the engine's current scene in
+// the game's style, so it needs the engine and the game's assets: attach() them once both exist. Deliveries
+// come in a frame step on the main thread, one per clip: Completed when watched to the end, Skipped when
+// closed early or when the scene goes mid-clip.
 class RewardedVideoPlayer final : public platform::RewardedVideo {
   public:
     static constexpr std::string_view kAdNetwork = "zenvi";
@@ -96,6 +101,7 @@ class RewardedVideoPlayer final : public platform::RewardedVideo {
                                           platform::RewardedVideoHandler handler) override;
     void unsubscribe(platform::SubscriptionToken token) override { subscribers_.remove(token); }
 
+    // A clip is on the screen.
     bool isPlaying() const { return playing_ != 0; }
 
   private:
@@ -106,7 +112,8 @@ class RewardedVideoPlayer final : public platform::RewardedVideo {
     GameAssets* assets_ = nullptr;
     platform::RewardedVideoSubscribers subscribers_;
     platform::Ref<platform::SceneObject> overlay_;
-    std::uint64_t shows_ = 0;    // clips shown so far
+    std::vector<std::shared_ptr<const platform::Texture>> pictures_;  // painted on the first show
+    std::uint64_t shows_ = 0;                                         // clips shown so far
     std::uint64_t playing_ = 0;  // the number of the clip playing, 0 when none
     bool enabled_;
     bool initialised_ = false;

@@ -7,7 +7,7 @@ void ShortPressTurn::onPointerDown(const platform::PointerEvent& /*event*/) { pr
 void ShortPressTurn::onPointerUp(const platform::PointerEvent& /*event*/) {
     if (!pressIsShort_) return;
     pressIsShort_ = false;
-    if (puzzle::LongKlick* const klick = tile.get()) klick->RotationPuzzle();
+    if (puzzle::LongPressDrag* const klick = tile.get()) klick->RotationPuzzle();
 }
 
 }  // namespace zenvi::scenes

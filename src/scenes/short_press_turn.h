@@ -18,7 +18,7 @@ class ShortPressTurn final : public platform::ComponentOf<ShortPressTurn>,
     using ComponentOf::ComponentOf;
 
     // The tile's long-press component, whose turn this calls; on the same object.
-    platform::Ref<puzzle::LongKlick> tile;
+    platform::Ref<puzzle::LongPressDrag> tile;
 
     void onPointerDown(const platform::PointerEvent& event) override;
     void onPointerUp(const platform::PointerEvent& event) override;

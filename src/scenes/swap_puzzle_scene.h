@@ -11,9 +11,6 @@ namespace zenvi::scenes {
 
 class GameAssets;
 
-// How long a press is held before the tile is picked up.
-inline constexpr float kTileHoldSeconds = 0.3f;
-
 void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key);
 
 }  // namespace zenvi::scenes
