@@ -92,6 +92,7 @@ TEST_F(MenuTest, AClosedPackIsBoughtFromItsCardAndThenOpensItsLevels) {
     EXPECT_EQ(driver.savedInt("Pack3"), 1);
     EXPECT_EQ(driver.savedInt("coins"), 100);
     EXPECT_FALSE(shown("Panels/PayPack"));
+    EXPECT_FALSE(shown("Canvas/SelectMenu/Packs/Pack3/Lock")) << "the bought pack's card opens at once";
     press("Canvas/SelectMenu/Packs/Pack3");
     driver.runFor(1.2f);  // the fade
     EXPECT_EQ(engine.scene().name(), "Levels3");

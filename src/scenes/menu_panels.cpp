@@ -96,7 +96,8 @@ platform::Text& addCoinBalance(SceneObject& parent, Style& style, Vec2 centre) {
     return style.label(balance, "CoinsT", {40.0f, 0.0f}, "0", TextSize::Heading, palette::textOnPrimary, {160.0f, 80.0f});
 }
 
-progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, GameAssets& assets) {
+progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, GameAssets& assets,
+                                   std::function<void()> afterBuyPress) {
     Style& style = assets.style();
     const ModalParts modal = addModal(canvas, style, "PayPack", {880.0f, 900.0f}, "Набор закрыт");
     SceneObject& offer = child(*modal.panel, "Lock");
@@ -116,6 +117,7 @@ progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, 
     pay.coinsT = &balance;
     pay.SoundBuy = &addOneShotSound(scene, assets, art::SoundId::Purchase);
     buy.button->addListener([&pay] { pay.PackPay(); });
+    if (afterBuyPress) buy.button->addListener(std::move(afterBuyPress));
     return pay;
 }
 

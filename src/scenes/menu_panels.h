@@ -2,6 +2,7 @@
 // collection's congratulation, the top bar with the coin balance, and one-shot sound templates.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/ping_load.h"
@@ -40,8 +41,10 @@ ModalParts addModal(platform::SceneObject& canvas, Style& style, std::string nam
 // The coin balance: an icon and a count, for the top bar.
 platform::Text& addCoinBalance(platform::SceneObject& parent, Style& style, platform::Vec2 centre);
 
-// The pack lock panel: the price, the buy button, "not enough coins", the balance.
-progress::PayPack& addPayPackPanel(platform::SceneObject& canvas, platform::Scene& scene, GameAssets& assets);
+// The pack lock panel: the price, the buy button, "not enough coins", the balance. `afterBuyPress` runs after
+// each press of the buy button, when the payment has been made or refused.
+progress::PayPack& addPayPackPanel(platform::SceneObject& canvas, platform::Scene& scene, GameAssets& assets,
+                                   std::function<void()> afterBuyPress = {});
 
 // The level unlock panel: the level's picture, its price, buying with coins or a video, "not enough
 // coins"; its pack is `packKey` and closed packs go to `payPack`.

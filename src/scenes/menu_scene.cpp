@@ -155,7 +155,7 @@ void addPackLock(SceneObject& card, Style& style, int pack) {
 
 void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad& loader, progress::PayPack& payPack) {
     Style& style = assets.style();
-    ButtonParts card = style.button(grid, "Pack" + std::to_string(pack), cardCentre(pack), kCardSize, "",
+    ButtonParts card = style.button(grid, packKey(pack), cardCentre(pack), kCardSize, "",
                                     ButtonKind::Secondary);
     const auto picture = assets.picture(std::to_string(pack) + "-1x6", static_cast<int>(kCardPicture.x),
                                         static_cast<int>(kCardPicture.y));
@@ -198,6 +198,17 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     return screen;
 }
 
+// A pack bought from its card loses its lock at once; the lock displays read the save only when they start.
+void liftBoughtPackLock(platform::Scene& scene) {
+    SceneObject* const panel = scene.findIncludingInactive("PayPack");
+    const progress::PayPack* const pay = panel ? panel->getComponent<progress::PayPack>() : nullptr;
+    if (pay == nullptr || !core::keys::isFlagSet(scene.engine().store(), pay->KeyPack)) return;
+    SceneObject* const card = scene.findIncludingInactive(pay->KeyPack);  // the cards are named by their pack key
+    if (card == nullptr) return;
+    for (const auto& part : card->children())
+        if (part->name() == "Lock") part->setActive(false);
+}
+
 void addCollectionChecks(platform::Scene& scene, SceneObject& panels, Style& style) {
     for (int pack = 1; pack <= kPackCount; ++pack) {
         auto& check = scene.createObject("Collection" + std::to_string(pack)).addComponent<progress::CheckCollection>();
@@ -218,7 +229,7 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     addBackdrop(canvas, style);
     SceneObject& panels = style.canvas(scene, "Panels", 10);
-    progress::PayPack& payPack = addPayPackPanel(panels, scene, assets);
+    progress::PayPack& payPack = addPayPackPanel(panels, scene, assets, [&scene] { liftBoughtPackLock(scene); });
 
     auto& screens = scene.createObject("Screens").addComponent<menu::CheckStartGame>();
     screens.KeyID = std::string(core::keys::kMenuScreenChoice);
