@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "menu/screen_orientation.h"
-#include "platform/box_collider.h"
 #include "platform/engine.h"
 #include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
 #include "puzzle/game_control.h"
-#include "puzzle/random_rot.h"
 #include "puzzle/start_game.h"
-#include "puzzle/tap_rotate.h"
 #include "scenes/game_assets.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/rotate_board.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -37,32 +34,6 @@ BoardSize boardOf(GridFamily family) {
     return {family == GridFamily::X2 ? 480 : 320, 192.0f, 0.0f};
 }
 
-// The tiles in reading order, from the top left, under one "Puzzle" object centred on the camera.
-std::vector<platform::Ref<SceneObject>> addTiles(SceneObject& puzzle, const std::shared_ptr<const platform::Texture>& picture,
-                                                 puzzle::GridSize grid, BoardSize board) {
-    const float tileUnits = static_cast<float>(board.tilePixels) / board.pixelsPerUnit;
-    std::vector<platform::Ref<SceneObject>> tiles;
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            SceneObject& tile = puzzle.scene().createObject("Tile" + std::to_string(tiles.size() + 1), &puzzle);
-            tile.transform().setLocalPosition({(static_cast<float>(column) - static_cast<float>(grid.columns - 1) * 0.5f) * tileUnits,
-                                          (static_cast<float>(grid.rows - 1) * 0.5f - static_cast<float>(row)) * tileUnits,
-                                          0.0f});
-            // Texture rows run bottom first, so the top row of tiles cuts the highest rectangle.
-            const platform::Rect cell{static_cast<float>(column * board.tilePixels),
-                                      static_cast<float>((grid.rows - 1 - row) * board.tilePixels),
-                                      static_cast<float>(board.tilePixels), static_cast<float>(board.tilePixels)};
-            tile.addComponent<platform::SpriteRenderer>().sprite =
-                platform::Sprite{picture, cell, {0.5f, 0.5f}, board.pixelsPerUnit, {}};
-            tile.addComponent<platform::BoxCollider2D>().size = {tileUnits, tileUnits};
-            tile.addComponent<puzzle::TouchRotate>();
-            tile.addComponent<puzzle::RandomRot>();
-            tiles.emplace_back(&tile);
-        }
-    }
-    return tiles;
-}
-
 template <class Controller, class Intro, class Orientation>
 void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
     addSceneSettings<Orientation>(scene);
@@ -75,7 +46,8 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
 
     SceneObject& puzzle = scene.createObject("Puzzle");
     puzzle.transform().setLocalPosition({0.0f, -board.dropPixels / board.pixelsPerUnit, 0.0f});
-    std::vector<platform::Ref<SceneObject>> tiles = addTiles(puzzle, picture, grid, board);
+    std::vector<platform::Ref<SceneObject>> tiles =
+        addRotateTiles(puzzle, picture, grid, board.tilePixels, board.pixelsPerUnit);
     const PuzzleScreens screens = addPuzzleScreens(
         scene, assets, puzzle,
         {key, {{screen.x * 0.5f, screen.y * 0.5f - board.dropPixels}, picturePixels, picture},
