@@ -51,9 +51,10 @@ platform::Animator& addNextButtonMotion(platform::SceneObject& nextButton) {
 }
 
 platform::Animator& addEndMenuEntrance(platform::SceneObject& menuRoot, Style& style, platform::Vec2 screen,
-                                       platform::Vec2 panelCentre) {
+                                       platform::Vec2 panelCentre, bool guarded) {
     platform::Image& guard = style.overlay(menuRoot, kGuardName, screen);
     guard.setColor(platform::Color{0.0f, 0.0f, 0.0f, 0.0f});  // not drawn, but still in the way of presses
+    guard.sceneObject().setActive(guarded);
     const Vec3 rest{panelCentre.x, panelCentre.y, 0.0f};
     const Vec3 below{panelCentre.x, panelCentre.y - screen.y, 0.0f};
     const Vec3 overshoot{panelCentre.x, panelCentre.y + 24.0f, 0.0f};

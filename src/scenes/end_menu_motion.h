@@ -23,7 +23,8 @@ platform::Animator& addNextButtonMotion(platform::SceneObject& nextButton);
 // On the end menu: the solved picture shows alone for a moment, then the dim layer fades in and the panel
 // (the child "Panel", resting at `panelCentre`) rises into place. A clear layer over the whole menu takes
 // every press until "Touch" lifts it; it is made as the menu's last child so that it lies in front of all.
+// Unguarded, the menu takes presses as soon as it has risen.
 platform::Animator& addEndMenuEntrance(platform::SceneObject& menuRoot, Style& style, platform::Vec2 screen,
-                                       platform::Vec2 panelCentre);
+                                       platform::Vec2 panelCentre, bool guarded = true);
 
 }  // namespace zenvi::scenes

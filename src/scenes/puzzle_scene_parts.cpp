@@ -88,21 +88,6 @@ void wireEndButtons(const EndMenuParts& menu, platform::Engine& engine, PuzzleKe
     });
 }
 
-sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds) {
-    SceneObject& holder = scene.createObject(std::string(sound::kSoundManagerName));
-    auto& music = holder.addComponent<platform::AudioSource>();
-    music.clip = sounds.clip(art::SoundId::PuzzleMusic);
-    music.loop = true;
-    music.setVolume(kMusicVolumeAtStart);
-    SceneObject& effect = scene.createTemplate("sfx");
-    effect.addComponent<platform::AudioSource>().playOnEnable = false;
-    auto& player = holder.addComponent<sound::SoundManage>();
-    player.SGame = &music;
-    player.sfx = &effect;
-    player.audioClips = {sounds.clip(art::SoundId::Tap), sounds.clip(art::SoundId::Coin)};
-    return player;
-}
-
 // The hint shows the whole picture for a while and counts against the no-hint bonus.
 progress::CountPlus& addHint(const PlayBarParts& bar, SceneObject& help, SceneObject& puzzle) {
     SceneObject& holder = *bar.hint.object;
@@ -164,7 +149,7 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     const platform::Vec2 screen = designScreenOf(request.key.family);
     Style& style = assets.style();
     PuzzleScreens screens;
-    screens.player = &addSoundManager(scene, assets.sounds());
+    screens.player = &addSoundManager(scene, assets.sounds(), art::SoundId::PuzzleMusic);
     SceneObject& canvas = style.canvas(scene, "Canvas", request.canvasOrder);
     screens.help = &addHelpScreen(canvas, style, request.picture, request.howToPlay);
     screens.bar = addPlayBar(canvas, style, screen);
@@ -198,6 +183,24 @@ void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, SceneOb
     intro.ScreenPuzzle = &puzzle;
     intro.GameControl = &control.sceneObject();
     intro.button = screens.bar.hint.button;
+}
+
+
+sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music) {
+    SceneObject& holder = scene.createObject(std::string(sound::kSoundManagerName));
+    SceneObject& effect = scene.createTemplate("sfx");
+    effect.addComponent<platform::AudioSource>().playOnEnable = false;
+    auto& player = holder.addComponent<sound::SoundManage>();
+    player.sfx = &effect;
+    player.audioClips = {sounds.clip(art::SoundId::Tap), sounds.clip(art::SoundId::Coin)};
+    if (music) {
+        auto& source = holder.addComponent<platform::AudioSource>();
+        source.clip = sounds.clip(*music);
+        source.loop = true;
+        source.setVolume(kMusicVolumeAtStart);
+        player.SGame = &source;
+    }
+    return player;
 }
 
 }  // namespace zenvi::scenes

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "progress/count_plus.h"
+#include "art/sounds.h"
 #include "puzzle/intro_screen.h"
 #include "puzzle/progress_controller.h"
 #include "puzzle/puzzle_key.h"
@@ -58,6 +59,10 @@ struct ScreensRequest {
 
 PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, platform::SceneObject& puzzle,
                                const ScreensRequest& request);
+
+// The object "SoundManager": the effect player with the tap (sound 0) and the coin (sound 1) and, when asked,
+// the scene's music, which the player fades in.
+sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music);
 
 // The controller's screens and the key's record, flag and unlock id.
 void wireController(puzzle::ProgressController& control, puzzle::PuzzleKey key,

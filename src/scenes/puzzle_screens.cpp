@@ -109,7 +109,8 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     return parts;
 }
 
-EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen, const PictureSpot* wholePicture) {
+EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen, const PictureSpot* wholePicture,
+                        bool withAward) {
     const bool landscape = screen.x > screen.y;
     const EndMenuLayout& at = landscape ? kLandscapeMenu : kPortraitMenu;
     EndMenuParts parts;
@@ -131,12 +132,14 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
                                    palette::primaryDark).sceneObject();
     parts.newRecord->setActive(false);
-    parts.award = addAward(panel, style, at.award, landscape);
-    parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
-    parts.nextMotion = &addNextButtonMotion(*parts.next.object);
-    parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f});
+    if (withAward) {
+        parts.award = addAward(panel, style, at.award, landscape);
+        parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");
+        parts.nextMotion = &addNextButtonMotion(*parts.next.object);
+    }
+    parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f}, withAward);
     parts.root->setActive(false);
     return parts;
 }
