@@ -1,0 +1,22 @@
+#include "scenes/showcase_catalog.h"
+
+namespace zenvi::scenes {
+
+std::optional<ShowcaseEntry> showcaseEntry(std::string_view scene) {
+    for (const ShowcaseEntry& entry : kShowcases)
+        if (entry.scene == scene) return entry;
+    return std::nullopt;
+}
+
+puzzle::GridSize gridOf(ShowcaseKind kind) {
+    const bool small = kind == ShowcaseKind::Turn3x3 || kind == ShowcaseKind::Swap3x3;
+    return small ? puzzle::GridSize{3, 3} : puzzle::GridSize{4, 4};
+}
+
+bool swaps(ShowcaseKind kind) { return kind == ShowcaseKind::Swap3x3 || kind == ShowcaseKind::Swap4x4; }
+
+std::string showcaseRecordKey(std::string_view scene) { return "S" + std::string(scene); }
+
+std::string showcaseRecordFlag(std::string_view scene) { return showcaseRecordKey(scene) + "#"; }
+
+}  // namespace zenvi::scenes
