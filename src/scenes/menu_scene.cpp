@@ -20,6 +20,7 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/showcase_catalog.h"
 #include "sound/check_audio.h"
 
 namespace zenvi::scenes {
@@ -98,6 +99,14 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     notice.sceneObject().setActive(false);
     screen.addComponent<core::CheckInternet>().NoInternet = &notice.sceneObject();
     return screen;
+}
+
+// The showcase and the jigsaw, beside the packs.
+void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
+    const Vec2 size{metrics::buttonWidth, metrics::buttonHeight};
+    ButtonParts showcase = style.button(screen, "Showcase", {kMenuScreen.x * 0.5f, 640.0f}, size, "Витрина",
+                                        ButtonKind::Secondary);
+    showcase.button->addListener([&loader] { loader.Activate(kShowcaseMenuScene); });
 }
 
 // ---- The pack selection ---------------------------------------------------------------------------
@@ -246,6 +255,7 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
         mainScreen->setActive(false);
         selection->setActive(true);
     });
+    addSideEntries(main, style, loader);
     addCollectionChecks(scene, panels, style);
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/opening_scenes.h"
+#include "scenes/showcase_menu_scene.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/rotate_puzzle_scene.h"
 #include "scenes/swap_puzzle_scene.h"
@@ -32,6 +33,7 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     registry.add(std::string(kOpeningScene), [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
     registry.add(std::string(core::kLogoScene), [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
     registry.add(std::string(core::kMenuScene), [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
+    registry.add(std::string(kShowcaseMenuScene), [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
     registry.addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
     registry.addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
     registry.addFamily([&assets](std::string_view name) { return showcaseSceneBuilder(name, assets); });
