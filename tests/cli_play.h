@@ -52,8 +52,11 @@ class ScriptedGame {
     // made or read.
     std::optional<Json> dumpAt(float at, const std::string& scriptBefore = {}) const {
         const std::string when = std::to_string(at);
-        if (play(scriptBefore + when + " dump " + file("board.json") + "\n" + when + " quit\n").status != 0)
+        const GameRun run = play(scriptBefore + when + " dump " + file("board.json") + "\n" + when + " quit\n");
+        if (run.status != 0) {
+            ADD_FAILURE() << "the run for a dump at " << when << " ended with " << run.status << ":\n" << run.output;
             return std::nullopt;
+        }
         std::ifstream in(file("board.json"));
         std::stringstream text;
         text << in.rdbuf();

@@ -125,5 +125,36 @@ TEST(FirstRunTest, FromTheSplashToAPuzzleAndBackWithEverythingSaved) {
     EXPECT_EQ(game.saved()["RateIt"], "2");
 }
 
+// The showcase: from the main menu to the picker, Play on the first card, the puzzle solved; the finish clip
+// plays for 9.5 s before the end menu, and the best time is kept under the showcase's own key.
+TEST(FirstRunTest, ThePickerLoadsAShowcaseWhoseFinishEndsInItsMenuWithTheRecordSaved) {
+    const auto menu = replay("", kMenuShown).dump;
+    ASSERT_TRUE(menu);
+    std::string script = tapOn(*menu, "Canvas/MainMenu/Showcase", kMenuShown);
+    const float pickerShown = kMenuShown + 1.5f;
+    const auto picker = replay(script, pickerShown).dump;
+    ASSERT_TRUE(picker);
+    ASSERT_EQ((*picker)["scene"].text, "Showcase");
+    script += tapOn(*picker, "Canvas/Play", pickerShown);
+    const float puzzleReady = pickerShown + 4.5f;
+    const auto puzzle = replay(script, puzzleReady).dump;
+    ASSERT_TRUE(puzzle);
+    ASSERT_EQ((*puzzle)["scene"].text, "1GameEasy");
+    const auto [taps, solved] = solve(*puzzle, puzzleReady);
+    script += taps;
+
+    const auto clip = replay(script, solved + 9.0f).dump;
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(shown(*clip, "Canvas/VideoClip"));
+    EXPECT_FALSE(shown(*clip, "Canvas/MenuEnd"));
+    Replay last = replay(script, solved + 10.0f);
+    ASSERT_TRUE(last.dump);
+    EXPECT_TRUE(shown(*last.dump, "Canvas/MenuEnd"));  // over the clip, which goes on behind it
+    auto saved = last.game->saved();
+    ASSERT_TRUE(saved.contains("S1GameEasy"));
+    EXPECT_GT(std::stof(saved["S1GameEasy"]), 0.0f);
+    EXPECT_EQ(saved["S1GameEasy#"], "1");
+}
+
 }  // namespace
 }  // namespace zenvi::testing

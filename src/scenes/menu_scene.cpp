@@ -16,6 +16,7 @@
 #include "progress/pack_checks.h"
 #include "puzzle/record_pack.h"
 #include "scenes/game_assets.h"
+#include "scenes/jigsaw_scene.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
@@ -107,6 +108,9 @@ void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
     ButtonParts showcase = style.button(screen, "Showcase", {kMenuScreen.x * 0.5f, 640.0f}, size, "Витрина",
                                         ButtonKind::Secondary);
     showcase.button->addListener([&loader] { loader.Activate(kShowcaseMenuScene); });
+    ButtonParts jigsaw = style.button(screen, "Jigsaw", {kMenuScreen.x * 0.5f, 460.0f}, size, "Мозаика",
+                                      ButtonKind::Secondary);
+    jigsaw.button->addListener([&loader] { loader.Activate(kJigsawScene); });
 }
 
 // ---- The pack selection ---------------------------------------------------------------------------

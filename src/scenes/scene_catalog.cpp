@@ -8,6 +8,7 @@
 #include "scenes/engine_check_scene.h"
 #include "core/scene_names.h"
 #include "scenes/game_assets.h"
+#include "scenes/jigsaw_scene.h"
 #include "scenes/level_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/opening_scenes.h"
@@ -33,6 +34,7 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     registry.add(std::string(kOpeningScene), [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
     registry.add(std::string(core::kLogoScene), [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
     registry.add(std::string(core::kMenuScene), [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
+    registry.add(std::string(kJigsawScene), [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
     registry.add(std::string(kShowcaseMenuScene), [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
     registry.addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
     registry.addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });

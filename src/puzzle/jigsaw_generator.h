@@ -1,0 +1,72 @@
+// PuzzleHard: cuts the drawn picture into pieces at run time, scatters them, carries them and judges the win.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "puzzle/jigsaw_cut.h"
+#include "puzzle/jigsaw_win.h"
+
+namespace zenvi::puzzle {
+
+// The scene keeps its object at the world origin, unturned and unscaled (homes are local positions
+// compared with world ones), and draws `original` centred on the screen. `original`, `WInn` and the
+// `pictures` must not be children of this object: a new generation removes every child.
+class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
+  public:
+    static constexpr std::string_view kClassName = "PuzzleHard";
+    using ComponentOf::ComponentOf;
+
+    platform::Ref<platform::SpriteRenderer> original;  // the whole picture
+    float targetDistance = 0.5f;                       // world units: home for the win test
+    std::string puzzleTag = "GameController";          // only objects with this tag are lifted
+    std::int32_t columns = 5;
+    std::int32_t lines = 3;
+    float smooth = 5.0f;  // per second: the glide home after the win
+    platform::Ref<platform::SceneObject> WInn;
+    std::vector<platform::Ref<platform::SceneObject>> pictures;  // the first four must be upright to win
+    std::int32_t puzzleCounter = 0;
+    std::int32_t sortingOrder = 0;  // the lifted piece's drawing order before it was lifted
+    std::vector<platform::Ref<platform::SpriteRenderer>> _puzzle;
+    std::vector<platform::Vec3> _puzzlePos;
+    platform::Ref<platform::SceneObject> current;  // the piece being carried
+    platform::Vec3 offset{};                       // piece minus pointer, at pick-up
+    static inline bool isWinner = false;           // for the whole process; read by HardTouchrot
+
+    // Shows the picture, removes the pieces and cuts it again at the end of this frame.
+    void NewGame();
+    // Forgets the pieces and removes them at the end of the frame; they vanish from view at once.
+    void Clear();
+    // The cut: measures the picture now, reads the pieces back once the frame is drawn.
+    platform::Routine Generate();
+    // The pieces lying strictly nearer than `distance` to their homes.
+    std::int32_t CheckPuzzle(float distance) const;
+    // Lifts the piece under the pointer, if the first collider there is one.
+    void GetPuzzle();
+
+    void visitFields(platform::FieldVisitor& v) override;
+
+  protected:
+    void onStart() override;
+    void onFrame() override;
+
+  private:
+    platform::Routine NewGameLater();
+    void cutPieces(const JigsawCut& cut);
+    void makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column);
+    void scatterPieces(const JigsawCut& cut);
+    void glideHome();
+    void releaseCarried();
+    void carry();
+    std::vector<JigsawPieceState> pieceStates() const;
+    bool picturesUpright() const;
+    platform::Vec3 pointerWorld() const;
+};
+
+}  // namespace zenvi::puzzle
