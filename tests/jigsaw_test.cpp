@@ -116,7 +116,7 @@ TEST(JigsawCutTest, PiecePixelsPerUnitMakeATexelAScreenPixel) {
             << c.orthographicSize;
 }
 
-TEST(JigsawCutTest, ScatterAreaIsTheGridGrownByACellKeptOnTheScreen) {
+TEST(JigsawCutTest, ScatterAreaIsTheScreenKeptInByHalfAPiece) {
     struct Case {
         const char* what;
         JigsawCut cut;
@@ -124,7 +124,7 @@ TEST(JigsawCutTest, ScatterAreaIsTheGridGrownByACellKeptOnTheScreen) {
         PixelRect expected;
     };
     const std::vector<Case> cases = {
-        {"portrait 5x3", {200, 200, 40, 660}, 5, 3, 1080, 1920, {100, 560, 880, 800}},
+        {"portrait 5x3", {200, 200, 40, 660}, 5, 3, 1080, 1920, {100, 100, 880, 1720}},
         {"the screen's edges bound it", {30, 20, 25, 20}, 5, 3, 200, 100, {15, 15, 170, 70}},
         {"a piece too big for the screen sits at its centre",
          {300, 300, 0, 0},
@@ -154,6 +154,19 @@ TEST(JigsawCutTest, ScatterPlacesAreWholePixelsOfTheAreaAwayFromHome) {
     }
     // Nowhere in a small area is far enough: its farthest corner.
     EXPECT_EQ(puzzle::scatterPlace({0, 0, 4, 0}, {0, 0}, 100.0f, random), (Vec2{4, 0}));
+}
+
+TEST(JigsawCutTest, ScatteredPiecesWaitAroundThePictureNeverOverIt) {
+    const JigsawCut cut{200, 200, 460, 240};  // a 1000 × 600 picture on the landscape screen
+    EXPECT_EQ(puzzle::pictureKeepOut(cut, 5, 3), (PixelRect{360, 140, 1200, 800}));
+    const PixelRect area = puzzle::scatterArea(cut, 5, 3, 1920, 1080);
+    const PixelRect keepOut = puzzle::pictureKeepOut(cut, 5, 3);
+    platform::Random random(11);
+    for (int i = 0; i < 500; ++i) {
+        const Vec2 p = puzzle::scatterPlace(area, keepOut, {960, 540}, 55.0f, random);
+        const bool overPicture = p.x > 360.0f && p.x < 1560.0f && p.y > 140.0f && p.y < 940.0f;
+        ASSERT_FALSE(overPicture) << p.x << " " << p.y;
+    }
 }
 
 TEST(JigsawWinTest, HomeIsStrictlyNearerThanTheDistanceIn3D) {

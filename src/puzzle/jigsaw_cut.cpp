@@ -17,12 +17,19 @@ struct Span {
     std::int32_t hi;
 };
 
-Span centreSpan(std::int32_t gridStart, std::int32_t gridLength, std::int32_t cell, std::int32_t screen,
-                std::int32_t margin) {
-    std::int32_t lo = std::max(gridStart - cell, 0) + margin;
-    std::int32_t hi = std::min(gridStart + gridLength + cell, screen) - margin;
+Span centreSpan(std::int32_t screen, std::int32_t margin) {
+    std::int32_t lo = margin;
+    std::int32_t hi = screen - margin;
     if (hi < lo) lo = hi = (lo + hi) / 2;
     return {lo, hi};
+}
+
+// Half the longer side of a piece: a quarter turn swaps its sides.
+std::int32_t halfPiece(const JigsawCut& cut) { return (std::max(cut.w_cell, cut.h_cell) + 1) / 2; }
+
+bool strictlyInside(const platform::PixelRect& rect, platform::Vec2 p) {
+    return p.x > static_cast<float>(rect.x) && p.x < static_cast<float>(rect.x + rect.width) &&
+           p.y > static_cast<float>(rect.y) && p.y < static_cast<float>(rect.y + rect.height);
 }
 
 float pixelDistance(platform::Vec2 a, platform::Vec2 b) {
@@ -76,23 +83,32 @@ float piecePixelsPerUnit(std::int32_t screenHeight, float orthographicSize) {
     return std::nearbyint(static_cast<float>(screenHeight) / (2.0f * orthographicSize));
 }
 
-platform::PixelRect scatterArea(const JigsawCut& cut, std::int32_t columns, std::int32_t lines,
+platform::PixelRect scatterArea(const JigsawCut& cut, std::int32_t /*columns*/, std::int32_t /*lines*/,
                                 std::int32_t screenWidth, std::int32_t screenHeight) {
-    // A quarter turn swaps a piece's sides, so half the longer side keeps it on the screen either way.
-    const std::int32_t margin = (std::max(cut.w_cell, cut.h_cell) + 1) / 2;
-    const Span across = centreSpan(cut.xAdd, columns * cut.w_cell, cut.w_cell, screenWidth, margin);
-    const Span down = centreSpan(cut.yAdd, lines * cut.h_cell, cut.h_cell, screenHeight, margin);
+    const std::int32_t margin = halfPiece(cut);
+    const Span across = centreSpan(screenWidth, margin);
+    const Span down = centreSpan(screenHeight, margin);
     return {across.lo, down.lo, across.hi - across.lo, down.hi - down.lo};
+}
+
+platform::PixelRect pictureKeepOut(const JigsawCut& cut, std::int32_t columns, std::int32_t lines) {
+    const std::int32_t margin = halfPiece(cut);
+    return {cut.xAdd - margin, cut.yAdd - margin, columns * cut.w_cell + 2 * margin, lines * cut.h_cell + 2 * margin};
+}
+
+platform::Vec2 scatterPlace(const platform::PixelRect& area, const platform::PixelRect& keepOut, platform::Vec2 home,
+                            float minDistance, platform::Random& random) {
+    for (int draw = 0; draw < kScatterDraws; ++draw) {
+        const platform::Vec2 place{static_cast<float>(random.range(area.x, area.x + area.width + 1)),
+                                   static_cast<float>(random.range(area.y, area.y + area.height + 1))};
+        if (pixelDistance(place, home) >= minDistance && !strictlyInside(keepOut, place)) return place;
+    }
+    return farthestCorner(area, home);
 }
 
 platform::Vec2 scatterPlace(const platform::PixelRect& area, platform::Vec2 home, float minDistance,
                             platform::Random& random) {
-    for (int draw = 0; draw < kScatterDraws; ++draw) {
-        const platform::Vec2 place{static_cast<float>(random.range(area.x, area.x + area.width + 1)),
-                                   static_cast<float>(random.range(area.y, area.y + area.height + 1))};
-        if (pixelDistance(place, home) >= minDistance) return place;
-    }
-    return farthestCorner(area, home);
+    return scatterPlace(area, platform::PixelRect{}, home, minDistance, random);
 }
 
 }  // namespace zenvi::puzzle

@@ -113,6 +113,7 @@ void PuzzleHard::scatterPieces(const JigsawCut& cut) {
     const platform::Camera& camera = engine.camera();
     const platform::PixelRect area =
         scatterArea(cut, columns, lines, engine.screen().width(), engine.screen().height());
+    const platform::PixelRect keepOut = pictureKeepOut(cut, columns, lines);
     // One pixel more, since homes are cut to two decimals off the cells' centres.
     const float awayPixels = targetDistance * camera.pixelsPerUnit() + 1.0f;
     for (std::size_t i = 0; i < _puzzle.size(); ++i) {
@@ -120,7 +121,7 @@ void PuzzleHard::scatterPieces(const JigsawCut& cut) {
         if (piece == nullptr) continue;
         const auto index = static_cast<std::int32_t>(i);
         const platform::Vec2 homePixel = cellCentre(cut, index / columns, index % columns);
-        const platform::Vec2 place = scatterPlace(area, homePixel, awayPixels, engine.random());
+        const platform::Vec2 place = scatterPlace(area, keepOut, homePixel, awayPixels, engine.random());
         const platform::Vec3 world = camera.screenToWorld({place.x, place.y, 0.0f});
         piece->transform().setLocalPosition({world.x, world.y, _puzzlePos[i].z});
     }
