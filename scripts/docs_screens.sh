@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays one puzzle of each family headless and keeps its screens side by side in docs/screens-KEY.png: the help,
 # the scrambled board, (swap puzzles) a tile being carried, the solved picture, and the end menu.
+# A showcase scene's name (e.g. 1GameEasy) keeps its finish instead: the win with its clip, the whole picture at
+# 0.5 s, and the end menu at 9.5 s. "jigsaw" keeps the jigsaw as it is cut and scattered, and solved.
 # With "menu" as a key, a new player's way through the menus goes to docs/screens-menu.png instead: the main
 # screen, the pack selection, a closed pack's offer, a pack's level grid, and a level's offer.
-# Usage: scripts/docs_screens.sh [KEY...|menu] (default: one key per family, and the menus).
+# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu] (default: one key per family, two showcases,
+# the jigsaw and the menus).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/zenvi-puzzles
@@ -14,10 +17,11 @@ trap 'rm -rf "$work"' EXIT
 
 # The script that solves the board of a dump: swap tiles are carried home by long presses and drags, then
 # every tile is turned upright by taps. Screenshots go to the work folder.
+# A second argument "showcase" times the last screens by the showcase finish.
 solving_script() {
-    python3 - "$1" "$work" <<'PY'
+    python3 - "$1" "$work" "${2:-}" <<'PY'
 import json, math, sys
-dump, work = sys.argv[1], sys.argv[2]
+dump, work, kind = sys.argv[1], sys.argv[2], sys.argv[3]
 tiles, slots, turns = {}, {}, {}
 for o in json.load(open(dump))["objects"]:
     path = o["path"]
@@ -54,8 +58,12 @@ for number, quarter in sorted(turns.items()):
     for _ in range((4 - quarter) % 4):
         out.append(f"{at:.2f} tap {tiles[number][0]} {tiles[number][1]}")
         at += 0.1
-out += [f"{at + 0.5:.2f} screenshot {work}/solved.png", f"{at + 8:.2f} screenshot {work}/end.png",
-        f"{at + 8.1:.2f} quit"]
+if kind == "showcase":
+    out += [f"{at + 0.2:.2f} screenshot {work}/clip.png", f"{at + 1.0:.2f} screenshot {work}/solved.png",
+            f"{at + 11.5:.2f} screenshot {work}/end.png", f"{at + 11.6:.2f} quit"]
+else:
+    out += [f"{at + 0.5:.2f} screenshot {work}/solved.png", f"{at + 8:.2f} screenshot {work}/end.png",
+            f"{at + 8.1:.2f} quit"]
 print("\n".join(out))
 PY
 }
@@ -65,14 +73,90 @@ shoot() {
     run() { "$game" --headless --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null 2>&1; }
     printf '3.5 dump %s\n3.5 quit\n' "$work/board.json" >"$work/script.txt"
     run
-    solving_script "$work/board.json" >"$work/script.txt"
+    local kind=""
+    [[ $key == [1-6]Game* ]] && kind=showcase
+    solving_script "$work/board.json" "$kind" >"$work/script.txt"
     rm -f "$work"/*.png
     run
     local height=640 screens=()
     [[ $key == *x6 || $key == *x8H ]] && height=360  # landscape screens are wider
-    for name in help play carried solved end; do [[ -f $work/$name.png ]] && screens+=("$work/$name.png"); done
+    for name in help play carried clip solved end; do [[ -f $work/$name.png ]] && screens+=("$work/$name.png"); done
     "$art" strip "docs/screens-$key.png" "$height" "${screens[@]}"
     echo "docs/screens-$key.png"
+}
+
+# The jigsaw: the picture before the cut, the pieces scattered, one carried, and the win. The pieces are carried
+# home front-most first (a press takes the top piece) and turned upright by taps; the press that picks a piece
+# up turns it once too.
+jigsaw_script() {
+    python3 - "$1" "$work" <<'PY'
+import json, math, sys
+dump, work = sys.argv[1], sys.argv[2]
+objects = json.load(open(dump))["objects"]
+homes = next(o for o in objects if o["path"] == "PuzzleHard")["components"][0]["fields"]["_puzzlePos"]
+pieces = []
+for i, home in enumerate(homes):
+    o = next(o for o in objects if o["path"] == f"PuzzleHard/Puzzle: {i}")
+    x, y, w, h = o["screenRect"]
+    z, w_ = o["rotation"][2], o["rotation"][3]
+    turns = round(2 * math.degrees(math.atan2(z, w_)) / 90) % 4
+    pieces.append({"size": (w, h), "centre": (x + w / 2, y + h / 2),
+                   "home": (960 + home[0] * 108, 540 + home[1] * 108), "turns": turns})
+def front_at(p):
+    for i, piece in enumerate(pieces):
+        (cx, cy), (w, h) = piece["centre"], piece["size"]
+        if cx - w / 2 < p[0] < cx + w / 2 and cy - h / 2 < p[1] < cy + h / 2:
+            return i
+    return -1
+def point_of(i, centre):
+    w, h = pieces[i]["size"]
+    for gy in range(1, 8):
+        for gx in range(1, 8):
+            p = (centre[0] + w * (gx / 8 - 0.5), centre[1] + h * (gy / 8 - 0.5))
+            saved, pieces[i]["centre"] = pieces[i]["centre"], centre
+            hit = front_at(p)
+            pieces[i]["centre"] = saved
+            if hit == i:
+                return p
+    return None
+at, out, done = 1.6, [f"0.5 screenshot {work}/picture.png", f"1.5 screenshot {work}/scattered.png"], set()
+while len(done) < len(pieces):
+    for i, piece in enumerate(pieces):
+        if i in done:
+            continue
+        grab = point_of(i, piece["centre"])
+        tap = point_of(i, piece["home"]) if grab else None
+        if tap:
+            break
+    else:
+        sys.exit("no piece can be taken")
+    start = piece["centre"]
+    drop = (piece["home"][0] + grab[0] - start[0], piece["home"][1] + grab[1] - start[1])
+    out += [f"{at:.2f} press {grab[0]} {grab[1]}",
+            f"{at + 0.1:.2f} move {(grab[0] + drop[0]) / 2} {(grab[1] + drop[1]) / 2}"]
+    if not done:
+        out.append(f"{at + 0.15:.2f} screenshot {work}/carried.png")
+    out += [f"{at + 0.2:.2f} move {drop[0]} {drop[1]}", f"{at + 0.3:.2f} release {drop[0]} {drop[1]}"]
+    piece["centre"] = piece["home"]
+    at += 0.5
+    for _ in range((4 - (piece["turns"] + 1) % 4) % 4):
+        out.append(f"{at:.2f} tap {tap[0]} {tap[1]}")
+        at += 0.2
+    done.add(i)
+out += [f"{at + 3:.2f} screenshot {work}/won.png", f"{at + 3.1:.2f} quit"]
+print("\n".join(out))
+PY
+}
+
+shoot_jigsaw() {
+    local data="$work/jigsaw"
+    run() { "$game" --headless --seed 7 --data-dir "$data" --scene Jigsaw --script "$work/script.txt" >/dev/null 2>&1; }
+    printf '1.5 dump %s\n1.5 quit\n' "$work/cut.json" >"$work/script.txt"
+    run
+    jigsaw_script "$work/cut.json" >"$work/script.txt"
+    run
+    "$art" strip docs/screens-jigsaw.png 540 "$work"/{picture,scattered,carried,won}.png
+    echo docs/screens-jigsaw.png
 }
 
 # The menus from an empty save; the taps are at the controls' places on the portrait screen.
@@ -97,7 +181,11 @@ SCRIPT
 }
 
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H menu)
+[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu)
 for key in "${keys[@]}"; do
-    if [[ $key == menu ]]; then shoot_menus; else shoot "$key"; fi
+    case $key in
+        menu) shoot_menus ;;
+        jigsaw) shoot_jigsaw ;;
+        *) shoot "$key" ;;
+    esac
 done

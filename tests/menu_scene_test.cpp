@@ -46,6 +46,7 @@ TEST(PackOffersTest, PacksOpenByThePreviousPacksBigPuzzlesAndLevelScenesAreNamed
     EXPECT_EQ(scenes::packProgressKeys(3), (std::vector<std::string>{"02L15", "02L16", "02L15H", "02L16H"}));
     EXPECT_EQ(scenes::packProgressKeys(10), (std::vector<std::string>{"09L15", "09L16", "09L15H", "09L16H"}));
     EXPECT_TRUE(scenes::packProgressKeys(2).empty());
+    EXPECT_TRUE(scenes::packProgressKeys(scenes::kJigsawPack).empty());  // the jigsaw earns it
     const struct {
         const char* name;
         std::optional<int> pack;

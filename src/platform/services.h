@@ -196,6 +196,15 @@ public:
     virtual std::string displayName() const = 0;
 };
 
+// ---- Store pages ------------------------------------------------------------------------------
+
+// The app store's pages the game links to, as the player's settings name them; an empty link means the
+// game's own default.
+struct StoreLinks {
+    std::string gamePage;
+    std::string makerPage;
+};
+
 // ---- The set --------------------------------------------------------------------------------
 
 // Every outside service the engine offers. A default-built set holds the fakes; a backend replaces
@@ -208,6 +217,7 @@ struct Services {
     std::unique_ptr<LinkOpener> linkOpener;
     std::unique_ptr<Reachability> reachability;
     std::unique_ptr<Analytics> analytics;
+    StoreLinks storeLinks;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

@@ -46,12 +46,12 @@ std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, S
 SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw) {
     SceneObject& win = canvas.scene().createObject("WInn", &canvas);
     platform::SceneObject& panel =
-        style.panel(win, "Panel", {kScreen.x * 0.5f, 150.0f}, {1100.0f, 220.0f}).sceneObject();
-    style.label(panel, "Title", {-200.0f, 40.0f}, "Картина собрана!", TextSize::Heading, palette::text);
-    style.label(panel, "Bonus", {-200.0f, -40.0f}, "Набор 8 открыт", TextSize::Body, palette::primaryDark);
-    ButtonParts again = style.button(panel, "Again", {330.0f, 0.0f}, {300.0f, 120.0f}, "Ещё раз");
+        style.panel(win, "Panel", {kScreen.x * 0.5f, 150.0f}, {1400.0f, 220.0f}).sceneObject();
+    style.label(panel, "Title", {-250.0f, 40.0f}, "Картина собрана!", TextSize::Heading, palette::text);
+    style.label(panel, "Bonus", {-250.0f, -40.0f}, "Набор 8 открыт", TextSize::Body, palette::primaryDark);
+    ButtonParts again = style.button(panel, "Again", {320.0f, 0.0f}, {340.0f, 120.0f}, "Ещё раз");
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });
-    ButtonParts menu = style.iconButton(panel, "Menu", {460.0f, 0.0f}, Icon::Menu);
+    ButtonParts menu = style.iconButton(panel, "Menu", {580.0f, 0.0f}, Icon::Menu);
     menu.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
     win.addComponent<progress::BonusPack>();
     win.setActive(false);

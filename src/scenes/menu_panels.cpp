@@ -101,7 +101,7 @@ progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, 
     Style& style = assets.style();
     const ModalParts modal = addModal(canvas, style, "PayPack", {880.0f, 900.0f}, "Набор закрыт");
     SceneObject& offer = child(*modal.panel, "Lock");
-    style.label(offer, "Text", {0.0f, 170.0f}, "Открой его за монеты или пройди большие пазлы прошлого набора",
+    style.label(offer, std::string(kPackOfferTextName), {0.0f, 170.0f}, packOfferText(3),
                 TextSize::Body, palette::muted, {720.0f, 140.0f});
     platform::Text& price = priceRow(offer, style, {0.0f, 30.0f}, Icon::Coin);
     ButtonParts buy = style.button(offer, "Buy", {0.0f, -130.0f}, {metrics::buttonWidth, metrics::buttonHeight}, "Открыть");

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/ping_load.h"
 #include "platform/animation.h"
@@ -40,6 +41,9 @@ ModalParts addModal(platform::SceneObject& canvas, Style& style, std::string nam
 
 // The coin balance: an icon and a count, for the top bar.
 platform::Text& addCoinBalance(platform::SceneObject& parent, Style& style, platform::Vec2 centre);
+
+// The object of the pack lock panel's text, which says how else the pack opens.
+inline constexpr std::string_view kPackOfferTextName = "OfferText";
 
 // The pack lock panel: the price, the buy button, "not enough coins", the balance. `afterBuyPress` runs after
 // each press of the buy button, when the payment has been made or refused.

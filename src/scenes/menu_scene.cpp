@@ -146,13 +146,13 @@ SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
     return lock;
 }
 
-// The pack's lock: bought only (pack 8, until something else earns it), or also earned by finishing a big
-// puzzle of the pack before.
+// The pack's lock: bought or earned by the jigsaw (pack 8), or bought or earned by finishing a big puzzle of
+// the pack before.
 void addPackLock(SceneObject& card, Style& style, int pack) {
     if (isStarterPack(pack)) return;
     SceneObject& lock = addCardLock(card, style, pack);
     const std::vector<std::string> earnedBy = packProgressKeys(pack);
-    if (pack == 8 || earnedBy.empty()) {
+    if (earnedBy.empty()) {
         auto& check = card.addComponent<progress::CheckPayPack>();
         check.PackKey = packKey(pack);
         check.Lock = &lock;
@@ -181,6 +181,8 @@ void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad
             loader.ActivatePack(levelSceneName(pack));
             return;
         }
+        if (SceneObject* const offer = payPack.sceneObject().scene().findIncludingInactive(kPackOfferTextName))
+            if (auto* const text = offer->getComponent<platform::Text>()) text->text = packOfferText(pack);
         payPack.sceneObject().setActive(true);
         payPack.SendKey(packKey(pack));
     });

@@ -44,12 +44,17 @@ bool isStarterPack(int pack) { return pack == 1 || pack == 2; }
 std::string packKey(int pack) { return "Pack" + std::to_string(pack); }
 
 std::vector<std::string> packProgressKeys(int pack) {
-    if (isStarterPack(pack) || pack < 1 || pack > kPackCount) return {};
+    if (isStarterPack(pack) || pack == kJigsawPack || pack < 1 || pack > kPackCount) return {};
     std::vector<std::string> keys;
     for (const bool hard : {false, true})
         for (const LevelOffer& offer : levelOffers(pack - 1, hard))
             if (offer.big) keys.push_back(offer.unlockId);
     return keys;
+}
+
+std::string packOfferText(int pack) {
+    if (pack == kJigsawPack) return "Открой его за монеты или собери мозаику в главном меню";
+    return "Открой его за монеты или пройди большие пазлы прошлого набора";
 }
 
 std::string levelSceneName(int pack) { return std::string(kLevelScenePrefix) + std::to_string(pack); }

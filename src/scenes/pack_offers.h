@@ -14,6 +14,7 @@ namespace zenvi::scenes {
 
 inline constexpr int kPackCount = 14;
 inline constexpr std::int32_t kPackPrice = 500;
+inline constexpr int kJigsawPack = 8;  // earned by solving the jigsaw instead of by the pack before
 
 // One level button of a pack's list: the puzzle it starts, its unlock id and price, and whether it is big.
 struct LevelOffer {
@@ -35,8 +36,11 @@ bool isStarterPack(int pack);
 std::string packKey(int pack);
 
 // The keys that open a pack by progress: the big puzzles' unlock ids of the pack before it, either list.
-// None for the starter packs.
+// None for the starter packs and the jigsaw's pack.
 std::vector<std::string> packProgressKeys(int pack);
+
+// What the closed pack's offer says besides its price: how else the pack opens.
+std::string packOfferText(int pack);
 
 // The scene of a pack's level grids ("Levels5").
 std::string levelSceneName(int pack);

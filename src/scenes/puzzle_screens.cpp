@@ -31,12 +31,14 @@ struct EndMenuLayout {
     Vec2 next;
     Vec2 replay;
     Vec2 menu;
+    Vec2 thumbnail;     // the centre of the picture shown instead of the award
+    float thumbnailBox;  // the side of the square that picture fits in
 };
 
 constexpr EndMenuLayout kPortraitMenu{{940, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
-                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}};
+                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}, {0, -110},   640};
 constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
-                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}};
+                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -20}, 560};
 
 // One award row: what it is for on the left, the number on the right.
 platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::string name, float y, std::string what) {
@@ -85,7 +87,7 @@ PlayBarParts addPlayBar(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.root = &child(canvas, "PlayScreen");
     const float row = screen.y - kBarInset;
     parts.back = style.iconButton(*parts.root, "BackButton", {kBarInset, row}, Icon::Back, ButtonKind::Ghost);
-    parts.clock = &style.label(*parts.root, "Timer", {screen.x * 0.5f, row}, "0:00", TextSize::Heading,
+    parts.clock = &style.label(*parts.root, "Timer", {screen.x * 0.5f, row}, "0:0", TextSize::Heading,
                                palette::textOnPrimary);
     parts.hint = style.iconButton(*parts.root, "PodskazkaOn", {screen.x - kBarInset - 180.0f, row}, Icon::Hint,
                                   ButtonKind::Primary);
@@ -110,7 +112,7 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
 }
 
 EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen, const PictureSpot* wholePicture,
-                        bool withAward) {
+                        bool withAward, const PictureSpot* thumbnail) {
     const bool landscape = screen.x > screen.y;
     const EndMenuLayout& at = landscape ? kLandscapeMenu : kPortraitMenu;
     EndMenuParts parts;
@@ -125,7 +127,7 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     // The finish turns the time white, so it sits on a teal badge.
     platform::SceneObject& badge =
         style.panel(panel, "TimeBadge", at.time, {360.0f, 110.0f}, buttonLook(ButtonKind::Primary)).sceneObject();
-    parts.time = &style.label(badge, "TimerEnd", {0.0f, 0.0f}, "0:00", TextSize::Heading, palette::textOnPrimary);
+    parts.time = &style.label(badge, "TimerEnd", {0.0f, 0.0f}, "0:0", TextSize::Heading, palette::textOnPrimary);
     style.label(panel, "RecordLabel", {at.best.x - 130.0f, at.best.y}, "Рекорд", TextSize::Body, palette::muted);
     parts.best = &style.label(panel, "Record", {at.best.x + 130.0f, at.best.y}, "", TextSize::Body, palette::text,
                               {240.0f, 70.0f});
@@ -134,6 +136,11 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.newRecord->setActive(false);
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
+    if (thumbnail != nullptr) {
+        const float fit = std::min(at.thumbnailBox / thumbnail->size.x, at.thumbnailBox / thumbnail->size.y);
+        style.picture(panel, "Thumbnail", at.thumbnail, Vec2{thumbnail->size.x * fit, thumbnail->size.y * fit},
+                      platform::Sprite::of(thumbnail->picture));
+    }
     if (withAward) {
         parts.award = addAward(panel, style, at.award, landscape);
         parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");

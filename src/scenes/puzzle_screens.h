@@ -71,8 +71,10 @@ struct EndMenuParts {
 // Laid out for the screen's orientation: one column in portrait, times beside the award in landscape. Its
 // controls stay guarded, and Next hidden, until the award's triggers arrive.
 // A scene whose grid goes at the finish passes the whole picture, shown in its place behind the menu. Without
-// the award (the showcase puzzles) there is no award panel, no Next and no guard: time, best time, replay, menu.
+// the award (the showcase puzzles) there is no award panel, no Next and no guard: time, best time, replay, menu,
+// and the picture given as `thumbnail` small in the award's place.
 EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, platform::Vec2 screen,
-                        const PictureSpot* wholePicture = nullptr, bool withAward = true);
+                        const PictureSpot* wholePicture = nullptr, bool withAward = true,
+                        const PictureSpot* thumbnail = nullptr);
 
 }  // namespace zenvi::scenes

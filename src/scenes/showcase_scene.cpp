@@ -122,7 +122,7 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
                                  palette::accent).sceneObject();
     parts.winText->setActive(false);  // until the win
     parts.clip = &addFinishClip(canvas, style, parts.spot, kScreen);
-    parts.menu = addEndMenu(canvas, style, kScreen, nullptr, false);
+    parts.menu = addEndMenu(canvas, style, kScreen, nullptr, false, &parts.spot);
     return parts;
 }
 

@@ -1,0 +1,42 @@
+// Modal messages and the clipboard, which desktop services use to tell the player what they did.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zenvi::platform {
+
+// A modal message: a title, the message and one button that dismisses it.
+struct DialogRequest {
+    std::string title;
+    std::string message;
+    std::string dismissLabel;
+    friend bool operator==(const DialogRequest&, const DialogRequest&) = default;
+};
+
+// Shows modal messages over the game. The game supplies one in its own look; until then a service
+// may only log what it would have shown.
+class DialogPresenter {
+public:
+    virtual ~DialogPresenter() = default;
+    virtual void present(const DialogRequest& request) = 0;
+};
+
+// The system clipboard, text only.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(std::string_view text) = 0;
+};
+
+// A clipboard that keeps the text in memory: headless runs and tests.
+class MemoryClipboard final : public Clipboard {
+public:
+    void setText(std::string_view text) override { text_ = std::string(text); }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace zenvi::platform
