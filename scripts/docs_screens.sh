@@ -163,7 +163,7 @@ shoot_jigsaw() {
 shoot_menus() {
     cat >"$work/script.txt" <<SCRIPT
 12.0 screenshot $work/main.png
-12.0 tap 540 820
+12.0 tap 540 920
 12.5 screenshot $work/select.png
 12.6 tap 880 1375
 13.0 screenshot $work/pack-offer.png

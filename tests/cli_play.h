@@ -37,7 +37,8 @@ inline std::map<std::string, std::string> savedValues(const std::string& printed
 // starts it).
 class ScriptedGame {
   public:
-    explicit ScriptedGame(std::string scene = {}) : scene_(std::move(scene)) {}
+    explicit ScriptedGame(std::string scene = {}, std::vector<std::string> extraArguments = {})
+        : scene_(std::move(scene)), extra_(std::move(extraArguments)) {}
 
     std::string file(const std::string& name) const { return (dir_.path() / name).string(); }
 
@@ -45,6 +46,7 @@ class ScriptedGame {
         std::ofstream(file("script.txt")) << script;
         std::vector<std::string> arguments{"--headless", "--data-dir", data(), "--seed", "7", "--script", file("script.txt")};
         if (!scene_.empty()) arguments.insert(arguments.end(), {"--scene", scene_});
+        arguments.insert(arguments.end(), extra_.begin(), extra_.end());
         return runGame(arguments, file("out.txt"));
     }
 
@@ -72,6 +74,7 @@ class ScriptedGame {
 
     TempDir dir_{"zenvi-played"};
     std::string scene_;
+    std::vector<std::string> extra_;
 };
 
 // What a finished puzzle leaves in the save: its best time under its key, the record flag, its own level and

@@ -116,6 +116,8 @@ void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
         o.reportTiming = true;
     } else if (arg == "--no-videos") {
         o.noVideos = true;
+    } else if (arg == "--no-analytics") {
+        o.noAnalytics = true;
     } else if (arg == "--print-save") {
         o.printSave = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -156,6 +158,8 @@ std::string helpText() {
            "  --dump PATH         write the scene, its objects and their fields as JSON to PATH at exit\n"
            "  --timing            log when the first frame is shown (epoch ns) and, at exit, peak memory and CPU time\n"
            "  --no-videos         never have a rewarded video ready, so levels open only for coins or progress\n"
+           "  --no-analytics      collect no usage events and write no analytics.jsonl (also the setting\n"
+           "                      \"analytics = off\" in DIR/settings.ini)\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"

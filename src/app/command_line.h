@@ -28,6 +28,7 @@ struct Options {
     std::optional<std::string> dumpFile;     // --dump PATH: the scene as JSON at exit
     bool reportTiming = false;               // --timing: first-frame time, peak memory and CPU time
     bool noVideos = false;                   // --no-videos: no rewarded video is ever ready
+    bool noAnalytics = false;                // --no-analytics: no usage event is collected or written
 };
 
 struct ParsedOptions {

@@ -2,9 +2,16 @@
 #include "app/game_session.h"
 
 #include "platform/deferred_audio.h"
+#include "platform/desktop/desktop_share_sheet.h"
+#include "platform/desktop/jsonl_analytics.h"
+#include "platform/desktop/link_opener.h"
+#include "platform/desktop/network_reachability.h"
+#include "platform/desktop/pictures_folder.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 #include "scenes/rewarded_video_player.h"
 #include "scenes/scene_catalog.h"
@@ -21,7 +28,30 @@ std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
     return fonts;
 }
 
+std::unique_ptr<platform::LinkOpener> linkOpener(bool headless, platform::Log& log) {
+    if (headless) return std::make_unique<platform::desktop::LoggingLinkOpener>(log);
+    return std::make_unique<platform::desktop::SystemLinkOpener>(log);
+}
+
 }  // namespace
+
+void GameSession::addDesktopServices(const SessionSettings& settings, platform::Services& services) {
+    namespace desktop = platform::desktop;
+    dialogs_ = std::make_unique<scenes::DialogOverlay>();
+    if (settings.headless) {
+        clipboard_ = std::make_unique<platform::MemoryClipboard>();
+    } else {
+        clipboard_ = std::make_unique<platform::sdl::SdlClipboard>(appLog_);
+    }
+    services.shareSheet = std::make_unique<desktop::DesktopShareSheet>(
+        appLog_, desktop::screenshotFolder(desktop::picturesFolderInputsFromEnvironment()),
+        [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &desktop::screenshotTimestampNow);
+    services.linkOpener = linkOpener(settings.headless, appLog_);
+    services.reachability = std::make_unique<desktop::InterfaceReachability>();
+    services.analytics = std::make_unique<desktop::JsonLinesAnalytics>(settings.dataDir / "analytics.jsonl", appLog_,
+                                                                       settings.player.analytics);
+    services.storeLinks = {settings.player.storeLink, settings.player.makerLink};
+}
 
 GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink) {
     appLog_.addSink(sink);
@@ -43,8 +73,10 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     auto videos = std::make_unique<scenes::RewardedVideoPlayer>(settings.withVideos);
     scenes::RewardedVideoPlayer& videoPlayer = *videos;
     setup.services.rewardedVideo = std::move(videos);
+    addDesktopServices(settings, setup.services);
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
     videoPlayer.attach(*engine_, *assets_);
+    dialogs_->attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
 }

@@ -8,11 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "app/player_settings.h"
+#include "platform/dialogs.h"
 #include "platform/engine.h"
 #include "platform/software_renderer.h"
 
 namespace zenvi::scenes {
 class GameAssets;
+class DialogOverlay;
 }
 
 namespace zenvi::app {
@@ -26,6 +29,12 @@ struct SessionSettings {
     std::shared_future<bool> soundMayOpen;
     // False for --no-videos: no rewarded video is ever ready.
     bool withVideos = true;
+    // A headless run opens no links and keeps the clipboard in memory.
+    bool headless = false;
+    // The player's data folder: analytics.jsonl goes there.
+    std::filesystem::path dataDir;
+    // The links of the settings file; analytics already folded with --no-analytics.
+    PlayerSettings player;
 };
 
 // Owns what the engine uses beside it (the game's generated assets, the app log) and tears them down
@@ -43,8 +52,13 @@ public:
     platform::Log& appLog() { return appLog_; }
 
 private:
+    void addDesktopServices(const SessionSettings& settings, platform::Services& services);
+
     platform::Log appLog_;
     std::unique_ptr<scenes::GameAssets> assets_;
+    // The share sheet tells the player through these, so they outlive the engine's services.
+    std::unique_ptr<scenes::DialogOverlay> dialogs_;
+    std::unique_ptr<platform::Clipboard> clipboard_;
     platform::SoftwareRenderer* renderer_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
 };

@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "app/player_settings.h"
 #include "app/run_loop.h"
 #include "app/script.h"
 #include "art/icons.h"
@@ -84,9 +85,15 @@ void reportResources(platform::Log& log) {
 // The session with its first scene loaded; nothing when the scene does not exist.
 std::unique_ptr<app::GameSession> startSession(const app::Options& options, const platform::DataDirChoice& where,
                                                std::shared_future<bool> soundMayOpen = {}) {
-    auto session = std::make_unique<app::GameSession>(
-        app::SessionSettings{where.saveFile, !options.headless, options.seed, std::move(soundMayOpen), !options.noVideos}, writeLogLine);
+    app::ReadSettings player = app::readSettingsFile(where.dataDir / app::kSettingsFileName);
+    if (options.noAnalytics) player.settings.analytics = false;
+    app::SessionSettings settings{where.saveFile, !options.headless, options.seed, std::move(soundMayOpen), !options.noVideos};
+    settings.headless = options.headless;
+    settings.dataDir = where.dataDir;
+    settings.player = player.settings;
+    auto session = std::make_unique<app::GameSession>(settings, writeLogLine);
     if (where.warning) session->appLog().info(*where.warning);
+    for (const std::string& problem : player.problems) session->appLog().error(problem);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
     if (!session->engine().loadSceneNow(start)) {
         std::cerr << "zenvi-puzzles: there is no scene named \"" << start << "\"\n";

@@ -1,6 +1,8 @@
 // Geometry of every icon on a 24-unit grid (y up), scaled to the texture and painted by coverage.
 #include "art/icons.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "art/shapes.h"
@@ -150,6 +152,50 @@ Shape video(const Grid& g) {
     return unite(body, polygon(g.points({{15.0f, 12.0f}, {20.5f, 15.75f}, {20.5f, 8.25f}}), g.len(1.0f)));
 }
 
+// Save a picture: an arrow coming down into an open tray.
+Shape save(const Grid& g) {
+    const float r = g.len(kHalfStroke);
+    const Shape shaft = capsule(g.at(12.0f, 20.5f), g.at(12.0f, 10.0f), r);
+    const Shape head = polyline(g.points({{7.5f, 14.5f}, {12.0f, 10.0f}, {16.5f, 14.5f}}), r);
+    const Shape tray = polyline(g.points({{5.0f, 10.0f}, {5.0f, 5.5f}, {19.0f, 5.5f}, {19.0f, 10.0f}}), r);
+    return unite(unite(shaft, head), tray);
+}
+
+// What lies inside both shapes.
+Shape overlap(Shape a, Shape b) {
+    const Rect bounds = a.bounds();
+    return {[a = std::move(a), b = std::move(b)](Vec2 p) { return std::max(a.distance(p), b.distance(p)); },
+            bounds};
+}
+
+// One chain link: the outline of a stadium whose straight middle runs from `from` to `to`.
+Shape chainLink(const Grid& g, Vec2 from, Vec2 to, float radius, float width) {
+    const Vec2 a = g.at(from.x, from.y), b = g.at(to.x, to.y);
+    return subtract(capsule(a, b, g.len(radius + width * 0.5f)), capsule(a, b, g.len(radius - width * 0.5f)));
+}
+
+// Two links along the rising diagonal, each end hooked through the other. Where they cross, the link
+// passing under is cut back around the one on top: the lower link on top at the upper crossing, the upper
+// link on top at the lower one, so they read as interlocked rather than merely overlapping.
+Shape link(const Grid& g) {
+    constexpr float kRadius = 3.5f, kReach = 1.75f, kStraight = 4.0f, kGap = 0.75f;
+    constexpr float kAlong = 0.70710678f;  // one unit along the diagonal, in each of x and y
+    const auto onAxis = [](float t) { return Vec2{12.0f + t * kAlong, 12.0f + t * kAlong}; };
+    const Vec2 lowFrom = onAxis(-kReach - kStraight), lowTo = onAxis(-kReach);
+    const Vec2 highFrom = onAxis(kReach), highTo = onAxis(kReach + kStraight);
+    const Shape low = chainLink(g, lowFrom, lowTo, kRadius, kStroke);
+    const Shape high = chainLink(g, highFrom, highTo, kRadius, kStroke);
+    // The round ends cross on the line through the centre across the links, this far either side of it; each
+    // cut reaches only round its own crossing.
+    const float cross = std::sqrt(kRadius * kRadius - kReach * kReach) * kAlong;
+    const Shape nearUpper = disc(g.at(12.0f - cross, 12.0f + cross), g.len(kRadius));
+    const Shape nearLower = disc(g.at(12.0f + cross, 12.0f - cross), g.len(kRadius));
+    // Each link widened by the gap: what it takes out of the link beneath.
+    const Shape lowBand = chainLink(g, lowFrom, lowTo, kRadius, kStroke + 2.0f * kGap);
+    const Shape highBand = chainLink(g, highFrom, highTo, kRadius, kStroke + 2.0f * kGap);
+    return unite(subtract(low, overlap(highBand, nearLower)), subtract(high, overlap(lowBand, nearUpper)));
+}
+
 // A five-pointed star, point up: outer radius and the share of it that the inner corners keep.
 std::vector<Vec2> starPoints(const Grid& g, Vec2 centre, float outer, float innerShare) {
     std::vector<Vec2> points;
@@ -207,6 +253,10 @@ Shape lineIcon(Icon icon, const Grid& g) {
             return check(g);
         case Icon::Video:
             return video(g);
+        case Icon::Save:
+            return save(g);
+        case Icon::Link:
+            return link(g);
         case Icon::Coin:
         case Icon::Star:
             break;
@@ -252,6 +302,10 @@ std::string_view iconName(Icon icon) {
             return "check";
         case Icon::Video:
             return "video";
+        case Icon::Save:
+            return "save";
+        case Icon::Link:
+            return "link";
     }
     return "unknown";
 }

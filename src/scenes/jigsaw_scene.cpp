@@ -66,6 +66,7 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     engine.camera().setOrthographicSize(5.0f);
     Style& style = assets.style();
     addSoundManager(scene, assets.sounds(), art::SoundId::PuzzleMusic);
+    addPuzzleStartCounter(scene);
 
     // The tray shows where the picture goes once it is cut.
     SceneObject& tray = scene.createObject("Tray");

@@ -18,6 +18,7 @@
 #include "scenes/game_assets.h"
 #include "scenes/jigsaw_scene.h"
 #include "scenes/menu_panels.h"
+#include "scenes/menu_share.h"
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
@@ -78,7 +79,7 @@ void addReset(SceneObject& screen, SceneObject& panels, Style& style, platform::
                                   "Отмена", ButtonKind::Secondary);
     SceneObject* const root = confirm.root;
     no.button->addListener([root] { root->setActive(false); });
-    ButtonParts open = style.button(screen, "Reset", {kMenuScreen.x * 0.5f, 160.0f}, {680.0f, 110.0f},
+    ButtonParts open = style.button(screen, "Reset", {kMenuScreen.x * 0.5f, 140.0f}, {680.0f, 110.0f},
                                     "Сбросить прогресс", ButtonKind::Ghost);
     open.button->addListener([root] { root->setActive(true); });
 }
@@ -93,8 +94,9 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     screen.addComponent<progress::Coinss>().coinsT = &addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
     addSoundSwitch(screen, style, {130.0f, 1810.0f});
     addReset(screen, panels, style, engine);
+    addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
 
-    platform::Text& notice = style.label(screen, "NoInternet", {kMenuScreen.x * 0.5f, 330.0f},
+    platform::Text& notice = style.label(screen, "NoInternet", {kMenuScreen.x * 0.5f, 1050.0f},
                                          "Нет подключения к сети: видео за награду недоступны", TextSize::Caption,
                                          palette::accent, {900.0f, 60.0f});
     notice.sceneObject().setActive(false);
@@ -105,10 +107,10 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
 // The showcase and the jigsaw, beside the packs.
 void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
     const Vec2 size{metrics::buttonWidth, metrics::buttonHeight};
-    ButtonParts showcase = style.button(screen, "Showcase", {kMenuScreen.x * 0.5f, 640.0f}, size, "Витрина",
+    ButtonParts showcase = style.button(screen, "Showcase", {kMenuScreen.x * 0.5f, 725.0f}, size, "Витрина",
                                         ButtonKind::Secondary);
     showcase.button->addListener([&loader] { loader.Activate(kShowcaseMenuScene); });
-    ButtonParts jigsaw = style.button(screen, "Jigsaw", {kMenuScreen.x * 0.5f, 460.0f}, size, "Мозаика",
+    ButtonParts jigsaw = style.button(screen, "Jigsaw", {kMenuScreen.x * 0.5f, 555.0f}, size, "Мозаика",
                                       ButtonKind::Secondary);
     jigsaw.button->addListener([&loader] { loader.Activate(kJigsawScene); });
 }
@@ -253,7 +255,7 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& select = addSelectScreen(canvas, assets, loader, payPack, screens);
     screens.SelectMenu = &select;
     select.setActive(false);
-    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 820.0f}, {metrics::buttonWidth, 170.0f}, "Играть");
+    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 920.0f}, {metrics::buttonWidth, 170.0f}, "Играть");
     SceneObject* const mainScreen = &main;
     SceneObject* const selection = &select;
     play.button->addListener([&screens, mainScreen, selection] {
@@ -263,6 +265,7 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
     });
     addSideEntries(main, style, loader);
     addCollectionChecks(scene, panels, style);
+    addRatePrompt(scene, panels, style);
 }
 
 }  // namespace zenvi::scenes

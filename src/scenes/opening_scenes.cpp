@@ -5,6 +5,8 @@
 #include "core/load_start.h"
 #include "core/logo_click.h"
 #include "core/logo_go.h"
+#include "menu/fire_enabled.h"
+#include "menu/fire_test.h"
 #include "menu/screen_orientation.h"
 #include "platform/animation.h"
 #include "platform/scene.h"
@@ -68,6 +70,10 @@ void buildOpeningScene(platform::Scene& scene, GameAssets& assets) {
     addTitle(canvas, style, "Splash");
     style.label(canvas, "Loading", {kMenuScreen.x * 0.5f, 260.0f}, "Загрузка…", TextSize::Caption, palette::muted);
     canvas.addComponent<core::LoadStart>();
+    // The analytics service starts here, the earliest scene, as the components are created.
+    SceneObject& analytics = scene.createObject("Analytics");
+    analytics.addComponent<menu::FireEnabled>();
+    analytics.addComponent<menu::FireTest>();
 }
 
 void buildLogoScene(platform::Scene& scene, GameAssets& assets) {

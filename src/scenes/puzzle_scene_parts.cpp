@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "menu/pause_game.h"
+#include "menu/puzzle_start_counter.h"
 #include "platform/audio_source.h"
 #include "progress/gift_coin.h"
 #include "progress/rando_coin.h"
@@ -150,6 +151,7 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     Style& style = assets.style();
     PuzzleScreens screens;
     screens.player = &addSoundManager(scene, assets.sounds(), art::SoundId::PuzzleMusic);
+    addPuzzleStartCounter(scene);
     SceneObject& canvas = style.canvas(scene, "Canvas", request.canvasOrder);
     screens.help = &addHelpScreen(canvas, style, request.picture, request.howToPlay);
     screens.bar = addPlayBar(canvas, style, screen);
@@ -185,6 +187,10 @@ void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, SceneOb
     intro.button = screens.bar.hint.button;
 }
 
+
+void addPuzzleStartCounter(platform::Scene& scene) {
+    scene.createObject("PuzzleStart").addComponent<menu::PuzzleStartCounter>();
+}
 
 sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music) {
     SceneObject& holder = scene.createObject(std::string(sound::kSoundManagerName));

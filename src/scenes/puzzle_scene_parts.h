@@ -62,6 +62,9 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, platf
 
 // The object "SoundManager": the effect player with the tap (sound 0) and the coin (sound 1) and, when asked,
 // the scene's music, which the player fades in.
+// The object that counts this puzzle scene among the run's puzzle starts, for the rate prompt.
+void addPuzzleStartCounter(platform::Scene& scene);
+
 sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music);
 
 // The controller's screens and the key's record, flag and unlock id.

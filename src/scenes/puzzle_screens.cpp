@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "menu/share_puzzle.h"
 #include "platform/scene.h"
 #include "scenes/end_menu_motion.h"
 
@@ -31,14 +32,29 @@ struct EndMenuLayout {
     Vec2 next;
     Vec2 replay;
     Vec2 menu;
+    Vec2 share;          // the centre of the row of share controls under the award
     Vec2 thumbnail;     // the centre of the picture shown instead of the award
     float thumbnailBox;  // the side of the square that picture fits in
 };
 
 constexpr EndMenuLayout kPortraitMenu{{940, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
-                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}, {0, -110},   640};
+                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}, {0, -290},   {0, -80},   560};
 constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
-                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -20}, 560};
+                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520};
+
+constexpr float kShareSpacing = 170.0f;  // between the centres of the share controls
+
+// Save, send the saved one, share now: the row's controls from left to right, bound to the menu's SharePuzzle.
+void addShareRow(EndMenuParts& parts, platform::SceneObject& panel, Style& style, Vec2 centre) {
+    platform::SceneObject& row = child(panel, "Share", centre);
+    parts.saveShot = style.iconButton(row, "SaveScreenshot", {-kShareSpacing, 0.0f}, Icon::Save);
+    parts.sendShot = style.iconButton(row, "ShareScreenshot", {0.0f, 0.0f}, Icon::Next);
+    parts.shareShot = style.iconButton(row, "OneStepSharing", {kShareSpacing, 0.0f}, Icon::Share);
+    auto& share = row.addComponent<menu::SharePuzzle>();
+    parts.saveShot.button->addListener([&share] { share.SaveScreenshot(); });
+    parts.sendShot.button->addListener([&share] { share.ShareScreenshot(); });
+    parts.shareShot.button->addListener([&share] { share.OneStepSharing(); });
+}
 
 // One award row: what it is for on the left, the number on the right.
 platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::string name, float y, std::string what) {
@@ -146,6 +162,8 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
         parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");
         parts.nextMotion = &addNextButtonMotion(*parts.next.object);
     }
+    // Without the award its Next place is free for the share row.
+    addShareRow(parts, panel, style, withAward ? at.share : at.next);
     parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f}, withAward);
     parts.root->setActive(false);
     return parts;

@@ -64,6 +64,9 @@ struct EndMenuParts {
     ButtonParts next;
     ButtonParts replay;
     ButtonParts menu;
+    ButtonParts saveShot;   // saves a screenshot to share later
+    ButtonParts sendShot;   // shares the screenshot saved last
+    ButtonParts shareShot;  // takes a screenshot and shares it at once
     platform::Animator* nextMotion = nullptr;  // shows Next once the award is paid
     platform::Animator* touchGuard = nullptr;  // lifts the guard over the menu then
 };

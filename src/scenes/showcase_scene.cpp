@@ -221,6 +221,7 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
 void buildShowcaseScene(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& entry) {
     addSceneSettings<menu::OrientationPort>(scene);
     addSoundManager(scene, assets.sounds(), std::nullopt);  // the tap sound
+    addPuzzleStartCounter(scene);
     switch (entry.kind) {
         case ShowcaseKind::Turn3x3: return buildRecordShowcase<puzzle::GCEasy, puzzle::SGEasy>(scene, assets, entry);
         case ShowcaseKind::Turn4x4: return buildRecordShowcase<puzzle::GCEasy4x4, puzzle::SGEasy4x4>(scene, assets, entry);

@@ -1,0 +1,70 @@
+#include "app/player_settings.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace zenvi::app {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Applies one "key = value"; returns what is wrong with it, or nothing.
+std::string apply(std::string_view key, std::string_view value, PlayerSettings& settings) {
+    if (value.empty()) return "\"" + std::string(key) + "\" has no value";
+    if (key == "store_link") {
+        settings.storeLink = value;
+    } else if (key == "maker_link") {
+        settings.makerLink = value;
+    } else if (key == "analytics") {
+        if (value != "on" && value != "off") return "analytics is \"on\" or \"off\", not \"" + std::string(value) + "\"";
+        settings.analytics = value == "on";
+    } else {
+        return "unknown setting \"" + std::string(key) + "\"";
+    }
+    return {};
+}
+
+}  // namespace
+
+ReadSettings parseSettings(std::string_view text, std::string_view fileName) {
+    ReadSettings read;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        const std::string_view line = trimmed(raw);
+        if (line.empty() || line.front() == '#') continue;  // a link may hold '#', so comments are whole lines
+        const auto equals = line.find('=');
+        const std::string problem = equals == std::string_view::npos
+                                        ? "expected \"key = value\""
+                                        : apply(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)),
+                                                read.settings);
+        if (!problem.empty())
+            read.problems.push_back(std::string(fileName) + ":" + std::to_string(lineNumber) + ": " + problem + "; skipped");
+    }
+    return read;
+}
+
+ReadSettings readSettingsFile(const std::filesystem::path& file) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+        ReadSettings read;
+        read.problems.push_back(file.string() + ": could not be read; the defaults hold");
+        return read;
+    }
+    return parseSettings(text.str(), file.string());
+}
+
+}  // namespace zenvi::app

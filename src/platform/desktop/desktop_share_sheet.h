@@ -1,0 +1,51 @@
+// Sharing on the desktop: screenshots saved to the pictures folder, texts and links put on the clipboard,
+// and a dialog that tells the player where things went.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/dialogs.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "platform/texture.h"
+
+namespace zenvi::platform::desktop {
+
+// The local time as screenshot names carry it, e.g. "20261223-040506".
+std::string screenshotTimestampNow();
+
+class DesktopShareSheet final : public ShareSheet {
+public:
+    // captureFrame gives the frame as last drawn (empty when there is none); timestamp names the files.
+    DesktopShareSheet(Log& log, std::filesystem::path folder, std::function<Texture()> captureFrame,
+                      Clipboard& clipboard, DialogPresenter& dialogs, std::function<std::string()> timestamp);
+
+    // Copies the text to the clipboard and says so; the subject has no use on the desktop.
+    void shareText(std::string_view text, std::string_view subject) override;
+    // Copies the link to the clipboard and says so.
+    void shareLink(std::string_view link, std::string_view subject) override;
+    // Takes only a file inside the folder: copies the message to the clipboard and says where the
+    // picture is; anything else is an error line and a dialog that the picture could not be shared.
+    void shareImage(std::string_view imagePath, std::string_view message, std::string_view subject) override;
+    // Saves the frame as folder/<safe name>-<timestamp>.png ("-2", "-3"… when taken), never replacing a
+    // file; the path, or "" and one error line. Presents nothing.
+    std::string captureScreen(std::string_view fileName) override;
+    // Presents the alert as given and logs "<title>: <message>".
+    void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
+
+private:
+    void presentShare(std::string message);
+    std::string savedFrame(const Texture& frame, std::string_view fileName);
+
+    Log& log_;
+    const std::filesystem::path folder_;
+    const std::function<Texture()> captureFrame_;
+    Clipboard& clipboard_;
+    DialogPresenter& dialogs_;
+    const std::function<std::string()> timestamp_;
+};
+
+}  // namespace zenvi::platform::desktop
