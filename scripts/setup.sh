@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool xdg-utils
 )
 
 missing=()
