@@ -108,7 +108,9 @@ TEST(RewardedVideoPlayerTest, ReadyOnlyOnceInitialisedAndNotWithNoVideos) {
 TEST(RewardedVideoPlayerTest, TheGameSessionInstallsThePlayerAndHonoursNoVideos) {
     for (const bool withVideos : {true, false}) {
         TempDir dir;
-        app::SessionSettings settings{dir.path() / "save.db", false, std::nullopt, {}};
+        app::SessionSettings settings;
+        settings.saveFile = dir.path() / "save.db";
+        settings.withSound = false;
         settings.withVideos = withVideos;
         app::GameSession session(settings, [](const platform::LogLine&) {});
         platform::RewardedVideo& videos = *session.engine().services().rewardedVideo;

@@ -48,8 +48,9 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
         [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &desktop::screenshotTimestampNow);
     services.linkOpener = linkOpener(settings.headless, appLog_);
     services.reachability = std::make_unique<desktop::InterfaceReachability>();
-    services.analytics = std::make_unique<desktop::JsonLinesAnalytics>(settings.dataDir / "analytics.jsonl", appLog_,
-                                                                       settings.player.analytics);
+    // Without a data folder there is nowhere of the player's to write events.
+    const bool collect = settings.player.analytics && !settings.dataDir.empty();
+    services.analytics = std::make_unique<desktop::JsonLinesAnalytics>(settings.dataDir / "analytics.jsonl", appLog_, collect);
     services.storeLinks = {settings.player.storeLink, settings.player.makerLink};
 }
 

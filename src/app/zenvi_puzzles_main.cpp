@@ -87,7 +87,12 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
                                                std::shared_future<bool> soundMayOpen = {}) {
     app::ReadSettings player = app::readSettingsFile(where.dataDir / app::kSettingsFileName);
     if (options.noAnalytics) player.settings.analytics = false;
-    app::SessionSettings settings{where.saveFile, !options.headless, options.seed, std::move(soundMayOpen), !options.noVideos};
+    app::SessionSettings settings;
+    settings.saveFile = where.saveFile;
+    settings.withSound = !options.headless;
+    settings.seed = options.seed;
+    settings.soundMayOpen = std::move(soundMayOpen);
+    settings.withVideos = !options.noVideos;
     settings.headless = options.headless;
     settings.dataDir = where.dataDir;
     settings.player = player.settings;

@@ -30,18 +30,35 @@ inline std::uint8_t toByte(float value, float dither) {
 
 }  // namespace
 
+// A browser build without threads paints on one; everywhere else helpers take every kPainters-th row.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsAvailable = false;
+#else
+constexpr bool kThreadsAvailable = true;
+#endif
+
+// Joins the helpers however the painting ends.
+struct Helpers {
+    std::vector<std::thread> threads;
+    ~Helpers() {
+        for (std::thread& t : threads) t.join();
+    }
+};
+
 void forEachRow(int height, const std::function<void(int)>& work) {
     const auto rows = [&](int first) {
         for (int y = first; y < height; y += kPainters) work(y);
     };
-    std::vector<std::jthread> helpers;
+    Helpers helpers;
     int next = 1;
-    try {
-        for (; next < kPainters; ++next) helpers.emplace_back(rows, next);
-    } catch (const std::system_error&) {
-        // No threads on this platform: the rows a helper would have painted are painted here.
-        for (; next < kPainters; ++next) rows(next);
+    if (kThreadsAvailable) {
+        try {
+            for (; next < kPainters; ++next) helpers.threads.emplace_back(rows, next);
+        } catch (const std::system_error&) {
+            // No more threads: the rows a helper would have painted are painted here.
+        }
     }
+    for (; next < kPainters; ++next) rows(next);
     rows(0);
 }
 

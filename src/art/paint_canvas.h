@@ -40,9 +40,18 @@ struct Frame {
 // The float image being painted, rows bottom first like a texture. The rows start out unset: the
 // canvas clears each one just before its first pass paints it, on the thread that paints it.
 class Image {
+    // Left unset where the library can, since every row is cleared before it is painted anyway.
+    static std::unique_ptr<Rgb[]> unsetPixels(std::size_t count) {
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+        return std::make_unique_for_overwrite<Rgb[]>(count);
+#else
+        return std::make_unique<Rgb[]>(count);
+#endif
+    }
+
 public:
     explicit Image(Frame frame)
-        : frame_(frame), pixels_(std::make_unique_for_overwrite<Rgb[]>(static_cast<std::size_t>(frame.width) * frame.height)) {}
+        : frame_(frame), pixels_(unsetPixels(static_cast<std::size_t>(frame.width) * frame.height)) {}
     const Frame& frame() const { return frame_; }
     Rgb* row(int y) { return pixels_.get() + static_cast<std::size_t>(y) * frame_.width; }
     const Rgb* row(int y) const { return pixels_.get() + static_cast<std::size_t>(y) * frame_.width; }

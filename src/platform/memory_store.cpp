@@ -2,15 +2,16 @@
 #include "platform/memory_store.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 namespace zenvi::platform {
 
 bool sameStoredValue(const StoredValue& a, const StoredValue& b) {
     if (a.index() != b.index()) return false;
     if (const auto* number = std::get_if<std::int32_t>(&a)) return *number == std::get<std::int32_t>(b);
-    return std::bit_cast<std::uint32_t>(std::get<float>(a)) ==
-           std::bit_cast<std::uint32_t>(std::get<float>(b));
+    // Bit for bit, so that 0.0 and -0.0 differ and a NaN equals itself.
+    const float x = std::get<float>(a), y = std::get<float>(b);
+    return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
 std::int32_t MemoryStore::getInt(std::string_view key, std::int32_t defaultValue) const {

@@ -21,7 +21,7 @@ void CheckCollection::onStart() {
     const std::string flagKey = core::keys::collectionFlagKey(CollInfo::PackID);
     const std::int32_t flag = store.getInt(flagKey, 0);
     if (flag == 1) return;
-    const auto finished = std::ranges::count_if(keys, [&](const std::string& key) { return store.hasKey(key); });
+    const auto finished = std::count_if(keys.begin(), keys.end(), [&](const std::string& key) { return store.hasKey(key); });
     if (flag != 0 || finished < kCollectionSize) return;
     if (platform::SceneObject* const winner = Winner.get()) winner->setActive(true);
     store.setInt(flagKey, 1);

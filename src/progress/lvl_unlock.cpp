@@ -50,7 +50,7 @@ void UnlockNotice::raise(const std::string& text) {
     turns.reserve(handlers_.size());
     for (const Entry& e : handlers_) turns.push_back(e.token);
     for (const platform::SubscriptionToken token : turns) {
-        const auto it = std::ranges::find(handlers_, token, &Entry::token);
+        const auto it = std::find_if(handlers_.begin(), handlers_.end(), [token](const Entry& e) { return e.token == token; });
         if (it == handlers_.end()) continue;
         const Handler handler = it->handler;  // the entry may go while the handler runs
         handler(text);

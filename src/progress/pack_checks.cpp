@@ -55,7 +55,7 @@ void CheckPayPackPlus::onStart() {
 bool CheckPayPackPlus::anyKeyOpen() const {
     const std::array<const std::string*, 10> ids = {&Id0, &Id1, &Id2, &Id3, &Id4, &Id5, &Id6, &Id7, &Id8, &Id9};
     const platform::SavedState& store = engine().store();
-    return std::ranges::any_of(ids, [&](const std::string* key) { return core::keys::isFlagSet(store, *key); });
+    return std::any_of(ids.begin(), ids.end(), [&](const std::string* key) { return core::keys::isFlagSet(store, *key); });
 }
 
 void CheckPayPackPlus::visitFields(platform::FieldVisitor& v) {

@@ -21,7 +21,7 @@ void UnlockLVLBig::onCreate() {
     if (!button) return;
     platform::SavedState& store = engine().store();
     if (store.getInt(button->keyName, 0) == 1) return;
-    const auto finished = std::ranges::count_if(idLvlPuzzle, [&](const std::string& key) { return store.hasKey(key); });
+    const auto finished = std::count_if(idLvlPuzzle.begin(), idLvlPuzzle.end(), [&](const std::string& key) { return store.hasKey(key); });
     if (finished >= kBigPuzzleNeeds) store.setInt(button->keyName, 1);
     engine().log().info(std::to_string(finished));
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/icons.h"
@@ -147,7 +148,10 @@ class Style {
         int width;
         int height;
         std::vector<float> look;
-        friend auto operator<=>(const TextureKey&, const TextureKey&) = default;
+        friend bool operator<(const TextureKey& a, const TextureKey& b) {
+            return std::tie(a.kind, a.variant, a.width, a.height, a.look) <
+                   std::tie(b.kind, b.variant, b.width, b.height, b.look);
+        }
     };
 
     platform::Image& panelImage(platform::SceneObject& object, platform::Vec2 size,
