@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (when run as root), or prints the exact line to run.
+# Usage: scripts/setup.sh [web] — "web" adds the browser build's compiler and the browser its test drives.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
   xvfb xauth xdotool xdg-utils
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten python3 chromium chromium-driver)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -16,9 +16,9 @@
 #include "platform/desktop/analytics_json.h"
 #include "platform/desktop/jsonl_analytics.h"
 #include "platform/desktop/link_opener.h"
-#include "platform/desktop/log_text.h"
 #include "platform/desktop/network_reachability.h"
 #include "platform/log.h"
+#include "platform/log_text.h"
 #include "temp_dir.h"
 
 namespace zenvi::platform::desktop {

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zenvi::app {
 
@@ -119,12 +121,31 @@ void JsonWriter::boolean(bool value) {
     out_ += value ? "true" : "false";
 }
 
+namespace {
+
+// The shortest text that reads back as exactly this float.
+std::string shortestText(float value) {
+    std::array<char, 32> buffer{};
+#if defined(__cpp_lib_to_chars)
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+#else
+    // A library without floating-point to_chars (the browser build's): the fewest digits that round-trip.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer.data(), nullptr) == value) return buffer.data();
+    }
+    std::snprintf(buffer.data(), buffer.size(), "%.9g", static_cast<double>(value));
+    return buffer.data();
+#endif
+}
+
+}  // namespace
+
 void JsonWriter::number(float value) {
     if (!std::isfinite(value)) return null();
     beforeValue();
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out_.append(buffer.data(), result.ptr);
+    out_ += shortestText(value);
 }
 
 void JsonWriter::integer(std::int64_t value) {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/desktop/utf8.h"
+#include "platform/utf8.h"
 
 namespace zenvi::platform::desktop {
 namespace {

@@ -10,9 +10,9 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/desktop/log_text.h"
 #include "platform/desktop/pictures_folder.h"
 #include "platform/desktop/unique_fd.h"
+#include "platform/log_text.h"
 #include "platform/png.h"
 
 namespace zenvi::platform::desktop {

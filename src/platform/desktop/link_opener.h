@@ -1,19 +1,15 @@
-// Opening links on the desktop: the check every link passes first, the system opener and a headless one.
+// Opening links on the desktop: the system opener and a headless one, both behind the common link check.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/desktop/child_processes.h"
+#include "platform/link_check.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
 namespace zenvi::platform::desktop {
-
-// True for an http:// or https:// link (scheme in any case) with a host, and with no control character,
-// space or other whitespace anywhere. Everything else is refused: other schemes, "https://#", an
-// empty text, a text that merely contains a link, and so anything that starts with '-'.
-bool isOpenableLink(std::string_view link);
 
 // Opens links with a program of the desktop (xdg-open by default), started without a shell.
 class SystemLinkOpener final : public LinkOpener {

@@ -9,8 +9,6 @@ namespace zenvi::platform::desktop {
 namespace {
 
 constexpr const char* kFolderName = "Zenvi Puzzles";
-constexpr const char* kFallbackStem = "Zenvi_Puzzles";
-constexpr std::size_t kMaxStemLength = 64;
 
 std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& value) {
     if (!value || value->empty()) return std::nullopt;
@@ -21,10 +19,6 @@ std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr) return std::nullopt;
     return std::string(value);
-}
-
-bool isKept(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
 }  // namespace
@@ -39,13 +33,6 @@ std::filesystem::path screenshotFolder(const PicturesFolderInputs& inputs) {
 
 PicturesFolderInputs picturesFolderInputsFromEnvironment() {
     return PicturesFolderInputs{environment("XDG_PICTURES_DIR"), environment("HOME")};
-}
-
-std::string safeFileStem(std::string_view name) {
-    std::string stem(name.substr(0, kMaxStemLength));
-    std::replace_if(stem.begin(), stem.end(), [](char c) { return !isKept(c); }, '_');
-    const bool blank = std::all_of(stem.begin(), stem.end(), [](char c) { return c == '_'; });
-    return blank ? kFallbackStem : stem;
 }
 
 bool isInsideFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/safe_file_stem.h"  // the file names, shared with the browser
+
 namespace zenvi::platform::desktop {
 
 // Everything the folder depends on; an absent variable is std::nullopt and an empty one counts as unset.
@@ -20,11 +22,6 @@ std::filesystem::path screenshotFolder(const PicturesFolderInputs& inputs);
 
 // Fills the inputs from the process environment.
 PicturesFolderInputs picturesFolderInputsFromEnvironment();
-
-// The name as a file name stem that cannot leave a folder or hide: ASCII letters, digits, '-' and '_'
-// are kept, every other byte becomes '_', the result is cut to 64 characters, and a result that is
-// empty or all '_' becomes "Zenvi_Puzzles".
-std::string safeFileStem(std::string_view name);
 
 // True when the file exists and its canonical path (links followed) lies inside the canonical folder.
 bool isInsideFolder(const std::filesystem::path& file, const std::filesystem::path& folder);

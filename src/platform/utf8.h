@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace zenvi::platform::desktop {
+namespace zenvi::platform {
 
 // One step through a text: the code point at a position and how many bytes it takes. A byte that does
 // not start a well-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short) is one invalid step.
@@ -26,4 +26,4 @@ bool isBidiFormat(char32_t codePoint);
 // Spaces of any kind, ASCII or Unicode (no-break, ideographic, line and paragraph separators...).
 bool isWhitespace(char32_t codePoint);
 
-}  // namespace zenvi::platform::desktop
+}  // namespace zenvi::platform

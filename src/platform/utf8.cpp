@@ -1,7 +1,7 @@
 // Reading UTF-8 one code point at a time.
-#include "platform/desktop/utf8.h"
+#include "platform/utf8.h"
 
-namespace zenvi::platform::desktop {
+namespace zenvi::platform {
 namespace {
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
@@ -54,4 +54,4 @@ bool isWhitespace(char32_t codePoint) {
     }
 }
 
-}  // namespace zenvi::platform::desktop
+}  // namespace zenvi::platform

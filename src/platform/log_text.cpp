@@ -1,15 +1,15 @@
 // Outside text made safe to show inside one log line.
-#include "platform/desktop/log_text.h"
+#include "platform/log_text.h"
 
 #include <cstdio>
 
-#include "platform/desktop/utf8.h"
+#include "platform/utf8.h"
 
-namespace zenvi::platform::desktop {
+namespace zenvi::platform {
 namespace {
 
 std::string hexEscape(const char* format, unsigned value) {
-    char buffer[8];
+    char buffer[16];  // room for any unsigned, so no format can cut it short
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
 }
@@ -45,4 +45,4 @@ std::string quotedForLog(std::string_view text) {
     return out + "\"";
 }
 
-}  // namespace zenvi::platform::desktop
+}  // namespace zenvi::platform

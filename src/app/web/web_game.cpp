@@ -1,0 +1,110 @@
+// Building the engine for the page: canvas drawing, localStorage, WebAudio and the browser's services.
+#include "app/web/web_game.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/scene_dump.h"
+#include "platform/web/canvas_renderer.h"
+#include "platform/web/local_storage_store.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_services.h"
+#include "scenes/rewarded_video_player.h"
+#include "scenes/scene_catalog.h"
+
+namespace zenvi::app {
+namespace {
+
+// A stall (a background tab that still got a frame, a debugger) counts as one long frame, not a jump.
+constexpr double kLongestFrameMs = 250.0;
+
+// Navigation to the first frame, for the page's figures.
+EM_JS(void, zenvi_game_first_frame_shown, (), { Module.zenvi.firstFrameMs = performance.now(); });
+
+EM_JS(void, zenvi_game_console, (int error, const char* text), {
+    (error ? console.error : console.log)(UTF8ToString(text));
+});
+
+void writeToConsole(const platform::LogLine& line) {
+    zenvi_game_console(line.level == platform::LogLevel::Error ? 1 : 0, platform::formatLogLine(line).c_str());
+}
+
+}  // namespace
+
+WebGame::WebGame(const WebOptions& options) {
+    namespace web = platform::web;
+    log_.addSink(writeToConsole);
+    clipboard_ = std::make_unique<web::WebClipboard>(log_);
+    platform::EngineSetup setup;
+    setup.seed = options.seed;
+    setup.store = std::make_unique<web::LocalStorageStore>(log_);
+    auto renderer = std::make_unique<web::CanvasRenderer>();
+    web::CanvasRenderer& canvas = *renderer;
+    setup.renderer = std::move(renderer);
+    auto audio = std::make_unique<web::WebAudioOutput>(log_);
+    audio_ = audio.get();
+    setup.audioOutput = std::move(audio);
+    auto videos = std::make_unique<scenes::RewardedVideoPlayer>(options.videos);
+    scenes::RewardedVideoPlayer& videoPlayer = *videos;
+    setup.services.rewardedVideo = std::move(videos);
+    setup.services.shareSheet = std::make_unique<web::WebShareSheet>(
+        log_, [&canvas] { return canvas.captureScreen(); }, *clipboard_, dialogs_);
+    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_);
+    setup.services.reachability = std::make_unique<web::WebReachability>();
+    setup.services.analytics = std::make_unique<web::ConsoleAnalytics>(log_, options.analytics);
+    engine_ = std::make_unique<platform::Engine>(std::move(setup));
+    engine_->log().addSink(writeToConsole);
+    videoPlayer.attach(*engine_, assets_);
+    dialogs_.attach(*engine_, assets_);
+    scenes::registerScenes(engine_->sceneRegistry(), assets_);
+    const std::string start = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
+    if (!engine_->loadSceneNow(start)) {
+        log_.error("There is no scene named \"" + start + "\"; starting from the beginning");
+        engine_->loadSceneNow(scenes::kStartScene);
+    }
+}
+
+WebGame::~WebGame() { engine_.reset(); }
+
+void WebGame::frame(double nowMs) {
+    const bool visible = page_.visible();
+    if (visible != wasVisible_) {
+        wasVisible_ = visible;
+        audio_->setPageVisible(visible);
+        lastMs_ = -1.0;  // the time away is not game time
+    }
+    if (!visible) return;
+    const platform::Vec2 design{static_cast<float>(engine_->screen().width()), static_cast<float>(engine_->screen().height())};
+    page_.fit(design);
+    page_.deliverPointer(engine_->input(), design);
+    const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
+    lastMs_ = nowMs;
+    const double before = emscripten_get_now();
+    engine_->step(static_cast<float>(elapsedMs / 1000.0));
+    stepTimes_.push_back(emscripten_get_now() - before);
+    if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
+}
+
+const std::string& WebGame::dump() {
+    text_ = dumpScene(*engine_);
+    return text_;
+}
+
+const std::string& WebGame::takeFrameStats() {
+    std::vector<double> times = std::exchange(stepTimes_, {});
+    std::sort(times.begin(), times.end());
+    double sum = 0.0;
+    for (const double t : times) sum += t;
+    const auto at = [&times](double share) {
+        return times.empty() ? 0.0 : times[std::min(times.size() - 1, static_cast<std::size_t>(share * static_cast<double>(times.size())))];
+    };
+    text_ = "{\"frames\":" + std::to_string(times.size()) +
+            ",\"mean\":" + std::to_string(times.empty() ? 0.0 : sum / static_cast<double>(times.size())) +
+            ",\"p95\":" + std::to_string(at(0.95)) + ",\"max\":" + std::to_string(times.empty() ? 0.0 : times.back()) + "}";
+    return text_;
+}
+
+}  // namespace zenvi::app

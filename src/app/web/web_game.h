@@ -1,0 +1,59 @@
+// The game in the browser: the engine with the web backend, driven by the page's animation frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/web/web_page.h"
+#include "scenes/dialog_overlay.h"
+#include "scenes/game_assets.h"
+
+namespace zenvi::platform::web {
+class WebAudioOutput;
+}
+
+namespace zenvi::app {
+
+// What the page's address may ask for: ?scene=NAME&seed=N&analytics=off&videos=off.
+struct WebOptions {
+    std::string startScene;
+    std::uint64_t seed = 5489u;
+    bool analytics = true;
+    bool videos = true;
+};
+
+class WebGame {
+  public:
+    explicit WebGame(const WebOptions& options);
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // One animation frame at `nowMs` (the page's clock): input, a step of the real time since the last one,
+    // the drawing. Nothing runs while the page is hidden.
+    void frame(double nowMs);
+    // The scene as the desktop's --dump writes it, for tests.
+    const std::string& dump();
+    // The engine's step times (ms) since the last call, as JSON: {"frames":N,"mean":..,"p95":..,"max":..}.
+    const std::string& takeFrameStats();
+
+  private:
+    platform::Log log_;
+    scenes::GameAssets assets_;
+    scenes::DialogOverlay dialogs_;
+    std::unique_ptr<platform::Clipboard> clipboard_;
+    platform::web::WebAudioOutput* audio_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+    platform::web::WebPage page_;
+    double lastMs_ = -1.0;
+    bool wasVisible_ = true;
+    bool firstFrame_ = true;
+    std::vector<double> stepTimes_;
+    std::string text_;  // the last answer handed to the page
+};
+
+}  // namespace zenvi::app

@@ -1,0 +1,68 @@
+// The browser's entry point: the options from the page's address, the game, and the hooks tests read.
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/web/web_game.h"
+
+namespace {
+
+using zenvi::app::WebGame;
+using zenvi::app::WebOptions;
+
+// The value of one query parameter of the page's address, or "".
+EM_JS(char*, zenvi_main_query, (const char* name), {
+    const value = new URLSearchParams(window.location.search).get(UTF8ToString(name)) || "";
+    const size = lengthBytesUTF8(value) + 1;
+    const out = _malloc(size);
+    stringToUTF8(value, out, size);
+    return out;
+});
+
+std::string query(const char* name) {
+    char* const raw = zenvi_main_query(name);
+    std::string value(raw);
+    std::free(raw);
+    return value;
+}
+
+WebOptions optionsFromAddress() {
+    WebOptions options;
+    options.startScene = query("scene");
+    const std::string seed = query("seed");
+    std::uint64_t parsed = 0;
+    if (!seed.empty() && std::from_chars(seed.data(), seed.data() + seed.size(), parsed).ec == std::errc{})
+        options.seed = parsed;
+    options.analytics = query("analytics") != "off";
+    options.videos = query("videos") != "off";
+    return options;
+}
+
+void stepFrame(void* game) { static_cast<WebGame*>(game)->frame(emscripten_get_now()); }
+
+// The hooks the page offers tests: Module.zenvi.dump() and Module.zenvi.frameStats().
+EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
+    const z = (Module.zenvi = Module.zenvi || {});
+    z.dump = () => JSON.parse(UTF8ToString(Module._zenvi_web_dump(game)));
+    z.frameStats = () => JSON.parse(UTF8ToString(Module._zenvi_web_frame_stats(game)));
+    z.ready = true;
+});
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* zenvi_web_dump(WebGame* game) { return game->dump().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* zenvi_web_frame_stats(WebGame* game) { return game->takeFrameStats().c_str(); }
+}
+
+int main() {
+    // The game lives as long as the page: the loop below never returns to let it go.
+    auto game = std::make_unique<WebGame>(optionsFromAddress());
+    WebGame* const running = game.release();
+    zenvi_main_offer_hooks(running);
+    emscripten_set_main_loop_arg(&stepFrame, running, 0, true);
+    return 0;
+}

@@ -1,0 +1,25 @@
+// File names made from the game's own texts.
+#include "platform/safe_file_stem.h"
+
+#include <algorithm>
+
+namespace zenvi::platform {
+namespace {
+
+constexpr const char* kFallbackStem = "Zenvi_Puzzles";
+constexpr std::size_t kMaxStemLength = 64;
+
+bool isKept(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+}  // namespace
+
+std::string safeFileStem(std::string_view name) {
+    std::string stem(name.substr(0, kMaxStemLength));
+    std::replace_if(stem.begin(), stem.end(), [](char c) { return !isKept(c); }, '_');
+    const bool blank = std::all_of(stem.begin(), stem.end(), [](char c) { return c == '_'; });
+    return blank ? kFallbackStem : stem;
+}
+
+}  // namespace zenvi::platform

@@ -1,0 +1,98 @@
+// The page's listeners live in JavaScript; the game takes what they queued once a frame.
+#include "platform/web/web_page.h"
+
+#include <emscripten.h>
+
+namespace zenvi::platform::web {
+namespace {
+
+enum PointerKind { kNone = 0, kPress = 1, kMove = 2, kRelease = 3 };
+
+// Queues the primary pointer's events of the canvas, and keeps the visibility; touch scrolling and the
+// context menu stay off the canvas so that drags and long presses reach the game.
+EM_JS(void, zenvi_page_listen, (), {
+    const z = (Module.zenvi = Module.zenvi || {});
+    z.pointerQueue = [];
+    z.hidden = document.hidden;
+    const canvas = document.getElementById("zenvi");
+    const push = (kind, e) => {
+        if (!e.isPrimary) return;
+        e.preventDefault();
+        z.pointerQueue.push([kind, e.clientX, e.clientY]);
+    };
+    canvas.addEventListener("pointerdown", (e) => {
+        if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+        push(1, e);
+    });
+    canvas.addEventListener("pointermove", (e) => push(2, e));
+    canvas.addEventListener("pointerup", (e) => push(3, e));
+    canvas.addEventListener("pointercancel", (e) => push(3, e));
+    canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+    document.addEventListener("visibilitychange", () => { z.hidden = document.hidden; });
+});
+
+EM_JS(int, zenvi_page_peek_kind, (), {
+    const q = Module.zenvi.pointerQueue;
+    return q.length ? q[0][0] : 0;
+});
+
+// Takes the first queued event: its kind, and its page position into x and y.
+EM_JS(int, zenvi_page_take_event, (float* x, float* y), {
+    const e = Module.zenvi.pointerQueue.shift();
+    if (!e) return 0;
+    HEAPF32[x >> 2] = e[1];
+    HEAPF32[y >> 2] = e[2];
+    return e[0];
+});
+
+EM_JS(int, zenvi_page_hidden, (), { return Module.zenvi.hidden ? 1 : 0; });
+
+EM_JS(float, zenvi_page_window_width, (), { return window.innerWidth; });
+EM_JS(float, zenvi_page_window_height, (), { return window.innerHeight; });
+EM_JS(float, zenvi_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+
+EM_JS(void, zenvi_page_place_canvas, (float left, float top, float width, float height, int backingWidth,
+                                      int backingHeight),
+      {
+          const canvas = document.getElementById("zenvi");
+          canvas.style.left = left + "px";
+          canvas.style.top = top + "px";
+          canvas.style.width = width + "px";
+          canvas.style.height = height + "px";
+          canvas.width = backingWidth;
+          canvas.height = backingHeight;
+      });
+
+}  // namespace
+
+WebPage::WebPage() { zenvi_page_listen(); }
+
+WebPage::~WebPage() = default;
+
+bool WebPage::fit(Vec2 design) {
+    const CanvasLayout layout =
+        fitCanvas({zenvi_page_window_width(), zenvi_page_window_height()}, design, zenvi_page_pixel_ratio());
+    if (layout == layout_ && design == design_) return false;
+    layout_ = layout;
+    design_ = design;
+    zenvi_page_place_canvas(layout.left, layout.top, layout.width, layout.height, layout.backingWidth,
+                            layout.backingHeight);
+    return true;
+}
+
+void WebPage::deliverPointer(Input& input, Vec2 design) const {
+    for (int kind = zenvi_page_peek_kind(); kind != kNone; kind = zenvi_page_peek_kind()) {
+        float x = 0.0f, y = 0.0f;
+        // A release right after a press waits for the next frame, so the press is seen as one.
+        if (kind == kRelease && input.pointerDownThisFrame()) return;
+        zenvi_page_take_event(&x, &y);
+        const Vec2 at = pageToDesign({x, y}, layout_, design);
+        if (kind == kPress) input.pressPointer(at);
+        if (kind == kMove) input.movePointer(at);
+        if (kind == kRelease) input.releasePointer(at);
+    }
+}
+
+bool WebPage::visible() const { return zenvi_page_hidden() == 0; }
+
+}  // namespace zenvi::platform::web

@@ -1,0 +1,45 @@
+// The page around the game: the canvas fitted to the window, pointer and touch input as the one primary
+// pointer, and the page's visibility.
+#pragma once
+
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace zenvi::platform::web {
+
+// Where the design screen lies on the page, in CSS pixels, and the canvas's backing size in device pixels.
+struct CanvasLayout {
+    float left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f;
+    int backingWidth = 0, backingHeight = 0;
+    friend bool operator==(const CanvasLayout&, const CanvasLayout&) = default;
+};
+
+// The largest box of the design's aspect that fits the window, centred (letterboxed), with a backing store
+// of that size times the device pixel ratio.
+CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio);
+
+// A point of the page (CSS pixels, y down) on the design screen (origin bottom left, y up).
+Vec2 pageToDesign(Vec2 page, const CanvasLayout& layout, Vec2 design);
+
+// Listens to the page for the game's lifetime: pointer events on the canvas "zenvi" (the primary pointer
+// only; touches come as pointer events too), window resizes, and visibility changes.
+class WebPage {
+  public:
+    WebPage();
+    ~WebPage();
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    // Fits the canvas to the window for the design size, when either changed; true when it did.
+    bool fit(Vec2 design);
+    // Hands the pointer events that arrived since the last call to the input, in order.
+    void deliverPointer(Input& input, Vec2 design) const;
+    // False while the page is hidden (another tab, a locked phone).
+    bool visible() const;
+
+  private:
+    CanvasLayout layout_;
+    Vec2 design_{};
+};
+
+}  // namespace zenvi::platform::web

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""The browser build played in a real headless chromium through its pointer, at a phone's size: the menu, pack
+1's first puzzle solved by taps at its tiles, the end menu, then a reload that finds the level open and the
+coins kept in localStorage. Screenshots of the menu and the puzzle at phone and desktop sizes go to the folder
+given by --shots. Exit status 0 when every check held."""
+import argparse
+import math
+import pathlib
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import webdriver  # noqa: E402
+
+PHONE = (412, 915, 2.625)
+DESKTOP = (1280, 800)
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Game:
+    """The page's game as the test hook shows it, and taps at its objects."""
+
+    def __init__(self, browser):
+        self.browser = browser
+
+    def dump(self):
+        return self.browser.run("return Module.zenvi.dump();")
+
+    def wait_scene(self, name, timeout=60.0):
+        return self.browser.wait_for(
+            f"return window.Module && Module.zenvi && Module.zenvi.ready && Module.zenvi.dump().scene === '{name}';",
+            timeout, f"the scene {name}")
+
+    def wait_shown(self, path, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.shown(self.dump(), path):
+                return True
+            time.sleep(0.2)
+        return False
+
+    @staticmethod
+    def find(dump, path):
+        return next((o for o in dump["objects"] if o["path"] == path), None)
+
+    def shown(self, dump, path):
+        found = self.find(dump, path)
+        return bool(found and found["activeInHierarchy"])
+
+    def to_page(self, dump, x, y):
+        rect = self.browser.run("const r = document.getElementById('zenvi').getBoundingClientRect();"
+                                "return [r.left, r.top, r.width, r.height];")
+        width, height = dump["screen"]["width"], dump["screen"]["height"]
+        return rect[0] + x / width * rect[2], rect[1] + (1 - y / height) * rect[3]
+
+    def tap_object(self, path):
+        dump = self.dump()
+        found = self.find(dump, path)
+        if not check(found is not None and found["activeInHierarchy"], f"{path} is there to tap"):
+            return
+        x, y, w, h = found["screenRect"]
+        self.browser.tap(*self.to_page(dump, x + w / 2, y + h / 2))
+
+    def solve_rotate_puzzle(self):
+        dump = self.dump()
+        for tile in (o for o in dump["objects"] if o["path"].startswith("Puzzle/Tile")):
+            x, y, w, h = tile["screenRect"]
+            z, w_ = tile["rotation"][2], tile["rotation"][3]
+            turns = round(2 * math.degrees(math.atan2(z, w_)) / 90) % 4
+            for _ in range((4 - turns) % 4):
+                self.browser.tap(*self.to_page(dump, x + w / 2, y + h / 2))
+                time.sleep(0.35)  # a turn takes its time; a tap while turning is not lost, but the test waits
+
+
+def local_value(browser, key):
+    return browser.run(f"return localStorage.getItem('zenvi-puzzles/{key}');")
+
+
+def play_on_phone(base, shots):
+    browser = webdriver.Browser(*PHONE[:2], pixel_ratio=PHONE[2], phone=True)
+    try:
+        browser.go(base + "?seed=7&videos=off")
+        game = Game(browser)
+        game.wait_scene("StartGame", timeout=90)
+        check(browser.run("return document.getElementById('zenvi').width;") > PHONE[0],
+              "the canvas's backing store follows the device pixel ratio")
+        time.sleep(1.0)
+        browser.screenshot(shots / "web-phone-menu.png")
+        game.tap_object("Canvas/MainMenu/Play")
+        time.sleep(0.6)
+        game.tap_object("Canvas/SelectMenu/Packs/Pack1")
+        game.wait_scene("Levels1")
+        time.sleep(1.0)
+        game.tap_object("Canvas/LevelSelectEasy/Level1")
+        game.wait_scene("1-1x2")
+        time.sleep(4.5)  # the help, then the scrambled tiles
+        browser.screenshot(shots / "web-phone-puzzle.png")
+        game.solve_rotate_puzzle()
+        check(game.wait_shown("Canvas/MenuEnd", timeout=20), "the end menu shows once the picture is whole")
+        time.sleep(4.0)  # the award is paid
+        browser.screenshot(shots / "web-phone-end.png")
+        check(local_value(browser, "01L2") == "i:1", "the next level's unlock id is stored")
+        coins = local_value(browser, "coins")
+        check(coins is not None and coins.startswith("i:") and int(coins[2:]) > 0, f"coins are stored ({coins})")
+
+        browser.go(base + "?seed=7&videos=off")
+        game.wait_scene("StartGame", timeout=90)
+        time.sleep(1.0)
+        dump = game.dump()
+        check(game.find(dump, "Canvas/SelectMenu/TopBar/Coins/CoinsT") is not None and
+              game.find(dump, "Canvas/SelectMenu/TopBar/Coins/CoinsT")["text"] == coins[2:],
+              "after a reload the menu shows the same coins")
+        if not game.shown(dump, "Canvas/SelectMenu"):
+            game.tap_object("Canvas/MainMenu/Play")
+            time.sleep(0.6)
+        game.tap_object("Canvas/SelectMenu/Packs/Pack1")
+        game.wait_scene("Levels1")
+        time.sleep(1.0)
+        dump = game.dump()
+        check(not game.shown(dump, "Canvas/LevelSelectEasy/Level2/Lock"), "after a reload level 2 stays open")
+        check(game.shown(dump, "Canvas/LevelSelectEasy/Level3/Lock"), "and level 3 is still locked")
+    finally:
+        errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
+        check(not errors, "no errors in the console" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))
+        browser.close()
+
+
+def desktop_screens(base, shots):
+    browser = webdriver.Browser(*DESKTOP)
+    try:
+        game = Game(browser)
+        browser.go(base + "?seed=7&videos=off&scene=StartGame")
+        game.wait_scene("StartGame")
+        time.sleep(1.5)
+        browser.screenshot(shots / "web-desktop-menu.png")
+        browser.go(base + "?seed=7&videos=off&scene=11-1x8H")
+        game.wait_scene("11-1x8H")
+        time.sleep(5.0)
+        browser.screenshot(shots / "web-desktop-puzzle.png")
+        check(True, "desktop screenshots taken")
+    finally:
+        browser.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
+    parser.add_argument("--shots", type=pathlib.Path, required=True)
+    args = parser.parse_args()
+    args.shots.mkdir(parents=True, exist_ok=True)
+    with webdriver.serve(args.build) as base:
+        play_on_phone(base, args.shots)
+        desktop_screens(base, args.shots)
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,142 @@
+"""A small WebDriver client over the standard library: Debian's chromium driven by chromedriver, and a static
+file server for the page, both on loopback."""
+import contextlib
+import functools
+import http.server
+import json
+import socket
+import subprocess
+import threading
+import time
+import urllib.request
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+
+def free_port():
+    with contextlib.closing(socket.socket()) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def serve(folder):
+    """Serves the folder on 127.0.0.1; yields the base address."""
+    handler = functools.partial(QuietHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+class WebDriverError(RuntimeError):
+    pass
+
+
+class Browser:
+    """One headless chromium session. `phone` emulates a phone of that CSS size and pixel ratio (touch input)."""
+
+    def __init__(self, width, height, pixel_ratio=1.0, phone=False):
+        self.port = free_port()
+        self.driver = subprocess.Popen([CHROMEDRIVER, f"--port={self.port}"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        self.base = f"http://127.0.0.1:{self.port}"
+        self._wait_for_driver()
+        options = {"binary": CHROMIUM,
+                   "args": ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                            "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}"]}
+        if phone:
+            options["mobileEmulation"] = {"deviceMetrics": {"width": width, "height": height,
+                                                            "pixelRatio": pixel_ratio, "touch": True}}
+        answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "browserName": "chrome", "goog:chromeOptions": options, "goog:loggingPrefs": {"browser": "ALL"}}}})
+        self.session = answer["sessionId"]
+        self.pointer_type = "touch" if phone else "mouse"
+
+    def _wait_for_driver(self):
+        for _ in range(100):
+            try:
+                urllib.request.urlopen(self.base + "/status", timeout=1).read()
+                return
+            except OSError:
+                time.sleep(0.1)
+        raise WebDriverError("chromedriver did not start")
+
+    def _call(self, method, path, body=None):
+        data = None if body is None else json.dumps(body).encode()
+        request = urllib.request.Request(self.base + path, data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(request, timeout=120) as response:
+                answer = json.loads(response.read())
+        except urllib.error.HTTPError as failure:
+            raise WebDriverError(failure.read().decode(errors="replace")) from None
+        return answer.get("value", answer) if path != "/session" else answer["value"]
+
+    def _session(self, method, path, body=None):
+        return self._call(method, f"/session/{self.session}{path}", body)
+
+    def go(self, address):
+        self._session("POST", "/url", {"url": address})
+
+    def run(self, script, *args):
+        return self._session("POST", "/execute/sync", {"script": script, "args": list(args)})
+
+    def wait_for(self, script, timeout=60.0, what="the page"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = self.run(script)
+            if value:
+                return value
+            time.sleep(0.1)
+        raise WebDriverError(f"timed out waiting for {what}: {script}")
+
+    def tap(self, x, y, hold=0.05):
+        """A press and release at a point of the page (CSS pixels)."""
+        self.drag([(x, y)], hold=hold)
+
+    def drag(self, points, hold=0.05):
+        """Presses at the first point, moves through the others and releases at the last."""
+        first = points[0]
+        actions = [{"type": "pointerMove", "duration": 0, "x": int(round(first[0])), "y": int(round(first[1]))},
+                   {"type": "pointerDown", "button": 0},
+                   {"type": "pause", "duration": int(hold * 1000)}]
+        for x, y in points[1:]:
+            actions.append({"type": "pointerMove", "duration": 150, "x": int(round(x)), "y": int(round(y))})
+        actions.append({"type": "pointerUp", "button": 0})
+        self._session("POST", "/actions", {"actions": [{"type": "pointer", "id": "finger",
+                                                         "parameters": {"pointerType": self.pointer_type},
+                                                         "actions": actions}]})
+        self._session("DELETE", "/actions")
+
+    def screenshot(self, path):
+        import base64
+        png = self._session("GET", "/screenshot")
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(png))
+
+    def console(self):
+        try:
+            return self._session("POST", "/se/log", {"type": "browser"})
+        except WebDriverError:
+            return []
+
+    def close(self):
+        try:
+            self._call("DELETE", f"/session/{self.session}")
+        finally:
+            self.driver.terminate()
+            self.driver.wait(timeout=10)
