@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless chromium: the size of what is downloaded (plain and gzip), the
 time from navigation to the first frame (median of runs), and the engine's frame step, drawing included, of
-the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web [runs]"""
+the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs]"""
 import gzip
 import pathlib
 import statistics
@@ -13,7 +13,7 @@ import webdriver  # noqa: E402
 
 
 def sizes(build):
-    for name in ("index.wasm", "index.js", "index.html", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"):
+    for name in ("index.wasm", "index.js", "index.html", "DejaVuSans.woff", "DejaVuSans-Bold.woff"):
         data = (build / name).read_bytes()
         print(f"{name:22} {len(data) / 1024:8.0f} KiB   gzip {len(gzip.compress(data, 9)) / 1024:6.0f} KiB")
 

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool xdg-utils
 )
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten python3 chromium chromium-driver)
+  packages+=(emscripten python3 python3-fonttools chromium chromium-driver)
 fi
 
 missing=()

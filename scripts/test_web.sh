@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web_build.sh
-python3 tests/web/browser_test.py build/web --shots build/web-shots
+python3 tests/web/browser_test.py build/web/site --shots build/web-shots

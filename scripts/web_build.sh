@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web/ (index.html, index.js, index.wasm and the fonts).
+# Builds the browser version into build/web/site/ (index.html, index.js, index.wasm and the fonts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh web

@@ -59,8 +59,9 @@ EM_JS(void, zenvi_page_place_canvas, (float left, float top, float width, float 
           canvas.style.top = top + "px";
           canvas.style.width = width + "px";
           canvas.style.height = height + "px";
-          canvas.width = backingWidth;
-          canvas.height = backingHeight;
+          // Setting a canvas's size clears it, so only a real change does.
+          if (canvas.width != backingWidth) canvas.width = backingWidth;
+          if (canvas.height != backingHeight) canvas.height = backingHeight;
       });
 
 }  // namespace
