@@ -13,6 +13,7 @@
 #include "menu/fire_test.h"
 #include "platform/engine.h"
 #include "platform/fake_services.h"
+#include "engine_with_fakes.h"
 
 namespace zenvi::testing {
 namespace {
@@ -23,12 +24,6 @@ using platform::LogLevel;
 using platform::Scene;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-platform::EngineSetup withServices(platform::Services services) {
-    platform::EngineSetup setup;
-    setup.services = std::move(services);
-    return setup;
-}
 
 struct AnalyticsStartupTest : ::testing::Test {
     platform::FakeServices fakes;  // the engine owns the fakes; these typed pointers only observe them

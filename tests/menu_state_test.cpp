@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/fake_services.h"
 #include "platform/widgets.h"
+#include "engine_with_fakes.h"
 
 namespace zenvi::testing {
 namespace {
@@ -26,12 +27,6 @@ using platform::SceneObject;
 
 constexpr std::string_view kMenuKey = "MenuChoice";
 constexpr std::string_view kLevelKey = "LevelChoice";
-
-platform::EngineSetup withServices(platform::Services services) {
-    platform::EngineSetup setup;
-    setup.services = std::move(services);
-    return setup;
-}
 
 struct MenuStateTest : ::testing::Test {
     platform::FakeServices fakes;  // the engine owns the fakes; these typed pointers only observe them

@@ -14,6 +14,7 @@
 #include "menu/url_open.h"
 #include "platform/engine.h"
 #include "platform/fake_services.h"
+#include "engine_with_fakes.h"
 
 namespace zenvi::testing {
 namespace {
@@ -25,12 +26,6 @@ using platform::ShareAction;
 using platform::ShareCall;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-platform::EngineSetup withServices(platform::Services services) {
-    platform::EngineSetup setup;
-    setup.services = std::move(services);
-    return setup;
-}
 
 struct RateShareTest : ::testing::Test {
     platform::FakeServices fakes;  // the engine owns the fakes; these typed pointers only observe them

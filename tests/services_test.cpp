@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/fake_services.h"
 #include "probe.h"
+#include "engine_with_fakes.h"
 
 namespace zenvi::testing {
 namespace {
@@ -66,12 +67,6 @@ TEST(MainThreadQueueTest, PostsFromOtherThreadsAllArriveInEachThreadsOrder) {
         ASSERT_EQ(fromOne.size(), std::size_t{kPerThread});
         for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(fromOne[static_cast<std::size_t>(i)], i);
     }
-}
-
-platform::EngineSetup withServices(platform::Services services) {
-    platform::EngineSetup setup;
-    setup.services = std::move(services);
-    return setup;
 }
 
 struct ServicesTest : ::testing::Test {
