@@ -45,7 +45,7 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
     }
     services.shareSheet = std::make_unique<desktop::DesktopShareSheet>(
         appLog_, desktop::screenshotFolder(desktop::picturesFolderInputsFromEnvironment()),
-        [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &desktop::screenshotTimestampNow);
+        [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &platform::screenshotTimestampNow);
     services.linkOpener = linkOpener(settings.headless, appLog_);
     services.reachability = std::make_unique<desktop::InterfaceReachability>();
     // Without a data folder there is nowhere of the player's to write events.

@@ -28,6 +28,11 @@ struct DataDirChoice {
 // The save file is --save when given, else save.db in the folder.
 DataDirChoice resolveDataDir(const DataDirInputs& inputs);
 
+// The value of an environment variable, or nothing when it is unset.
+std::optional<std::string> environmentVariable(const char* name);
+// A path from a setting, or nothing when it is unset or empty (shells commonly leave empty variables).
+std::optional<std::filesystem::path> nonEmptyPath(const std::optional<std::string>& value);
+
 // Fills the inputs from the process environment, with the options the command line gave.
 DataDirInputs dataDirInputsFromEnvironment(std::optional<std::string> dataDirOption,
                                            std::optional<std::string> saveOption);

@@ -1,6 +1,8 @@
 // File names made from the game's own texts.
 #include "platform/safe_file_stem.h"
 
+#include <ctime>
+
 #include <algorithm>
 
 namespace zenvi::platform {
@@ -20,6 +22,15 @@ std::string safeFileStem(std::string_view name) {
     std::replace_if(stem.begin(), stem.end(), [](char c) { return !isKept(c); }, '_');
     const bool blank = std::all_of(stem.begin(), stem.end(), [](char c) { return c == '_'; });
     return blank ? kFallbackStem : stem;
+}
+
+std::string screenshotTimestampNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
 }
 
 }  // namespace zenvi::platform

@@ -11,4 +11,7 @@ namespace zenvi::platform {
 // empty or all '_' becomes "Zenvi_Puzzles".
 std::string safeFileStem(std::string_view name);
 
+// The local time as screenshot names carry it, e.g. "20261223-040506".
+std::string screenshotTimestampNow();
+
 }  // namespace zenvi::platform

@@ -76,14 +76,6 @@ std::filesystem::path writtenInto(const ReservedFile& file, const std::filesyste
 
 }  // namespace
 
-std::string screenshotTimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
 
 DesktopShareSheet::DesktopShareSheet(Log& log, std::filesystem::path folder, std::function<Texture()> captureFrame,
                                      Clipboard& clipboard, DialogPresenter& dialogs,

@@ -8,14 +8,13 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "platform/safe_file_stem.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "platform/texture.h"
 
 namespace zenvi::platform::desktop {
 
-// The local time as screenshot names carry it, e.g. "20261223-040506".
-std::string screenshotTimestampNow();
 
 class DesktopShareSheet final : public ShareSheet {
 public:

@@ -5,34 +5,25 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/data_dir.h"
+
 namespace zenvi::platform::desktop {
 namespace {
 
 constexpr const char* kFolderName = "Zenvi Puzzles";
 
-std::optional<std::filesystem::path> nonEmpty(const std::optional<std::string>& value) {
-    if (!value || value->empty()) return std::nullopt;
-    return std::filesystem::path(*value);
-}
-
-std::optional<std::string> environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-}
-
 }  // namespace
 
 std::filesystem::path screenshotFolder(const PicturesFolderInputs& inputs) {
     // A relative XDG_PICTURES_DIR is invalid by the XDG rules and must be ignored.
-    if (const auto pictures = nonEmpty(inputs.envXdgPicturesDir); pictures && pictures->is_absolute())
+    if (const auto pictures = nonEmptyPath(inputs.envXdgPicturesDir); pictures && pictures->is_absolute())
         return *pictures / kFolderName;
-    if (const auto home = nonEmpty(inputs.envHome)) return *home / "Pictures" / kFolderName;
+    if (const auto home = nonEmptyPath(inputs.envHome)) return *home / "Pictures" / kFolderName;
     return kFolderName;
 }
 
 PicturesFolderInputs picturesFolderInputsFromEnvironment() {
-    return PicturesFolderInputs{environment("XDG_PICTURES_DIR"), environment("HOME")};
+    return PicturesFolderInputs{environmentVariable("XDG_PICTURES_DIR"), environmentVariable("HOME")};
 }
 
 bool isInsideFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {

@@ -153,14 +153,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zenvi_share_ended(WebShareSheet* sheet, int
     sheet->requestEnded(request, succeeded != 0);
 }
 
-std::string screenshotTimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
 
 WebShareSheet::WebShareSheet(Log& log, std::function<Texture()> captureFrame, Clipboard& clipboard,
                              DialogPresenter& dialogs, std::function<std::string()> timestamp)

@@ -10,13 +10,11 @@
 
 #include "platform/dialogs.h"
 #include "platform/log.h"
+#include "platform/safe_file_stem.h"
 #include "platform/services.h"
 #include "platform/texture.h"
 
 namespace zenvi::platform::web {
-
-// The local time as screenshot names carry it, e.g. "20261223-040506".
-std::string screenshotTimestampNow();
 
 // A screenshot's "path" is the name of its download; the page keeps the newest kMaxKeptPictures of them
 // so that shareImage can hand the same picture to the share sheet.
