@@ -79,6 +79,22 @@ class Game:
                 time.sleep(0.35)  # a turn takes its time; a tap while turning is not lost, but the test waits
 
 
+def hidden_page_stops(browser, game):
+    """A hidden page runs no game time; shown again, it goes on from where it stood."""
+    def hide(hidden):
+        browser.run("Object.defineProperty(document, 'hidden', {configurable: true, get: () => arguments[0]});"
+                    "document.dispatchEvent(new Event('visibilitychange'));", hidden)
+    hide(True)
+    time.sleep(0.3)
+    before = game.dump()["time"]
+    time.sleep(1.0)
+    check(game.dump()["time"] == before, "no game time passes while the page is hidden")
+    hide(False)
+    time.sleep(1.0)
+    after = game.dump()["time"]
+    check(before < after < before + 1.5, f"shown again, the game goes on ({before:.2f} s, then {after:.2f} s)")
+
+
 def local_value(browser, key):
     return browser.run(f"return localStorage.getItem('zenvi-puzzles/{key}');")
 
@@ -93,6 +109,7 @@ def play_on_phone(base, shots):
               "the canvas's backing store follows the device pixel ratio")
         time.sleep(1.0)
         browser.screenshot(shots / "web-phone-menu.png")
+        hidden_page_stops(browser, game)
         game.tap_object("Canvas/MainMenu/Play")
         time.sleep(0.6)
         game.tap_object("Canvas/SelectMenu/Packs/Pack1")
