@@ -223,15 +223,16 @@ TEST_F(SharePuzzleTest, PendingSaveEndsWithItsScene) {
 
 TEST_F(SharePuzzleTest, TextAndLinkAreSharedWithAnEmptySubject) {
     struct Case {
-        void (menu::SharePuzzle::*share)();
+        std::function<void(menu::SharePuzzle&)> press;
         ShareCall expected;
     };
     const std::vector<Case> cases = {
-        {&menu::SharePuzzle::ShareText, {ShareAction::Text, {"Здесь должен быть ваш текст!", ""}}},
-        {&menu::SharePuzzle::ShareURL, {ShareAction::Link, {"https://#", ""}}},
+        {[](menu::SharePuzzle& s) { s.ShareText(); }, {ShareAction::Text, {"Здесь должен быть ваш текст!", ""}}},
+        {[](menu::SharePuzzle& s) { s.ShareURL(); }, {ShareAction::Link, {"https://#", ""}}},
     };
     for (const Case& c : cases) {
-        (share->*c.share)();
+        c.press(*share);
+        ASSERT_FALSE(calls().empty());
         EXPECT_EQ(calls().back(), c.expected);
     }
     EXPECT_EQ(calls().size(), cases.size());
