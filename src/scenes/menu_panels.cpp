@@ -131,7 +131,9 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
                                             palette::text);
     platform::Text& bigTitle = style.label(panel, "TextBig", {50.0f, titleY}, "Большой пазл", TextSize::Heading,
                                            palette::text);
-    platform::Image& quadIcon = style.icon(panel, "IconQuad", {-330.0f, titleY}, Icon::Unlock, metrics::iconSize);
+    // Tinted: the icon is painted white and the panel is light.
+    platform::Image& quadIcon =
+        style.icon(panel, "IconQuad", {-330.0f, titleY}, Icon::Unlock, metrics::iconSize, palette::primaryDark);
     platform::Image& bigIcon = style.icon(panel, "IconBig", {-330.0f, titleY}, Icon::Star, metrics::iconSize);
     platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 120.0f}, {440.0f, 440.0f}, {});
 
