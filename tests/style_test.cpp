@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/engine.h"
+#include "platform/software_renderer.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -114,14 +116,43 @@ TEST_F(StyleTest, PanelBodyHasTheAskedSizeOnItsCentreAndItsTextureIsMadeForIt) {
     EXPECT_FLOAT_EQ(body.width, 801.0f);
     EXPECT_FLOAT_EQ(body.height, 600.0f);
     expectCentredOn(body, {540.5f, 750.25f});
-    // One texel to a screen pixel, from a whole pixel: corners are never stretched or resampled.
+    // One texel to a screen pixel, from a whole pixel: corners are never stretched or resampled. A wide panel
+    // is painted narrow, its two sides kept whole and the one column between them stretched.
     const Rect r = panel.screenRect();
     EXPECT_FLOAT_EQ(r.x, std::round(r.x));
     EXPECT_FLOAT_EQ(r.y, std::round(r.y));
     ASSERT_TRUE(panel.sprite.valid());
-    EXPECT_FLOAT_EQ(panel.sprite.rect.width, r.width);
     EXPECT_FLOAT_EQ(panel.sprite.rect.height, r.height);
-    EXPECT_EQ(panel.sprite.texture, style.panelTexture(801, 600, panelLook()));
+    EXPECT_LT(panel.sprite.rect.width, r.width / 4.0f);
+    EXPECT_FLOAT_EQ(panel.sprite.rect.width - panel.sliceLeft - panel.sliceRight, 1.0f);
+    const art::Insets in = art::panelInsets(panelLook());
+    EXPECT_GT(panel.sliceLeft, static_cast<float>(in.left) + panelLook().cornerRadius);
+    EXPECT_GT(panel.sliceRight, static_cast<float>(in.right) + panelLook().cornerRadius);
+}
+
+// The sliced panel shows exactly the pixels of the same panel painted at its whole width, in every look.
+TEST_F(StyleTest, ASlicedPanelDrawsThePixelsOfTheWholePanel) {
+    const auto frameOf = [&](bool whole, const art::PanelLook& look) {
+        platform::SoftwareRenderer renderer;
+        SceneObject& canvas = style.canvas(scene(), "Canvas", 0);
+        Image& panel = style.panel(canvas, "Panel", {540.5f, 900.0f}, {701.0f, 333.0f}, look);
+        if (whole) {
+            panel.sprite = platform::Sprite::of(std::make_shared<const platform::Texture>(art::paintPanel(701, 333, look)));
+            panel.sliceLeft = panel.sliceRight = 0.0f;
+        }
+        renderer.draw(scene());
+        canvas.destroy();
+        engine.step(kFrame);
+        return renderer.captureScreen();
+    };
+    for (const ButtonKind kind : kKinds) {
+        const art::PanelLook look = buttonLook(kind, 40.0f);
+        ASSERT_GT(look.fill.a, 0.0f);
+        const platform::Texture sliced = frameOf(false, look), whole = frameOf(true, look);
+        ASSERT_EQ(sliced.width(), whole.width());
+        ASSERT_FALSE(sliced.at(540, 900) == sliced.at(4, 4)) << "the panel is drawn";
+        EXPECT_TRUE(sliced.pixels() == whole.pixels()) << "button kind " << static_cast<int>(kind);
+    }
 }
 
 TEST_F(StyleTest, OverlayCoversTheWholeScreenAndKeepsPressesFromWhatIsBehind) {

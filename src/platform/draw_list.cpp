@@ -82,6 +82,37 @@ std::array<Vec2, 4> graphicCorners(const Graphic& graphic) {
     return corners;
 }
 
+// The point `distance` pixels from a toward b, where the two lie `length` apart. Stepping by the unit
+// direction keeps whole-pixel cuts of an upright image exact.
+Vec2 along(Vec2 a, Vec2 b, float distance, float length) {
+    const Vec2 unit{(b.x - a.x) / length, (b.y - a.y) / length};
+    return {a.x + unit.x * distance, a.y + unit.y * distance};
+}
+
+// A sliced image as three quads: its left and right texels at the height's scale, the middle stretched.
+// An image too narrow for its fixed parts is drawn whole.
+void addSlices(DrawQuad whole, const Image& image, Rect rect, DrawList& out) {
+    const Rect source = whole.source;
+    const float scale = source.height > 0.0f ? rect.height / source.height : 1.0f;
+    const float left = image.sliceLeft * scale, right = image.sliceRight * scale;
+    const float middleTexels = source.width - image.sliceLeft - image.sliceRight;
+    if (!(rect.width > left + right) || !(middleTexels > 0.0f)) {
+        out.push_back({std::move(whole)});
+        return;
+    }
+    const float cuts[] = {0.0f, left, rect.width - right, rect.width};
+    const float texelCuts[] = {source.x, source.x + image.sliceLeft, source.x + source.width - image.sliceRight,
+                               source.x + source.width};
+    const auto [bl, br, tr, tl] = whole.corners;
+    for (int i = 0; i < 3; ++i) {
+        DrawQuad part = whole;
+        part.source = {texelCuts[i], source.y, texelCuts[i + 1] - texelCuts[i], source.height};
+        part.corners = {along(bl, br, cuts[i], rect.width), along(bl, br, cuts[i + 1], rect.width),
+                        along(tl, tr, cuts[i + 1], rect.width), along(tl, tr, cuts[i], rect.width)};
+        out.push_back({std::move(part)});
+    }
+}
+
 void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out) {
     const Color color = multiply(graphic.color(), buttonTint(object, graphic));
     if (color.a <= 0.0f) return;
@@ -97,6 +128,8 @@ void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out
         quad.texture = image->sprite.texture;
         quad.textureVersion = image->sprite.texture->version();
         quad.source = image->sprite.rect;
+        if (image->sliceLeft > 0.0f || image->sliceRight > 0.0f)
+            return addSlices(std::move(quad), *image, graphic.screenRect(), out);
     }
     out.push_back({std::move(quad)});
 }

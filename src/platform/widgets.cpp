@@ -46,6 +46,8 @@ void Graphic::visitFields(FieldVisitor& v) {
 void Image::visitFields(FieldVisitor& v) {
     Graphic::visitFields(v);
     v.field("sprite", sprite.name);
+    v.field("sliceLeft", sliceLeft);
+    v.field("sliceRight", sliceRight);
 }
 
 Text::Text(SceneObject& owner, std::string initialText) : ComponentOf(owner), text(std::move(initialText)) {

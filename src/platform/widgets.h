@@ -52,6 +52,10 @@ class Image final : public ComponentOf<Image, Graphic> {
     using ComponentOf::ComponentOf;
 
     Sprite sprite;
+    // Texels at the sprite's left and right that keep their size (at the image's height scale) while the
+    // texels between stretch across the rest: a panel painted narrow and drawn wide. 0 and 0 stretch the whole.
+    float sliceLeft = 0.0f;
+    float sliceRight = 0.0f;
 
     void visitFields(FieldVisitor& v) override;
 };

@@ -23,6 +23,7 @@ enum TextureKind : int { kPanelTexture, kIconTexture };
 // The largest sides the painters accept; anything asked beyond is held to them, so a texture is never empty.
 constexpr int kLargestIcon = 4096;
 constexpr int kLargestPanel = 8192;
+constexpr int kSliceMargin = 16;  // pixels of plain face kept on each side of a sliced panel's middle column
 
 // Room for a line of text: a generous average advance per character, so a centred label never wraps.
 constexpr float kAdvancePerCharacter = 0.8f;
@@ -60,6 +61,14 @@ void alignToPixels(const Graphic& graphic) {
     const Vec3 local = graphic.transform().localPosition();
     graphic.transform().setLocalPosition(
         {local.x + (std::round(rect.x) - rect.x), local.y + (std::round(rect.y) - rect.y), local.z});
+}
+
+// The width a panel is painted at: a wide one only as wide as its corners and a middle column need, since
+// its face does not change along a row between the corners; it is drawn in three slices.
+int paintedPanelWidth(int width, int height, const art::PanelLook& look) {
+    const float radius = std::min(look.cornerRadius, 0.5f * static_cast<float>(std::min(width, height)));
+    const int narrow = 2 * (static_cast<int>(std::ceil(radius + look.borderWidth)) + kSliceMargin) + 1;
+    return width > narrow + kSliceMargin ? narrow : width;
 }
 
 }  // namespace
@@ -154,7 +163,12 @@ Image& Style::panelImage(SceneObject& object, Vec2 size, const art::PanelLook& l
     const int width = pixels(size.x), height = pixels(size.y);
     const art::Insets in = art::panelInsets(look);
     Image& image = object.addComponent<Image>();
-    image.sprite = Sprite::of(panelTexture(width, height, look));
+    const int painted = paintedPanelWidth(width, height, look);
+    image.sprite = Sprite::of(panelTexture(painted, height, look));
+    if (painted < width) {
+        image.sliceLeft = static_cast<float>(in.left + painted / 2);
+        image.sliceRight = static_cast<float>(in.right + painted / 2);
+    }
     image.sprite.name = "style/panel/" + std::to_string(width) + "x" + std::to_string(height);
     image.size = {static_cast<float>(width + in.left + in.right),
                   static_cast<float>(height + in.bottom + in.top)};
