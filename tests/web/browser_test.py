@@ -149,6 +149,27 @@ def play_on_phone(base, shots):
         browser.close()
 
 
+def jigsaw_pieces_hold_the_picture(browser, game):
+    """The jigsaw cuts its pieces from the drawn picture: where a piece lies, the canvas shows picture, not the
+    bare background the picture left behind."""
+    browser.go(browser.run("return location.href;").split("?")[0] + "?seed=7&videos=off&scene=Jigsaw")
+    game.wait_scene("Jigsaw")
+    time.sleep(2.5)  # the picture is cut at 1 s and the pieces scattered
+    dump = game.dump()
+    pieces = [o for o in dump["objects"] if o["path"].startswith("PuzzleHard/Puzzle: ")]
+    check(len(pieces) == 15, f"the jigsaw is cut into 15 pieces ({len(pieces)})")
+    width, height = dump["screen"]["width"], dump["screen"]["height"]
+    centres = [[(x + w / 2) / width, 1 - (y + h / 2) / height] for x, y, w, h in (p["screenRect"] for p in pieces)]
+    colours = browser.run("""
+        const canvas = document.getElementById('zenvi');
+        const context = canvas.getContext('2d');
+        const at = (u, v) => Array.from(context.getImageData(Math.floor(u * canvas.width),
+                                                              Math.floor(v * canvas.height), 1, 1).data);
+        return {background: at(0.01, 0.5), pieces: arguments[0].map(([u, v]) => at(u, v))};""", centres)
+    showing = sum(1 for colour in colours["pieces"] if colour != colours["background"])
+    check(showing >= 13, f"the pieces show the picture ({showing} of {len(pieces)} differ from the background)")
+
+
 def desktop_screens(base, shots):
     browser = webdriver.Browser(*DESKTOP)
     try:
@@ -161,7 +182,7 @@ def desktop_screens(base, shots):
         game.wait_scene("11-1x8H")
         time.sleep(5.0)
         browser.screenshot(shots / "web-desktop-puzzle.png")
-        check(True, "desktop screenshots taken")
+        jigsaw_pieces_hold_the_picture(browser, game)
     finally:
         browser.close()
 
