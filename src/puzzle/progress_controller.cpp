@@ -2,9 +2,9 @@
 #include "puzzle/progress_controller.h"
 
 #include "platform/engine.h"
-#include "puzzle/quarter_turn.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
+#include "puzzle/whole_picture.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -35,15 +35,8 @@ void ProgressController::onFrame() {
     runClock();
 }
 
-// A tile missing from the list, or gone from the scene, keeps the picture from counting as whole.
 bool ProgressController::pictureWhole() const {
-    const std::size_t tiles = rules().tileCount;
-    if (pictures.size() < tiles) return false;
-    for (std::size_t i = 0; i < tiles; ++i) {
-        const platform::SceneObject* const tile = pictures[i].get();
-        if (tile == nullptr || !isUpright(tile->transform().rotation()) || !tileAtHome(i)) return false;
-    }
-    return true;
+    return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); });
 }
 
 void ProgressController::runClock() {

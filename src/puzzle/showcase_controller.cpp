@@ -4,9 +4,9 @@
 #include "platform/box_collider.h"
 #include "platform/engine.h"
 #include "puzzle/long_press_drag.h"
-#include "puzzle/quarter_turn.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
+#include "puzzle/whole_picture.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -44,15 +44,8 @@ void ShowcaseController::onFrame() {
     runClock();
 }
 
-// A tile missing from the list, or gone from the scene, keeps the picture from counting as whole.
 bool ShowcaseController::pictureWhole() const {
-    const std::size_t tiles = tileCount();
-    if (pictures.size() < tiles) return false;
-    for (std::size_t i = 0; i < tiles; ++i) {
-        const platform::SceneObject* const tile = pictures[i].get();
-        if (tile == nullptr || !isUpright(tile->transform().rotation()) || !tileAtHome(i)) return false;
-    }
-    return true;
+    return pictureIsWhole(pictures, tileCount(), [this](std::size_t i) { return tileAtHome(i); });
 }
 
 void ShowcaseController::runClock() {
