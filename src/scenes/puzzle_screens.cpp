@@ -150,11 +150,11 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     parts.root = &child(canvas, "PauseMenu");
     style.overlay(*parts.root, "Dim", screen);
     platform::SceneObject& panel =
-        style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {740.0f, 820.0f}).sceneObject();
-    style.label(panel, "Title", {0.0f, 300.0f}, "Пауза", TextSize::Title, palette::text);
+        style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {740.0f, 760.0f}).sceneObject();
+    style.label(panel, "Title", {0.0f, 270.0f}, "Пауза", TextSize::Title, palette::text);
     const Vec2 size{metrics::buttonWidth, metrics::buttonHeight};
-    parts.resume = style.button(panel, "ResumeButton", {0.0f, 110.0f}, size, "Продолжить");
-    parts.restart = style.button(panel, "RestartButton", {0.0f, -70.0f}, size, "Заново", ButtonKind::Secondary);
+    parts.resume = style.button(panel, "ResumeButton", {0.0f, 90.0f}, size, "Продолжить");
+    parts.restart = style.button(panel, "RestartButton", {0.0f, -80.0f}, size, "Заново", ButtonKind::Secondary);
     parts.toList = style.button(panel, "ToListButton", {0.0f, -250.0f}, size, "В меню", ButtonKind::Secondary);
     parts.root->setActive(false);
     return parts;
@@ -175,7 +175,7 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, at.panelSize).sceneObject();
     style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text);
-    parts.fold = style.iconButton(panel, "FoldButton", at.fold, Icon::Close, ButtonKind::Ghost);
+    parts.fold = style.iconButton(panel, "FoldButton", at.fold, Icon::Close);
     // The finish turns the time white, so it sits on a teal badge.
     platform::SceneObject& badge =
         style.panel(panel, "TimeBadge", at.time, {360.0f, 110.0f}, buttonLook(ButtonKind::Primary)).sceneObject();

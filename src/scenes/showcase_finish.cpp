@@ -47,7 +47,7 @@ platform::SceneObject& addFinishClip(platform::SceneObject& canvas, Style& style
         style.icon(sparkles, "Star" + std::to_string(i + 1), {x, y}, Icon::Star, 90.0f);
     }
     style.label(clip, "WinTitle", {screen.x * 0.5f, spot.centre.y + spot.size.y * 0.5f + 120.0f}, "Картина собрана!",
-                TextSize::Title, palette::textOnPrimary);
+                TextSize::Heading, palette::textOnPrimary);
 
     auto& motion = frame.addComponent<platform::Animator>();
     motion.addState("Assemble", {kAssembleSeconds, false,
