@@ -38,7 +38,7 @@ struct EndMenuLayout {
     Vec2 fold;           // the panel's top right corner
 };
 
-constexpr EndMenuLayout kPortraitMenu{{940, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
+constexpr EndMenuLayout kPortraitMenu{{980, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
                                       {0, 60},     {0, -470},    {-170, -660}, {170, -660}, {0, -290},   {0, -80},   560, {380, 680}};
 constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
                                        {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520, {680, 380}};
@@ -174,7 +174,8 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     platform::SceneObject& dim = style.overlay(*parts.root, "Dim", screen).sceneObject();
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, at.panelSize).sceneObject();
-    style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text);
+    // A box just wider than the word, so that the fold button beside it stays clear.
+    style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text, {580.0f, 146.0f});
     parts.fold = style.iconButton(panel, "FoldButton", at.fold, Icon::Close);
     // The finish turns the time white, so it sits on a teal badge.
     platform::SceneObject& badge =
