@@ -38,8 +38,8 @@ struct EndMenuLayout {
     Vec2 fold;           // the panel's top right corner
 };
 
-constexpr EndMenuLayout kPortraitMenu{{980, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
-                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}, {0, -290},   {0, -80},   560, {380, 680}};
+constexpr EndMenuLayout kPortraitMenu{{980, 1640}, {0, 700},     {0, 550},     {0, 420},    {0, 340},
+                                      {0, 60},     {0, -500},    {-170, -700}, {170, -700}, {0, -300},   {0, -80},   560, {380, 700}};
 constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
                                        {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520, {680, 380}};
 
@@ -96,12 +96,13 @@ platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::strin
 AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, bool widePanel) {
     AwardParts parts;
     parts.root = &child(panel, "Coins", centre);
+    // A heading's line is 95 pixels high, so rows 96 apart never touch.
     parts.win = awardRow(*parts.root, style, "WinCoins", 180.0f, "Награда");
-    parts.noHint = awardRow(*parts.root, style, "FineCount", 90.0f, "Без подсказок");
-    parts.quick = awardRow(*parts.root, style, "FineTime", 0.0f, "Быстро");
-    parts.sum = awardRow(*parts.root, style, "Summ", -90.0f, "Итого");
-    style.icon(*parts.root, "CoinIcon", {-80.0f, -200.0f}, Icon::Coin, metrics::iconSize);
-    parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -200.0f}, "0", TextSize::Heading, palette::text);
+    parts.noHint = awardRow(*parts.root, style, "FineCount", 84.0f, "Без подсказок");
+    parts.quick = awardRow(*parts.root, style, "FineTime", -12.0f, "Быстро");
+    parts.sum = awardRow(*parts.root, style, "Summ", -108.0f, "Итого");
+    style.icon(*parts.root, "CoinIcon", {-80.0f, -212.0f}, Icon::Coin, metrics::iconSize);
+    parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -212.0f}, "0", TextSize::Heading, palette::text);
     parts.motion = &addRewardPanelMotion(*parts.root, widePanel);
     parts.root->setActive(false);
     return parts;
@@ -152,10 +153,11 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {740.0f, 760.0f}).sceneObject();
     style.label(panel, "Title", {0.0f, 270.0f}, "Пауза", TextSize::Title, palette::text);
-    const Vec2 size{metrics::buttonWidth, metrics::buttonHeight};
-    parts.resume = style.button(panel, "ResumeButton", {0.0f, 90.0f}, size, "Продолжить");
-    parts.restart = style.button(panel, "RestartButton", {0.0f, -80.0f}, size, "Заново", ButtonKind::Secondary);
-    parts.toList = style.button(panel, "ToListButton", {0.0f, -250.0f}, size, "В меню", ButtonKind::Secondary);
+    // Slimmer than the usual button, so that three fit on a card that stays clear of the landscape clock.
+    const Vec2 size{metrics::buttonWidth, 130.0f};
+    parts.resume = style.button(panel, "ResumeButton", {0.0f, 95.0f}, size, "Продолжить");
+    parts.restart = style.button(panel, "RestartButton", {0.0f, -85.0f}, size, "Заново", ButtonKind::Secondary);
+    parts.toList = style.button(panel, "ToListButton", {0.0f, -265.0f}, size, "В меню", ButtonKind::Secondary);
     parts.root->setActive(false);
     return parts;
 }
