@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/saved_keys.h"
@@ -12,6 +13,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/scene_object.h"
 #include "platform/screen_rect.h"
+#include "platform/widgets.h"
 #include "progress/count_plus.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
@@ -109,6 +111,48 @@ TEST_F(PuzzleScreen, ThePlayBarKeepsClearOfTheBoardInEveryFamily) {
             for (const Rect other : placed) EXPECT_FALSE(overlap(control, other)) << path;
             placed.push_back(control);
         }
+    }
+}
+
+// The texts and controls shown under `root`: none cut by the screen's edge, none touching another.
+void expectLaidOutApart(PuzzleScreen& test, const std::string& root) {
+    std::vector<std::pair<std::string, Rect>> shown;
+    test.engine.scene().forEachObject([&](platform::SceneObject& o) {
+        const bool widget = o.getComponent<platform::Text>() != nullptr || o.getComponent<platform::Button>() != nullptr;
+        if (!widget || !o.activeInHierarchy() || o.path().rfind(root + "/", 0) != 0) return;
+        if (const auto rect = screenRectOf(o, test.engine.camera())) shown.emplace_back(o.path(), *rect);
+    });
+    ASSERT_FALSE(shown.empty()) << root;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto& [path, rect] = shown[i];
+        EXPECT_TRUE(inside(rect, test.screenRect())) << path << " " << describe(rect);
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const auto& [otherPath, other] = shown[j];
+            const bool nested = otherPath.rfind(path + "/", 0) == 0 || path.rfind(otherPath + "/", 0) == 0;
+            EXPECT_TRUE(nested || !overlap(rect, other)) << path << " " << describe(rect) << " touches " << otherPath
+                                                         << " " << describe(other);
+        }
+    }
+}
+
+// The pause card, the end panel and the row that stands in for it when it is folded, in every family.
+TEST_F(PuzzleScreen, TheCardsAndPanelsKeepTheirTextsAndControlsApart) {
+    for (const char* scene : {"1-1x2", "1-1x3", "1-1x6", "1-1x3H", "1-1x4H", "1-1x8H", "1GameEasy", "6GameEasy4x4",
+                              "4GameHard4x4"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(driver.load(scene));
+        driver.runFor(4.0f);
+        press("PauseButton");
+        expectLaidOutApart(*this, "Canvas/PauseMenu");
+        press("ResumeButton");
+        // The menu as the finish shows it, with the award rows where there are any, risen into place.
+        driver.object("Canvas/MenuEnd")->setActive(true);
+        if (platform::SceneObject* const award = driver.object("Canvas/MenuEnd/Panel/Coins")) award->setActive(true);
+        driver.runFor(2.0f);
+        expectLaidOutApart(*this, "Canvas/MenuEnd/Panel");
+        driver.object("Canvas/MenuEnd/Panel")->setActive(false);
+        driver.object("Canvas/MenuEnd/Folded")->setActive(true);
+        expectLaidOutApart(*this, "Canvas/MenuEnd/Folded");
     }
 }
 
