@@ -42,8 +42,6 @@ SceneObject& addSoundObject(platform::Scene& scene, GameAssets& assets, std::str
     return holder;
 }
 
-bool keepsRecord(ShowcaseKind kind) { return kind != ShowcaseKind::Turn4x4Sounds; }
-
 // What every kind of showcase scene has, before its controller and intro are chosen.
 struct ShowcaseParts {
     PictureSpot spot;
@@ -123,9 +121,8 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
                                  palette::accent).sceneObject();
     parts.winText->setActive(false);  // until the win
     parts.clip = &addFinishClip(canvas, style, parts.spot, kScreen);
-    // The puzzle with its own sounds keeps no best time, so its menu shows none.
     parts.menu = addEndMenu(canvas, style, kScreen,
-                            {.withAward = false, .thumbnail = &parts.spot, .withRecord = keepsRecord(entry.kind)});
+                            {.withAward = false, .thumbnail = &parts.spot, .withRecord = keepsBestTime(entry.kind)});
     return parts;
 }
 
