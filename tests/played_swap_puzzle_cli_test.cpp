@@ -2,12 +2,14 @@
 // a long press and a drag, turn it upright by short presses, wait for the award, then check the save.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "cli_play.h"
+#include "platform/png.h"
 
 namespace zenvi::testing {
 namespace {
@@ -96,6 +98,51 @@ INSTANTIATE_TEST_SUITE_P(EachSwapFamily, PlayedSwapPuzzle,
                          ::testing::Values(std::make_tuple("2-8x3H", "02L8H", "02L9H", 60),
                                            std::make_tuple("2-6x4H", "02L14H", "02L15H", 100),
                                            std::make_tuple("2-2x8H", "02L16H", "", 200)));
+
+const Json* objectByPath(const Json& dump, const std::string& path) {
+    for (const Json& object : dump["objects"].items)
+        if (object["path"].text == path) return &object;
+    return nullptr;
+}
+
+// The mean difference per colour channel of two screenshots over a part of the board that no control lies on.
+double meanDifferenceOverBoard(const platform::Texture& a, const platform::Texture& b) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 250; y < 700; y += 5)
+        for (int x = 400; x < 1520; x += 5, ++count) {
+            const platform::Pixel p = a.at(x, y), q = b.at(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    return sum / (3.0 * count);
+}
+
+TEST(PlayedSwapPuzzleFold, AScreenshotWithTheEndPanelFoldedShowsThePicture) {
+    const ScriptedGame game("2-1x8H");
+    const auto dumped = game.dumpAt(3.5f);
+    ASSERT_TRUE(dumped);
+    auto [script, end] = solvingScript(boardOf(*dumped), 3.5f);
+    const auto shot = [&game](float at, const char* name) {
+        return std::to_string(at) + " screenshot " + game.file(name) + "\n";
+    };
+    script += shot(end + 0.4f, "whole.png");  // solved, before the panel rises
+    script += shot(end + 6.0f, "open.png");   // the award is paid
+    const auto paid = game.dumpAt(end + 6.0f, script);
+    ASSERT_TRUE(paid);
+    const Json* const fold = objectByPath(*paid, "Canvas/MenuEnd/Panel/FoldButton");
+    ASSERT_NE(fold, nullptr);
+    script += std::to_string(end + 6.1f) + " tap " + (*fold)["position"][0].text + " " + (*fold)["position"][1].text + "\n";
+    script += shot(end + 6.5f, "folded.png") + std::to_string(end + 6.6f) + " quit\n";
+    const GameRun played = game.play(script);
+    ASSERT_EQ(played.status, 0) << played.output;
+
+    const auto whole = platform::readPng(game.file("whole.png"));
+    const auto open = platform::readPng(game.file("open.png"));
+    const auto folded = platform::readPng(game.file("folded.png"));
+    ASSERT_TRUE(whole && open && folded);
+    EXPECT_GT(meanDifferenceOverBoard(*whole, *open), 40.0) << "the open panel hides the picture";
+    EXPECT_LT(meanDifferenceOverBoard(*whole, *folded), 1.0) << "folded, the picture shows as it was solved";
+}
 
 }  // namespace
 }  // namespace zenvi::testing

@@ -84,7 +84,11 @@ TwoPuzzles scoutTwoPuzzles() {
     const auto second = step(paid + 2.0f);
     if (!second) return plan;
     plan.script += tapOn(*second, "Canvas/PlayScreen/BackButton", paid + 2.0f);
-    plan.backInMenu = paid + 4.0f;
+    // Back from a puzzle leads to its pack's level list, and from there to the menu.
+    const auto levelList = step(paid + 3.0f);
+    if (!levelList) return plan;
+    plan.script += tapOn(*levelList, "Canvas/TopBar/Back", paid + 3.0f);
+    plan.backInMenu = paid + 5.0f;
     return plan;
 }
 

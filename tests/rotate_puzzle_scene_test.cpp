@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/scene_object.h"
+#include "platform/screen_rect.h"
 #include "progress/count_plus.h"
 #include "puzzle/progress_controller.h"
 #include "puzzle/quarter_turn.h"
@@ -126,6 +127,38 @@ TEST_F(PlayedPuzzleTest, AHintForfeitsItsBonusAndTheMenuWaitsForTheAward) {
     pressAt("NextButton");
     EXPECT_EQ(engine.scene().name(), "1-2x2");
     EXPECT_EQ(progress::CountPlus::curCount, 0);  // the next puzzle starts with its bonus to win
+}
+
+// The end panel folds away to show the solved tiles, with a small row where the play bar was, and comes back.
+TEST_F(PlayedPuzzleTest, TheEndPanelFoldsAwayOnceTheAwardIsPaidAndComesBack) {
+    driver.runFor(5.0f);
+    solve();
+    const auto pressAt = [&](const char* path) {
+        const platform::Vec3 at = driver.object(path)->transform().position();
+        driver.tapAt(engine.clock().time(), Vec2{at.x, at.y});
+        driver.step(3);
+    };
+    const auto folded = [&] { return !driver.object("Canvas/MenuEnd/Panel")->activeSelf(); };
+    driver.runFor(1.5f);
+    pressAt("FoldButton");
+    EXPECT_FALSE(folded()) << "the guard holds the panel until the award is paid";
+    driver.runFor(5.0f);
+
+    pressAt("FoldButton");
+    ASSERT_TRUE(folded());
+    EXPECT_FALSE(driver.object("Canvas/MenuEnd/Dim")->activeSelf());
+    EXPECT_TRUE(driver.object("Canvas/MenuEnd/Folded")->activeInHierarchy());
+    EXPECT_TRUE(driver.object("Puzzle/Tile1")->activeInHierarchy()) << "the solved picture is what shows";
+    const platform::Rect tile = *platform::screenRectOf(*driver.object("Puzzle/Tile1"), engine.camera());
+    const platform::Rect unfold = *platform::screenRectOf(*driver.object("UnfoldButton"), engine.camera());
+    EXPECT_GT(unfold.y, tile.y + tile.height) << "the row lies above the board";
+
+    pressAt("UnfoldButton");
+    EXPECT_FALSE(folded());
+    EXPECT_TRUE(driver.object("Canvas/MenuEnd/Dim")->activeSelf());
+    EXPECT_FALSE(driver.object("Canvas/MenuEnd/Folded")->activeSelf());
+    pressAt("NextButton");
+    EXPECT_EQ(engine.scene().name(), "1-2x2") << "the panel works as before";
 }
 
 // Each family gets its own controller and intro, and the big puzzles turn the screen to landscape.

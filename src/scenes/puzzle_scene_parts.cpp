@@ -14,6 +14,7 @@
 #include "puzzle/time_record.h"
 #include "scenes/end_menu_motion.h"
 #include "scenes/game_assets.h"
+#include "scenes/pack_offers.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -75,8 +76,10 @@ void addAwardComponents(const EndMenuParts& menu, GridFamily family, sound::Soun
 
 // Every way out of a puzzle clears the hint count, so the next puzzle's no-hint bonus depends on it alone.
 // A scene that cannot load leaves this puzzle running, and its hints still count.
-void leaveFor(platform::Engine& engine, progress::CountPlus& hints, const std::string& sceneName) {
-    if (engine.loadScene(sceneName)) hints.CountZero();
+bool leaveFor(platform::Engine& engine, progress::CountPlus& hints, const std::string& sceneName) {
+    if (!engine.loadScene(sceneName)) return false;
+    hints.CountZero();
+    return true;
 }
 
 void wireEndButtons(const EndMenuParts& menu, platform::Engine& engine, PuzzleKey key, progress::CountPlus& hints) {
@@ -108,18 +111,15 @@ progress::CountPlus& addHint(const PlayBarParts& bar, SceneObject& help, SceneOb
     return counter;
 }
 
-void addPause(const PlayBarParts& bar, const PauseCardParts& card, platform::Engine& engine, progress::CountPlus& hints) {
-    auto& pause = bar.root->addComponent<menu::PauseGame>();
-    SceneObject* const cardRoot = card.root;
-    bar.pause.button->addListener([&pause, cardRoot] {
-        pause.PauseOn();
-        cardRoot->setActive(true);
-    });
-    card.resume.button->addListener([&pause, cardRoot] {
-        pause.PauseOff();
-        cardRoot->setActive(false);
-    });
-    bar.back.button->addListener([&engine, &hints] { leaveFor(engine, hints, std::string(kPuzzleMenuScene)); });
+// The pause card's and the back button's ways out of a progression puzzle: the same puzzle afresh, or its
+// pack's level scene, which opens on the list of the difficulty the player chose there.
+void addPause(const PlayBarParts& bar, const PauseCardParts& card, platform::Engine& engine, PuzzleKey key,
+              progress::CountPlus& hints) {
+    const std::string puzzleScene = key.text();
+    const std::string listScene = levelSceneName(key.pack);
+    wirePauseAndBack(bar, card,
+                     {[&engine, &hints, puzzleScene] { return leaveFor(engine, hints, puzzleScene); },
+                      [&engine, &hints, listScene] { return leaveFor(engine, hints, listScene); }});
 }
 
 void addEndMenuComponents(const EndMenuParts& menu, platform::Engine& engine, PuzzleKey key, sound::SoundManage& player,
@@ -143,6 +143,37 @@ platform::Vec2 designScreenOf(GridFamily family) {
     return puzzle::isLandscape(family) ? platform::Vec2{1920.0f, 1080.0f} : platform::Vec2{1080.0f, 1920.0f};
 }
 
+BoardSpot boardSpotOf(GameAssets& assets, PuzzleKey key, int tilePixels, float dropPixels) {
+    const puzzle::GridSize grid = puzzle::gridOf(key.family);
+    const platform::Vec2 screen = designScreenOf(key.family);
+    const platform::Vec2 size{static_cast<float>(grid.columns * tilePixels), static_cast<float>(grid.rows * tilePixels)};
+    return {grid, tilePixels,
+            {{screen.x * 0.5f, screen.y * 0.5f - dropPixels},
+             size,
+             assets.picture(key.text(), static_cast<int>(size.x), static_cast<int>(size.y))}};
+}
+
+void wirePauseAndBack(const PlayBarParts& bar, const PauseCardParts& card, WaysOut ways) {
+    auto& pause = bar.root->addComponent<menu::PauseGame>();
+    SceneObject* const cardRoot = card.root;
+    bar.pause.button->addListener([&pause, cardRoot] {
+        pause.PauseOn();
+        cardRoot->setActive(true);
+    });
+    card.resume.button->addListener([&pause, cardRoot] {
+        pause.PauseOff();
+        cardRoot->setActive(false);
+    });
+    // The time scale outlives the scene, and not every scene resets it, so a way out resumes first.
+    const auto leaving = [&pause](std::function<bool()> go) {
+        return [&pause, go = std::move(go)] {
+            if (go()) pause.PauseOff();
+        };
+    };
+    card.restart.button->addListener(leaving(ways.restart));
+    card.toList.button->addListener(leaving(ways.toList));
+    bar.back.button->addListener([toList = std::move(ways.toList)] { toList(); });
+}
 
 PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, SceneObject& puzzle,
                                const ScreensRequest& request) {
@@ -156,9 +187,9 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     screens.help = &addHelpScreen(canvas, style, request.picture, request.howToPlay);
     screens.bar = addPlayBar(canvas, style, screen);
     const PauseCardParts pauseCard = addPauseCard(canvas, style, screen);
-    screens.menu = addEndMenu(canvas, style, screen, request.pictureAtTheFinish ? &request.picture : nullptr);
+    screens.menu = addEndMenu(canvas, style, screen, {.wholePicture = request.pictureAtTheFinish ? &request.picture : nullptr});
     screens.hints = &addHint(screens.bar, *screens.help, puzzle);
-    addPause(screens.bar, pauseCard, engine, *screens.hints);
+    addPause(screens.bar, pauseCard, engine, request.key, *screens.hints);
     addEndMenuComponents(screens.menu, engine, request.key, *screens.player, *screens.hints);
     return screens;
 }

@@ -2,6 +2,7 @@
 // the award and the end menu's controls, and the controller's wiring to the screens.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,26 @@ std::optional<puzzle::PuzzleKey> nextPuzzleKey(puzzle::PuzzleKey key);
 
 // The design screen of the family: landscape for the big puzzles.
 platform::Vec2 designScreenOf(puzzle::GridFamily family);
+
+// Where a family's board lies: its grid, its tiles' size in pixels, and the whole picture in the board's place,
+// `dropPixels` below the screen's centre.
+struct BoardSpot {
+    puzzle::GridSize grid;
+    int tilePixels = 0;
+    PictureSpot picture;
+};
+
+BoardSpot boardSpotOf(GameAssets& assets, puzzle::PuzzleKey key, int tilePixels, float dropPixels);
+
+// Where the pause card's "Заново" and "В меню" lead, the back button going the second way; each returns
+// whether its scene is being loaded.
+struct WaysOut {
+    std::function<bool()> restart;
+    std::function<bool()> toList;
+};
+
+// Pause and resume by the time scale, through the play bar's pause button and the card's buttons.
+void wirePauseAndBack(const PlayBarParts& bar, const PauseCardParts& card, WaysOut ways);
 
 // The object "Settings": the screen's orientation and the frame rate, and the backdrop's colour.
 template <class Orientation>
@@ -74,6 +95,24 @@ void wireController(puzzle::ProgressController& control, puzzle::PuzzleKey key,
 // The intro's screens and the controller it holds back until the hand-over releases the hint.
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, platform::SceneObject& puzzle,
                const puzzle::ProgressController& control);
+
+// The scene's controller and intro, in that order, wired to the tiles and the screens.
+template <class Controller, class Intro>
+struct ControlAndIntro {
+    Controller& control;
+    Intro& intro;
+};
+
+template <class Controller, class Intro>
+ControlAndIntro<Controller, Intro> addControlAndIntro(platform::Scene& scene, puzzle::PuzzleKey key,
+                                                      std::vector<platform::Ref<platform::SceneObject>> tiles,
+                                                      const PuzzleScreens& screens, platform::SceneObject& puzzle) {
+    auto& control = scene.createObject("GameControl").addComponent<Controller>();
+    wireController(control, key, std::move(tiles), screens);
+    auto& intro = scene.createObject("Intro").addComponent<Intro>();
+    wireIntro(intro, screens, puzzle, control);
+    return {control, intro};
+}
 
 template <class Orientation>
 void addSceneSettings(platform::Scene& scene) {

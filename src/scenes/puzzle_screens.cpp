@@ -35,17 +35,18 @@ struct EndMenuLayout {
     Vec2 share;          // the centre of the row of share controls under the award
     Vec2 thumbnail;     // the centre of the picture shown instead of the award
     float thumbnailBox;  // the side of the square that picture fits in
+    Vec2 fold;           // the panel's top right corner
 };
 
-constexpr EndMenuLayout kPortraitMenu{{940, 1560}, {0, 660},     {0, 510},    {0, 410},   {0, 330},
-                                      {0, 60},     {0, -470},    {-170, -660}, {170, -660}, {0, -290},   {0, -80},   560};
+constexpr EndMenuLayout kPortraitMenu{{980, 1640}, {0, 700},     {0, 550},     {0, 420},    {0, 340},
+                                      {0, 60},     {0, -500},    {-170, -700}, {170, -700}, {0, -300},   {0, -80},   560, {380, 700}};
 constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
-                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520};
+                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520, {680, 380}};
 
 constexpr float kShareSpacing = 170.0f;  // between the centres of the share controls
 
 // Save, send the saved one, share now: the row's controls from left to right, bound to the menu's SharePuzzle.
-void addShareRow(EndMenuParts& parts, platform::SceneObject& panel, Style& style, Vec2 centre) {
+menu::SharePuzzle& addShareRow(EndMenuParts& parts, platform::SceneObject& panel, Style& style, Vec2 centre) {
     platform::SceneObject& row = child(panel, "Share", centre);
     parts.saveShot = style.iconButton(row, "SaveScreenshot", {-kShareSpacing, 0.0f}, Icon::Save);
     parts.sendShot = style.iconButton(row, "ShareScreenshot", {0.0f, 0.0f}, Icon::Next);
@@ -54,6 +55,36 @@ void addShareRow(EndMenuParts& parts, platform::SceneObject& panel, Style& style
     parts.saveShot.button->addListener([&share] { share.SaveScreenshot(); });
     parts.sendShot.button->addListener([&share] { share.ShareScreenshot(); });
     parts.shareShot.button->addListener([&share] { share.OneStepSharing(); });
+    return share;
+}
+
+constexpr Vec2 kUnfoldSize{340.0f, 130.0f};
+
+// The row that stands in for the folded panel, where the play bar was: the way back to the panel on the left,
+// and saving and sharing on the right, so that the screenshot shows the picture rather than the panel.
+void addFoldedRow(EndMenuParts& parts, Style& style, Vec2 screen, menu::SharePuzzle& share) {
+    const float row = screen.y - kBarInset;
+    parts.folded = &child(*parts.root, "Folded");
+    parts.unfold = style.button(*parts.folded, "UnfoldButton", {metrics::margin + kUnfoldSize.x * 0.5f, row},
+                                kUnfoldSize, "Итоги", ButtonKind::Secondary);
+    const ButtonParts save =
+        style.iconButton(*parts.folded, "FoldedSave", {screen.x - kBarInset - 180.0f, row}, Icon::Save);
+    const ButtonParts shareNow = style.iconButton(*parts.folded, "FoldedShare", {screen.x - kBarInset, row}, Icon::Share);
+    save.button->addListener([&share] { share.SaveScreenshot(); });
+    shareNow.button->addListener([&share] { share.OneStepSharing(); });
+    parts.folded->setActive(false);
+}
+
+// Folding hides the panel and its dim layer together and shows the row instead; unfolding undoes it.
+void wireFolding(const EndMenuParts& parts, platform::SceneObject& panel, platform::SceneObject& dim) {
+    platform::SceneObject* const row = parts.folded;
+    const auto show = [&panel, &dim, row](bool open) {
+        panel.setActive(open);
+        dim.setActive(open);
+        row->setActive(!open);
+    };
+    parts.fold.button->addListener([show] { show(false); });
+    parts.unfold.button->addListener([show] { show(true); });
 }
 
 // One award row: what it is for on the left, the number on the right.
@@ -65,12 +96,13 @@ platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::strin
 AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, bool widePanel) {
     AwardParts parts;
     parts.root = &child(panel, "Coins", centre);
+    // A heading's line is 95 pixels high, so rows 96 apart never touch.
     parts.win = awardRow(*parts.root, style, "WinCoins", 180.0f, "Награда");
-    parts.noHint = awardRow(*parts.root, style, "FineCount", 90.0f, "Без подсказок");
-    parts.quick = awardRow(*parts.root, style, "FineTime", 0.0f, "Быстро");
-    parts.sum = awardRow(*parts.root, style, "Summ", -90.0f, "Итого");
-    style.icon(*parts.root, "CoinIcon", {-80.0f, -200.0f}, Icon::Coin, metrics::iconSize);
-    parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -200.0f}, "0", TextSize::Heading, palette::text);
+    parts.noHint = awardRow(*parts.root, style, "FineCount", 84.0f, "Без подсказок");
+    parts.quick = awardRow(*parts.root, style, "FineTime", -12.0f, "Быстро");
+    parts.sum = awardRow(*parts.root, style, "Summ", -108.0f, "Итого");
+    style.icon(*parts.root, "CoinIcon", {-80.0f, -212.0f}, Icon::Coin, metrics::iconSize);
+    parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -212.0f}, "0", TextSize::Heading, palette::text);
     parts.motion = &addRewardPanelMotion(*parts.root, widePanel);
     parts.root->setActive(false);
     return parts;
@@ -119,16 +151,21 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     parts.root = &child(canvas, "PauseMenu");
     style.overlay(*parts.root, "Dim", screen);
     platform::SceneObject& panel =
-        style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {720.0f, 520.0f}).sceneObject();
-    style.label(panel, "Title", {0.0f, 130.0f}, "Пауза", TextSize::Title, palette::text);
-    parts.resume = style.button(panel, "ResumeButton", {0.0f, -100.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                "Продолжить");
+        style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {740.0f, 760.0f}).sceneObject();
+    style.label(panel, "Title", {0.0f, 270.0f}, "Пауза", TextSize::Title, palette::text);
+    // Slimmer than the usual button, so that three fit on a card that stays clear of the landscape clock.
+    const Vec2 size{metrics::buttonWidth, 130.0f};
+    parts.resume = style.button(panel, "ResumeButton", {0.0f, 95.0f}, size, "Продолжить");
+    parts.restart = style.button(panel, "RestartButton", {0.0f, -85.0f}, size, "Заново", ButtonKind::Secondary);
+    parts.toList = style.button(panel, "ToListButton", {0.0f, -265.0f}, size, "В меню", ButtonKind::Secondary);
     parts.root->setActive(false);
     return parts;
 }
 
-EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen, const PictureSpot* wholePicture,
-                        bool withAward, const PictureSpot* thumbnail) {
+EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen, const EndMenuRequest& request) {
+    const PictureSpot* const wholePicture = request.wholePicture;
+    const PictureSpot* const thumbnail = request.thumbnail;
+    const bool withAward = request.withAward;
     const bool landscape = screen.x > screen.y;
     const EndMenuLayout& at = landscape ? kLandscapeMenu : kPortraitMenu;
     EndMenuParts parts;
@@ -136,17 +173,21 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     if (wholePicture != nullptr)
         style.picture(*parts.root, "WholePicture", wholePicture->centre, wholePicture->size,
                       platform::Sprite::of(wholePicture->picture));
-    style.overlay(*parts.root, "Dim", screen);
+    platform::SceneObject& dim = style.overlay(*parts.root, "Dim", screen).sceneObject();
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, at.panelSize).sceneObject();
-    style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text);
+    // A box just wider than the word, so that the fold button beside it stays clear.
+    style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text, {580.0f, 146.0f});
+    parts.fold = style.iconButton(panel, "FoldButton", at.fold, Icon::Close);
     // The finish turns the time white, so it sits on a teal badge.
     platform::SceneObject& badge =
         style.panel(panel, "TimeBadge", at.time, {360.0f, 110.0f}, buttonLook(ButtonKind::Primary)).sceneObject();
     parts.time = &style.label(badge, "TimerEnd", {0.0f, 0.0f}, "0:0", TextSize::Heading, palette::textOnPrimary);
-    style.label(panel, "RecordLabel", {at.best.x - 130.0f, at.best.y}, "Рекорд", TextSize::Body, palette::muted);
-    parts.best = &style.label(panel, "Record", {at.best.x + 130.0f, at.best.y}, "", TextSize::Body, palette::text,
-                              {240.0f, 70.0f});
+    if (request.withRecord) {
+        style.label(panel, "RecordLabel", {at.best.x - 130.0f, at.best.y}, "Рекорд", TextSize::Body, palette::muted);
+        parts.best = &style.label(panel, "Record", {at.best.x + 130.0f, at.best.y}, "", TextSize::Body, palette::text,
+                                  {240.0f, 70.0f});
+    }
     parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
                                    palette::primaryDark).sceneObject();
     parts.newRecord->setActive(false);
@@ -163,7 +204,9 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
         parts.nextMotion = &addNextButtonMotion(*parts.next.object);
     }
     // Without the award its Next place is free for the share row.
-    addShareRow(parts, panel, style, withAward ? at.share : at.next);
+    menu::SharePuzzle& share = addShareRow(parts, panel, style, withAward ? at.share : at.next);
+    addFoldedRow(parts, style, screen, share);
+    wireFolding(parts, panel, dim);
     parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f}, withAward);
     parts.root->setActive(false);
     return parts;

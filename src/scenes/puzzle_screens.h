@@ -40,6 +40,8 @@ PlayBarParts addPlayBar(platform::SceneObject& canvas, Style& style, platform::V
 struct PauseCardParts {
     platform::SceneObject* root = nullptr;  // hidden until the game pauses
     ButtonParts resume;
+    ButtonParts restart;  // the same puzzle afresh
+    ButtonParts toList;   // back to the list the puzzle was chosen from
 };
 
 PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, platform::Vec2 screen);
@@ -69,15 +71,24 @@ struct EndMenuParts {
     ButtonParts shareShot;  // takes a screenshot and shares it at once
     platform::Animator* nextMotion = nullptr;  // shows Next once the award is paid
     platform::Animator* touchGuard = nullptr;  // lifts the guard over the menu then
+    ButtonParts fold;                          // on the panel: puts it away to show the picture
+    platform::SceneObject* folded = nullptr;    // the small row shown instead while the panel is away
+    ButtonParts unfold;                        // in that row: brings the panel back
+};
+
+// What the end menu holds besides its time, replay and menu.
+struct EndMenuRequest {
+    const PictureSpot* wholePicture = nullptr;  // for scenes whose grid goes at the finish, shown behind the menu
+    bool withAward = true;
+    const PictureSpot* thumbnail = nullptr;  // shown small in the award's place when there is no award
+    bool withRecord = true;                  // false where the puzzle keeps no best time
 };
 
 // Laid out for the screen's orientation: one column in portrait, times beside the award in landscape. Its
-// controls stay guarded, and Next hidden, until the award's triggers arrive.
-// A scene whose grid goes at the finish passes the whole picture, shown in its place behind the menu. Without
-// the award (the showcase puzzles) there is no award panel, no Next and no guard: time, best time, replay, menu,
-// and the picture given as `thumbnail` small in the award's place.
+// controls stay guarded, and Next hidden, until the award's triggers arrive. Without the award (the showcase
+// puzzles) there is no award panel, no Next and no guard. The fold button hides the panel and its dim layer, so
+// that the finished picture can be looked at and shared; a row along the top edge then brings the panel back.
 EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, platform::Vec2 screen,
-                        const PictureSpot* wholePicture = nullptr, bool withAward = true,
-                        const PictureSpot* thumbnail = nullptr);
+                        const EndMenuRequest& request = {});
 
 }  // namespace zenvi::scenes

@@ -17,12 +17,12 @@ namespace zenvi::scenes {
 namespace {
 
 using platform::SceneObject;
-using platform::Vec2;
 using puzzle::GridFamily;
 using puzzle::PuzzleKey;
 
 // How big a family's tiles are: screen pixels per tile, the camera's pixels per world unit, and how far
-// below the screen's centre the board sits, in pixels, to keep clear of the play bar.
+// below the screen's centre the board sits, in pixels. The landscape board lies low enough for its top row to
+// stay clear of the play bar's buttons.
 struct BoardSize {
     int tilePixels;
     float pixelsPerUnit;
@@ -30,32 +30,23 @@ struct BoardSize {
 };
 
 BoardSize boardOf(GridFamily family) {
-    if (family == GridFamily::X6) return {250, 108.0f, 40.0f};  // landscape: 1080 pixels over ten units
+    if (family == GridFamily::X6) return {250, 108.0f, 80.0f};  // landscape: 1080 pixels over ten units
     return {family == GridFamily::X2 ? 480 : 320, 192.0f, 0.0f};
 }
 
 template <class Controller, class Intro, class Orientation>
 void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
     addSceneSettings<Orientation>(scene);
-    const puzzle::GridSize grid = puzzle::gridOf(key.family);
     const BoardSize board = boardOf(key.family);
-    const Vec2 screen = designScreenOf(key.family);
-    const Vec2 picturePixels{static_cast<float>(grid.columns * board.tilePixels),
-                             static_cast<float>(grid.rows * board.tilePixels)};
-    const auto picture = assets.picture(key.text(), static_cast<int>(picturePixels.x), static_cast<int>(picturePixels.y));
+    const BoardSpot spot = boardSpotOf(assets, key, board.tilePixels, board.dropPixels);
 
     SceneObject& puzzle = scene.createObject("Puzzle");
     puzzle.transform().setLocalPosition({0.0f, -board.dropPixels / board.pixelsPerUnit, 0.0f});
     std::vector<platform::Ref<SceneObject>> tiles =
-        addRotateTiles(puzzle, picture, grid, board.tilePixels, board.pixelsPerUnit);
-    const PuzzleScreens screens = addPuzzleScreens(
-        scene, assets, puzzle,
-        {key, {{screen.x * 0.5f, screen.y * 0.5f - board.dropPixels}, picturePixels, picture},
-         "Нажми на плитку — она повернётся"});
-
-    auto& control = scene.createObject("GameControl").addComponent<Controller>();
-    wireController(control, key, std::move(tiles), screens);
-    wireIntro(scene.createObject("Intro").addComponent<Intro>(), screens, puzzle, control);
+        addRotateTiles(puzzle, spot.picture.picture, spot.grid, board.tilePixels, board.pixelsPerUnit);
+    const PuzzleScreens screens =
+        addPuzzleScreens(scene, assets, puzzle, {key, spot.picture, "Нажми на плитку — она повернётся"});
+    addControlAndIntro<Controller, Intro>(scene, key, std::move(tiles), screens, puzzle);
 }
 
 }  // namespace

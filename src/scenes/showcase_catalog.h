@@ -36,6 +36,10 @@ std::optional<ShowcaseEntry> showcaseEntry(std::string_view scene);
 puzzle::GridSize gridOf(ShowcaseKind kind);
 bool swaps(ShowcaseKind kind);
 
+// Whether the kind's controller keeps a best time: the 4×4 one with its own sounds keeps none, so neither its
+// end menu nor its card has one to show.
+constexpr bool keepsBestTime(ShowcaseKind kind) { return kind != ShowcaseKind::Turn4x4Sounds; }
+
 // The best time's key ("S1GameEasy") and its flag's key ("S1GameEasy#").
 std::string showcaseRecordKey(std::string_view scene);
 std::string showcaseRecordFlag(std::string_view scene);

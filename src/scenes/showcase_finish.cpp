@@ -14,6 +14,7 @@ using platform::Vec3;
 constexpr float kAssembleSeconds = 0.6f;
 constexpr float kSweepSeconds = 2.4f;
 constexpr float kBandWidth = 140.0f;
+constexpr float kStarInset = 100.0f;  // the sweep swells them by up to 1.15 about the centre
 
 // A band of light crossing the picture from left to right, fading in and out at the edges.
 AnimationClip sweep(const PictureSpot& spot) {
@@ -42,12 +43,13 @@ platform::SceneObject& addFinishClip(platform::SceneObject& canvas, Style& style
     light.raycastTarget = false;
     platform::SceneObject& sparkles = clip.scene().createObject("Sparkles", &frame);
     for (int i = 0; i < 4; ++i) {
-        const float x = (i % 2 == 0 ? -0.5f : 0.5f) * spot.size.x;
-        const float y = (i < 2 ? 0.5f : -0.5f) * spot.size.y;
+        // Just inside the picture's corners, so that the end menu's panel covers them when it opens.
+        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (spot.size.x * 0.5f - kStarInset);
+        const float y = (i < 2 ? 1.0f : -1.0f) * (spot.size.y * 0.5f - kStarInset);
         style.icon(sparkles, "Star" + std::to_string(i + 1), {x, y}, Icon::Star, 90.0f);
     }
     style.label(clip, "WinTitle", {screen.x * 0.5f, spot.centre.y + spot.size.y * 0.5f + 120.0f}, "Картина собрана!",
-                TextSize::Title, palette::textOnPrimary);
+                TextSize::Heading, palette::textOnPrimary);
 
     auto& motion = frame.addComponent<platform::Animator>();
     motion.addState("Assemble", {kAssembleSeconds, false,

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "menu/pause_game.h"
 #include "menu/screen_orientation.h"
 #include "platform/animation.h"
 #include "platform/audio_source.h"
@@ -102,11 +101,11 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
     parts.bar = addPlayBar(canvas, style, kScreen);
     parts.bar.hint.object->setActive(false);  // the showcase puzzles have no hints
     parts.bar.pause.button->interactable = false;  // until the intro hands over
-    auto& pause = parts.bar.root->addComponent<menu::PauseGame>();
-    const PauseCardParts card = addPauseCard(canvas, style, kScreen);
-    SceneObject* const cardRoot = card.root;
-    parts.bar.pause.button->addListener([&pause, cardRoot] { pause.PauseOn(); cardRoot->setActive(true); });
-    card.resume.button->addListener([&pause, cardRoot] { pause.PauseOff(); cardRoot->setActive(false); });
+    platform::Engine& engine = scene.engine();
+    const std::string name(entry.scene);
+    wirePauseAndBack(parts.bar, addPauseCard(canvas, style, kScreen),
+                     {[&engine, name] { return engine.loadScene(name); },
+                      [&engine] { return engine.loadScene(kShowcaseMenuScene); }});
     platform::Image& whole = style.picture(canvas, "VideoImage", parts.spot.centre, parts.spot.size,
                                            platform::Sprite::of(parts.spot.picture));
     whole.raycastTarget = false;
@@ -122,18 +121,20 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
                                  palette::accent).sceneObject();
     parts.winText->setActive(false);  // until the win
     parts.clip = &addFinishClip(canvas, style, parts.spot, kScreen);
-    parts.menu = addEndMenu(canvas, style, kScreen, nullptr, false, &parts.spot);
+    parts.menu = addEndMenu(canvas, style, kScreen,
+                            {.withAward = false, .thumbnail = &parts.spot, .withRecord = keepsBestTime(entry.kind)});
     return parts;
 }
 
 void wireEndMenu(const ShowcaseParts& parts, platform::Engine& engine, const ShowcaseEntry& entry) {
-    auto& best = parts.menu.best->sceneObject().addComponent<puzzle::TimeRecord>();
-    best.timerTextEnd = parts.menu.best;
-    best.keyName = showcaseRecordKey(entry.scene);
+    if (parts.menu.best != nullptr) {
+        auto& best = parts.menu.best->sceneObject().addComponent<puzzle::TimeRecord>();
+        best.timerTextEnd = parts.menu.best;
+        best.keyName = showcaseRecordKey(entry.scene);
+    }
     const std::string scene(entry.scene);
     parts.menu.replay.button->addListener([&engine, scene] { engine.loadScene(scene); });
     parts.menu.menu.button->addListener([&engine] { engine.loadScene(kShowcaseMenuScene); });
-    parts.bar.back.button->addListener([&engine] { engine.loadScene(kShowcaseMenuScene); });
 }
 
 void wireShowcase(puzzle::ShowcaseController& control, const ShowcaseParts& parts) {

@@ -19,46 +19,36 @@ namespace zenvi::scenes {
 namespace {
 
 using platform::SceneObject;
-using platform::Vec2;
 using puzzle::GridFamily;
 using puzzle::PuzzleKey;
 
 struct BoardLayout {
     int tilePixels;
-    float dropPixels;  // how far below the screen's centre the board sits, clear of the play bar
+    float dropPixels;  // how far below the screen's centre the board sits, its tray clear of the play bar
 };
 
 BoardLayout layoutOf(GridFamily family) {
-    if (family == GridFamily::X8H) return {210, 40.0f};
+    if (family == GridFamily::X8H) return {192, 90.0f};
     return {family == GridFamily::X3H ? 320 : 240, 0.0f};
 }
 
 template <class Controller, class Intro, class Orientation>
 void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
     addSceneSettings<Orientation>(scene);
-    const puzzle::GridSize grid = puzzle::gridOf(key.family);
     const BoardLayout board = layoutOf(key.family);
-    const Vec2 screen = designScreenOf(key.family);
-    const Vec2 picturePixels{static_cast<float>(grid.columns * board.tilePixels),
-                             static_cast<float>(grid.rows * board.tilePixels)};
-    const PictureSpot spot{{screen.x * 0.5f, screen.y * 0.5f - board.dropPixels},
-                           picturePixels,
-                           assets.picture(key.text(), static_cast<int>(picturePixels.x), static_cast<int>(picturePixels.y))};
+    const BoardSpot spot = boardSpotOf(assets, key, board.tilePixels, board.dropPixels);
 
     SceneObject& puzzleCanvas = assets.style().canvas(scene, std::string(puzzle::kPuzzleCanvasName), 0);
     SceneObject& puzzle = scene.createObject("Puzzle", &puzzleCanvas);
     std::vector<platform::Ref<SceneObject>> tiles = addSwapBoard<puzzle::LongKlick, puzzle::TriggerKlick>(
-        puzzle, assets.style(), spot, grid, static_cast<float>(board.tilePixels));
+        puzzle, assets.style(), spot.picture, spot.grid, static_cast<float>(board.tilePixels));
     const PuzzleScreens screens = addPuzzleScreens(
-        scene, assets, puzzle, {key, spot, "Нажми — плитка повернётся, удержи — перетащи её", 1, true});
+        scene, assets, puzzle, {key, spot.picture, "Нажми — плитка повернётся, удержи — перетащи её", 1, true});
 
-    auto& control = scene.createObject("GameControl").addComponent<Controller>();
+    auto [control, intro] = addControlAndIntro<Controller, Intro>(scene, key, tiles, screens, puzzle);
     control.pick = tiles;
     control.Puzzle = &puzzle;
-    wireController(control, key, tiles, screens);
-    auto& intro = scene.createObject("Intro").addComponent<Intro>();
     intro.Qube = std::move(tiles);
-    wireIntro(intro, screens, puzzle, control);
 }
 
 }  // namespace
