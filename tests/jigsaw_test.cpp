@@ -129,11 +129,6 @@ TEST(JigsawCutTest, PiecePixelsPerUnitMakeATexelAScreenPixel) {
 
 // ---- The waiting slots -----------------------------------------------------------------------------
 
-Rect asRect(const PixelRect& r) {
-    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
-            static_cast<float>(r.height)};
-}
-
 // The boxes share area (touching edges do not).
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -152,11 +147,11 @@ void expectSlotsFit(const puzzle::WaitingRoom& room, const std::vector<PixelRect
                     s.y + s.height <= room.screenHeight - gap)
             << what << ": slot " << i << " at " << s.x << ", " << s.y << " is within a gap of the edge";
         for (const Rect& clear : room.keepClear)
-            EXPECT_FALSE(overlap(asRect(s), clear)) << what << ": slot " << i << " covers something kept clear";
+            EXPECT_FALSE(overlap(puzzle::toRect(s), clear)) << what << ": slot " << i << " covers something kept clear";
         for (std::size_t j = 0; j < i; ++j) {
             const Rect grown{static_cast<float>(s.x - gap), static_cast<float>(s.y - gap),
                              static_cast<float>(s.width + 2 * gap), static_cast<float>(s.height + 2 * gap)};
-            EXPECT_FALSE(overlap(grown, asRect(slots[j]))) << what << ": slots " << j << " and " << i;
+            EXPECT_FALSE(overlap(grown, puzzle::toRect(slots[j]))) << what << ": slots " << j << " and " << i;
         }
         const float distance = std::hypot(static_cast<float>(s.x) + s.width * 0.5f - room.gatherAt.x,
                                           static_cast<float>(s.y) + s.height * 0.5f - room.gatherAt.y);
@@ -415,7 +410,7 @@ TEST_F(JigsawScene, WaitingPiecesLieApartOnScreenOffThePictureAndGiveNoWinBefore
             const Rect at = shownRect(piece(k), engine.camera());
             EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x + at.width < kScreenWidth && at.y + at.height < kScreenHeight)
                 << "piece " << k << " lies wholly on the screen, seed " << seed;
-            EXPECT_FALSE(overlap(at, asRect(kGrid))) << "piece " << k << " waits off the picture, seed " << seed;
+            EXPECT_FALSE(overlap(at, puzzle::toRect(kGrid))) << "piece " << k << " waits off the picture, seed " << seed;
             for (int j = 0; j < k; ++j)
                 EXPECT_FALSE(overlap(at, shownRect(piece(j), engine.camera())))
                     << "pieces " << j << " and " << k << ", seed " << seed;

@@ -123,10 +123,8 @@ void PuzzleHard::setOutPieces(const JigsawCut& cut) {
         const std::size_t i = order[k];
         platform::SpriteRenderer* const piece = _puzzle[i].get();
         if (piece == nullptr) continue;
-        const platform::PixelRect& slot = slots[k];
-        const platform::Vec3 centre{static_cast<float>(slot.x) + static_cast<float>(slot.width) * 0.5f,
-                                    static_cast<float>(slot.y) + static_cast<float>(slot.height) * 0.5f, 0.0f};
-        const platform::Vec3 world = engine.camera().screenToWorld(centre);
+        const platform::Vec2 centre = centreOf(slots[k]);
+        const platform::Vec3 world = engine.camera().screenToWorld({centre.x, centre.y, 0.0f});
         piece->transform().setLocalPosition({world.x, world.y, _puzzlePos[i].z});
     }
 }
@@ -135,10 +133,7 @@ WaitingRoom PuzzleHard::waitingRoom(const JigsawCut& cut) {
     platform::Engine& engine = this->engine();
     const platform::PixelRect grid = gridRect(cut, columns, lines);
     WaitingRoom room{engine.screen().width(), engine.screen().height(), std::max(cut.w_cell, cut.h_cell),
-                     {static_cast<float>(grid.x) + static_cast<float>(grid.width) * 0.5f,
-                      static_cast<float>(grid.y) + static_cast<float>(grid.height) * 0.5f},
-                     {platform::Rect{static_cast<float>(grid.x), static_cast<float>(grid.y),
-                                     static_cast<float>(grid.width), static_cast<float>(grid.height)}}};
+                     centreOf(grid), {toRect(grid)}};
     for (const auto& object : keepClear) {
         const platform::SceneObject* const clear = object.get();
         if (clear == nullptr || !clear->activeInHierarchy()) continue;

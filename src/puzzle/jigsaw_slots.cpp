@@ -32,8 +32,9 @@ bool clearOf(const platform::PixelRect& slot, const platform::Rect& other, std::
 }
 
 float distanceSquared(const platform::PixelRect& slot, platform::Vec2 to) {
-    const float dx = static_cast<float>(slot.x) + static_cast<float>(slot.width) * 0.5f - to.x;
-    const float dy = static_cast<float>(slot.y) + static_cast<float>(slot.height) * 0.5f - to.y;
+    const platform::Vec2 centre = centreOf(slot);
+    const float dx = centre.x - to.x;
+    const float dy = centre.y - to.y;
     return dx * dx + dy * dy;
 }
 
@@ -54,6 +55,16 @@ std::vector<platform::PixelRect> freeSlots(const WaitingRoom& room) {
 }  // namespace
 
 std::int32_t slotGap(std::int32_t side) { return std::max(1, side / 8); }
+
+platform::Vec2 centreOf(const platform::PixelRect& rect) {
+    return {static_cast<float>(rect.x) + static_cast<float>(rect.width) * 0.5f,
+            static_cast<float>(rect.y) + static_cast<float>(rect.height) * 0.5f};
+}
+
+platform::Rect toRect(const platform::PixelRect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+            static_cast<float>(rect.height)};
+}
 
 std::vector<platform::PixelRect> waitingSlots(const WaitingRoom& room, std::size_t count) {
     std::vector<platform::PixelRect> slots = freeSlots(room);

@@ -28,6 +28,10 @@ std::int32_t slotGap(std::int32_t side);
 // left one). Fewer when the room has no more.
 std::vector<platform::PixelRect> waitingSlots(const WaitingRoom& room, std::size_t count);
 
+// A pixel rectangle's centre, and the rectangle itself in floats.
+platform::Vec2 centreOf(const platform::PixelRect& rect);
+platform::Rect toRect(const platform::PixelRect& rect);
+
 // The numbers 0 to count − 1 in a random order, every order equally likely.
 std::vector<std::size_t> shuffledOrder(std::size_t count, platform::Random& random);
 
