@@ -217,6 +217,16 @@ TEST(JigsawSlotsTest, ShuffledOrderIsAPermutationWithEveryPlaceEquallyLikely) {
     EXPECT_EQ(puzzle::shuffledOrder(1, random), (std::vector<std::size_t>{0}));
 }
 
+TEST(JigsawTapTest, APressStaysATapWhileThePointerKeepsWithinTheSlop) {
+    struct Case {
+        Vec2 by;  // design pixels from where the press went down
+        bool tap;
+    };
+    for (const Case c : {Case{{0, 0}, true}, Case{{24, 0}, true}, Case{{0, -24}, true}, Case{{24.5f, 0}, false},
+                         Case{{16, 17}, true}, Case{{17, 17}, false}, Case{{-300, 40}, false}})
+        EXPECT_EQ(puzzle::staysATap({500, 300}, Vec2{500, 300} + c.by), c.tap) << c.by.x << ", " << c.by.y;
+}
+
 TEST(JigsawWinTest, HomeIsStrictlyNearerThanTheDistanceIn3D) {
     struct Case {
         Vec3 position;
