@@ -86,8 +86,7 @@ shoot() {
 }
 
 # The jigsaw: the picture before the cut, the pieces scattered, one carried, and the win. The pieces are carried
-# home front-most first (a press takes the top piece) and turned upright by taps; the press that picks a piece
-# up turns it once too.
+# home front-most first (a press takes the top piece) and turned upright by taps; a drag turns nothing.
 jigsaw_script() {
     python3 - "$1" "$work" <<'PY'
 import json, math, sys
@@ -139,7 +138,7 @@ while len(done) < len(pieces):
     out += [f"{at + 0.2:.2f} move {drop[0]} {drop[1]}", f"{at + 0.3:.2f} release {drop[0]} {drop[1]}"]
     piece["centre"] = piece["home"]
     at += 0.5
-    for _ in range((4 - (piece["turns"] + 1) % 4) % 4):
+    for _ in range((4 - piece["turns"]) % 4):
         out.append(f"{at:.2f} tap {tap[0]} {tap[1]}")
         at += 0.2
     done.add(i)

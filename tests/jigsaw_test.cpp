@@ -1,27 +1,38 @@
-// The jigsaw: the cut arithmetic, the pieces cut from a drawn picture, the carry, the win and the glide home.
+// The jigsaw: the cut arithmetic, the waiting slots, the pieces cut from a drawn picture, the tap and the carry,
+// the win, the glide home and the replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/box_collider.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/screen_rect.h"
 #include "platform/software_renderer.h"
 #include "platform/sprite_renderer.h"
+#include "platform/widgets.h"
 #include "puzzle/jigsaw_cut.h"
 #include "puzzle/jigsaw_generator.h"
 #include "puzzle/jigsaw_piece.h"
+#include "puzzle/jigsaw_slots.h"
 #include "puzzle/jigsaw_win.h"
 #include "puzzle/quarter_turn.h"
+#include "scenes/game_assets.h"
+#include "scenes/scene_catalog.h"
 
 namespace zenvi::testing {
 namespace {
 
 using platform::PixelRect;
 using platform::Quat;
+using platform::Rect;
 using platform::SceneObject;
 using platform::Vec2;
 using platform::Vec3;
@@ -116,57 +127,104 @@ TEST(JigsawCutTest, PiecePixelsPerUnitMakeATexelAScreenPixel) {
             << c.orthographicSize;
 }
 
-TEST(JigsawCutTest, ScatterAreaIsTheScreenKeptInByHalfAPiece) {
+// ---- The waiting slots -----------------------------------------------------------------------------
+
+// The boxes share area (touching edges do not).
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The slots lie gap apart from each other and from the screen's edge, touch nothing kept clear, and come
+// nearest the gathering point first.
+void expectSlotsFit(const puzzle::WaitingRoom& room, const std::vector<PixelRect>& slots, const char* what) {
+    const int gap = puzzle::slotGap(room.side);
+    float lastDistance = 0.0f;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const PixelRect& s = slots[i];
+        EXPECT_EQ(s.width, room.side) << what;
+        EXPECT_EQ(s.height, room.side) << what;
+        EXPECT_TRUE(s.x >= gap && s.y >= gap && s.x + s.width <= room.screenWidth - gap &&
+                    s.y + s.height <= room.screenHeight - gap)
+            << what << ": slot " << i << " at " << s.x << ", " << s.y << " is within a gap of the edge";
+        for (const Rect& clear : room.keepClear)
+            EXPECT_FALSE(overlap(puzzle::toRect(s), clear)) << what << ": slot " << i << " covers something kept clear";
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect grown{static_cast<float>(s.x - gap), static_cast<float>(s.y - gap),
+                             static_cast<float>(s.width + 2 * gap), static_cast<float>(s.height + 2 * gap)};
+            EXPECT_FALSE(overlap(grown, puzzle::toRect(slots[j]))) << what << ": slots " << j << " and " << i;
+        }
+        const float distance = std::hypot(static_cast<float>(s.x) + s.width * 0.5f - room.gatherAt.x,
+                                          static_cast<float>(s.y) + s.height * 0.5f - room.gatherAt.y);
+        EXPECT_GE(distance, lastDistance) << what << ": slot " << i << " is nearer than the one before";
+        lastDistance = distance;
+    }
+}
+
+TEST(JigsawSlotsTest, SlotsOverlapNothingAndStayOnScreenOnEveryScreen) {
     struct Case {
         const char* what;
-        JigsawCut cut;
-        int columns, lines, screenWidth, screenHeight;
-        PixelRect expected;
+        puzzle::WaitingRoom room;
+        std::size_t found;  // of 15 asked for
     };
     const std::vector<Case> cases = {
-        {"portrait 5x3", {200, 200, 40, 660}, 5, 3, 1080, 1920, {100, 100, 880, 1720}},
-        {"the screen's edges bound it", {30, 20, 25, 20}, 5, 3, 200, 100, {15, 15, 170, 70}},
-        {"a piece too big for the screen sits at its centre",
-         {300, 300, 0, 0},
-         1,
-         1,
-         200,
-         100,
-         {100, 50, 0, 0}},
+        {"the jigsaw's landscape screen: tray, studs, back button and hint",
+         {1920, 1080, 180, {960, 540},
+          {{510, 270, 900, 540}, {498, 258, 924, 564}, {476, 800, 44, 44}, {1400, 800, 44, 44},
+           {476, 236, 44, 44}, {1400, 236, 44, 44}, {42, 902, 136, 136}, {308, 995, 1303, 50}}},
+         15},
+        {"a portrait screen round a 1000 x 600 picture", {1080, 1920, 200, {540, 960}, {{40, 660, 1000, 600}}}, 15},
+        {"a small screen with small pieces", {200, 100, 20, {100, 50}, {{50, 35, 100, 30}}}, 15},
+        {"a picture with no room beside it", {200, 100, 30, {100, 50}, {{25, 20, 150, 60}}}, 0},
+        {"a panel over the whole screen", {1920, 1080, 180, {960, 540}, {{0, 0, 1920, 1080}}}, 0},
+        {"no screen", {0, 0, 180, {0, 0}, {}}, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(puzzle::scatterArea(c.cut, c.columns, c.lines, c.screenWidth, c.screenHeight), c.expected)
-            << c.what;
+    for (const Case& c : cases) {
+        const std::vector<PixelRect> slots = puzzle::waitingSlots(c.room, 15);
+        EXPECT_EQ(slots.size(), c.found) << c.what;
+        expectSlotsFit(c.room, slots, c.what);
+    }
 }
 
-TEST(JigsawCutTest, ScatterPlacesAreWholePixelsOfTheAreaAwayFromHome) {
-    platform::Random random(7);
-    const PixelRect area{15, 15, 170, 70};
-    const Vec2 home{40, 30};
-    for (int i = 0; i < 500; ++i) {
-        const Vec2 p = puzzle::scatterPlace(area, home, 6.0f, random);
-        ASSERT_EQ(p.x, std::floor(p.x));
-        ASSERT_GE(p.x, 15.0f);
-        ASSERT_LE(p.x, 185.0f);
-        ASSERT_GE(p.y, 15.0f);
-        ASSERT_LE(p.y, 85.0f);
-        ASSERT_GE(std::hypot(p.x - home.x, p.y - home.y), 6.0f);
-    }
-    // Nowhere in a small area is far enough: its farthest corner.
-    EXPECT_EQ(puzzle::scatterPlace({0, 0, 4, 0}, {0, 0}, 100.0f, random), (Vec2{4, 0}));
+TEST(JigsawSlotsTest, AskingForFewerTakesTheNearestAndMoreFindsNoMoreThanThereIs) {
+    const puzzle::WaitingRoom room{200, 100, 20, {100, 50}, {{50, 35, 100, 30}}};
+    const std::vector<PixelRect> all = puzzle::waitingSlots(room, 1000);
+    ASSERT_GT(all.size(), 15u);
+    expectSlotsFit(room, all, "every slot");
+    const std::vector<PixelRect> few = puzzle::waitingSlots(room, 15);
+    EXPECT_TRUE(std::equal(few.begin(), few.end(), all.begin())) << "the fifteen nearest of them all";
+    EXPECT_TRUE(puzzle::waitingSlots(room, 0).empty());
 }
 
-TEST(JigsawCutTest, ScatteredPiecesWaitAroundThePictureNeverOverIt) {
-    const JigsawCut cut{200, 200, 460, 240};  // a 1000 × 600 picture on the landscape screen
-    EXPECT_EQ(puzzle::pictureKeepOut(cut, 5, 3), (PixelRect{360, 140, 1200, 800}));
-    const PixelRect area = puzzle::scatterArea(cut, 5, 3, 1920, 1080);
-    const PixelRect keepOut = puzzle::pictureKeepOut(cut, 5, 3);
-    platform::Random random(11);
-    for (int i = 0; i < 500; ++i) {
-        const Vec2 p = puzzle::scatterPlace(area, keepOut, {960, 540}, 55.0f, random);
-        const bool overPicture = p.x > 360.0f && p.x < 1560.0f && p.y > 140.0f && p.y < 940.0f;
-        ASSERT_FALSE(overPicture) << p.x << " " << p.y;
+TEST(JigsawSlotsTest, ShuffledOrderIsAPermutationWithEveryPlaceEquallyLikely) {
+    platform::Random random(3);
+    constexpr std::size_t kCount = 5;
+    constexpr int kDraws = 5000;
+    std::map<std::pair<std::size_t, std::size_t>, int> seen;  // (number, place) → how often
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const std::vector<std::size_t> order = puzzle::shuffledOrder(kCount, random);
+        ASSERT_EQ(order.size(), kCount);
+        std::vector<std::size_t> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i = 0; i < kCount; ++i) ASSERT_EQ(sorted[i], i) << "every number once";
+        for (std::size_t place = 0; place < kCount; ++place) ++seen[{order[place], place}];
     }
+    for (const auto& [numberAtPlace, times] : seen) {
+        EXPECT_GT(times, kDraws / 5 * 8 / 10) << numberAtPlace.first << " at " << numberAtPlace.second;
+        EXPECT_LT(times, kDraws / 5 * 12 / 10) << numberAtPlace.first << " at " << numberAtPlace.second;
+    }
+    EXPECT_EQ(seen.size(), kCount * kCount);
+    EXPECT_TRUE(puzzle::shuffledOrder(0, random).empty());
+    EXPECT_EQ(puzzle::shuffledOrder(1, random), (std::vector<std::size_t>{0}));
+}
+
+TEST(JigsawTapTest, APressStaysATapWhileThePointerKeepsWithinTheSlop) {
+    struct Case {
+        Vec2 by;  // design pixels from where the press went down
+        bool tap;
+    };
+    for (const Case c : {Case{{0, 0}, true}, Case{{24, 0}, true}, Case{{0, -24}, true}, Case{{24.5f, 0}, false},
+                         Case{{16, 17}, true}, Case{{17, 17}, false}, Case{{-300, 40}, false}})
+        EXPECT_EQ(puzzle::staysATap({500, 300}, Vec2{500, 300} + c.by), c.tap) << c.by.x << ", " << c.by.y;
 }
 
 TEST(JigsawWinTest, HomeIsStrictlyNearerThanTheDistanceIn3D) {
@@ -193,14 +251,18 @@ TEST(JigsawWinTest, GlideTakesSmoothTimesTheFrameOfTheWayCappedAtAll) {
 // ---- The generator in a drawn scene -----------------------------------------------------------------
 
 constexpr float kFrame = 0.02f;
-// A 200×100 screen at 10 pixels per world unit; the 150×60 picture splits into 30×20 cells at (25, 20).
+// A 200×100 screen at 10 pixels per world unit; the 100×30 picture splits into 20×10 cells at (50, 35),
+// leaving room around it for every piece to wait in a slot of its own.
 constexpr int kScreenWidth = 200;
 constexpr int kScreenHeight = 100;
-constexpr int kPictureWidth = 150;
-constexpr int kPictureHeight = 60;
-constexpr int kCellWidth = 30;
-constexpr int kCellHeight = 20;
+constexpr int kPictureWidth = 100;
+constexpr int kPictureHeight = 30;
+constexpr int kCellWidth = 20;
+constexpr int kCellHeight = 10;
 constexpr int kPieces = 15;
+constexpr PixelRect kGrid{50, 35, 100, 30};
+// Far enough that a press becomes a drag.
+constexpr Vec2 kAway{40.0f, 0.0f};
 
 // Every pixel of the picture different, so a piece's pixels say exactly where it was cut.
 platform::Pixel pictureAt(int x, int y) {
@@ -238,6 +300,7 @@ struct JigsawScene : ::testing::Test {
         ASSERT_TRUE(engine.loadSceneNow("JigsawTest"));
     }
     void build(platform::Scene& s) {
+        pictures.clear();
         original = &s.createObject("Original");
         auto& drawnPicture = original->addComponent<platform::SpriteRenderer>();
         drawnPicture.sprite = platform::Sprite::of(picture(), 10.0f);
@@ -252,6 +315,7 @@ struct JigsawScene : ::testing::Test {
             puzzle->pictures.emplace_back(pictures.back());
         }
     }
+    void restart() { ASSERT_TRUE(engine.loadSceneNow("JigsawTest")); }
 
     void cut() {
         driver.runFor(1.1f);
@@ -264,13 +328,19 @@ struct JigsawScene : ::testing::Test {
         return {s.x, s.y};
     }
     Vec2 screenPointOf(int k) { return screenPoint(piece(k).transform().position()); }
-    // Every piece home and upright; the carried piece three turns on, so that the press's tap stands it up.
-    void layWholeBut(int carried) {
+    // Every piece home; all upright but the one given, which is that many quarter turns on.
+    void layWhole(int turned = 0, int turns = 0) {
         for (int k = 0; k < kPieces; ++k) {
             piece(k).transform().setLocalPosition(puzzle->_puzzlePos[k]);
             piece(k).transform().setLocalRotation(
-                puzzle::quarterTurnedTimes(Quat::identity(), k == carried ? 3 : 0));
+                puzzle::quarterTurnedTimes(Quat::identity(), k == turned ? turns : 0));
         }
+    }
+    int quarterTurnsOf(int k) const {
+        Quat upright = piece(k).transform().localRotation();
+        int turns = 0;
+        for (; turns < 4 && !puzzle::isUpright(upright); ++turns) upright = puzzle::quarterTurned(upright);
+        return (4 - turns) % 4;
     }
     void press(Vec2 at) {
         driver.press(at);
@@ -283,6 +353,17 @@ struct JigsawScene : ::testing::Test {
     void release(Vec2 at) {
         driver.release(at);
         driver.step();
+    }
+    void tap(Vec2 at) {
+        press(at);
+        release(at);
+    }
+    // A drag by way of a point far off, so that it never counts as a tap.
+    void drag(Vec2 from, Vec2 to) {
+        press(from);
+        move(from + kAway);
+        move(to);
+        release(to);
     }
 };
 
@@ -301,7 +382,7 @@ TEST_F(JigsawScene, CutMakesFifteenPiecesOfTheDrawnPictureEachTurnedOnce) {
         EXPECT_NE(p.getComponent<puzzle::HardTouchrot>(), nullptr);
         const auto* collider = p.getComponent<platform::BoxCollider2D>();
         ASSERT_NE(collider, nullptr);
-        EXPECT_EQ(collider->size, (Vec2{3.0f, 2.0f}));
+        EXPECT_EQ(collider->size, (Vec2{2.0f, 1.0f}));
         EXPECT_EQ(puzzle->_puzzle[k]->sprite.pixelsPerUnit, 10.0f);
         const platform::Texture& t = textureOf(k);
         ASSERT_EQ(t.width(), kCellWidth);
@@ -317,28 +398,104 @@ TEST_F(JigsawScene, CutMakesFifteenPiecesOfTheDrawnPictureEachTurnedOnce) {
         Vec3 home;
     };
     for (const Home h :
-         {Home{0, {-6.0f, -2.0f, 0.0f}}, Home{4, {6.0f, -2.0f, 0.04f}}, Home{14, {6.0f, 2.0f, 0.14f}}})
+         {Home{0, {-4.0f, -1.0f, 0.0f}}, Home{4, {4.0f, -1.0f, 0.04f}}, Home{14, {4.0f, 1.0f, 0.14f}}})
         EXPECT_EQ(puzzle->_puzzlePos[h.piece], h.home) << "piece " << h.piece;
     EXPECT_EQ(puzzle->puzzleCounter, kPieces);
     EXPECT_FALSE(original->activeSelf());
 }
 
-TEST_F(JigsawScene, ScatteredPiecesLieOnScreenAwayFromHomeAndGiveNoWinBeforeAnyMove) {
-    cut();
-    EXPECT_EQ(puzzle->CheckPuzzle(puzzle->targetDistance), 0);
-    for (int k = 0; k < kPieces; ++k) {
-        const Vec2 at = screenPointOf(k);
-        EXPECT_GE(at.x, 15.0f) << k;
-        EXPECT_LE(at.x, 185.0f) << k;
-        EXPECT_GE(at.y, 15.0f) << k;
-        EXPECT_LE(at.y, 85.0f) << k;
-        EXPECT_EQ(piece(k).transform().position().z, puzzle->_puzzlePos[k].z);
+// Where a piece shows on the screen, however it is turned.
+Rect shownRect(const SceneObject& piece, const platform::Camera& camera) {
+    return platform::screenRectOf(piece, camera).value_or(Rect{});
+}
+
+TEST_F(JigsawScene, WaitingPiecesLieApartOnScreenOffThePictureAndGiveNoWinBeforeAnyMove) {
+    for (const std::uint64_t seed : {1u, 7u, 99u}) {
+        engine.random().seed(seed);
+        restart();
+        cut();
+        EXPECT_EQ(puzzle->CheckPuzzle(puzzle->targetDistance), 0) << "seed " << seed;
+        std::vector<Vec3> places;
+        for (int k = 0; k < kPieces; ++k) {
+            const Rect at = shownRect(piece(k), engine.camera());
+            EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x + at.width < kScreenWidth && at.y + at.height < kScreenHeight)
+                << "piece " << k << " lies wholly on the screen, seed " << seed;
+            EXPECT_FALSE(overlap(at, puzzle::toRect(kGrid))) << "piece " << k << " waits off the picture, seed " << seed;
+            for (int j = 0; j < k; ++j)
+                EXPECT_FALSE(overlap(at, shownRect(piece(j), engine.camera())))
+                    << "pieces " << j << " and " << k << ", seed " << seed;
+            EXPECT_EQ(piece(k).transform().position().z, puzzle->_puzzlePos[k].z);
+            places.push_back(piece(k).transform().position());
+        }
+        if (seed == 1u) continue;
+        engine.random().seed(1u);
+        restart();
+        cut();
+        int samePlace = 0;
+        for (int k = 0; k < kPieces; ++k) samePlace += piece(k).transform().position() == places[k] ? 1 : 0;
+        EXPECT_LT(samePlace, kPieces) << "another seed puts the pieces in other slots, seed " << seed;
     }
-    const Vec2 onPiece = screenPointOf(0);
-    press(onPiece);
-    release(onPiece);
+    tap(screenPointOf(0));
     EXPECT_FALSE(PuzzleHard::isWinner);
     EXPECT_FALSE(winScreen->activeSelf());
+}
+
+TEST_F(JigsawScene, ControlsAndTextsNamedToKeepClearGetNoPieceAndHiddenOnesTakeNoRoom) {
+    // A bar along the bottom and another along the top, in screen pixels, as a canvas's widgets lie.
+    platform::Scene& scene = engine.scene();
+    SceneObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<platform::Canvas>();
+    canvas.addComponent<platform::PointerRayCaster>();
+    const auto bar = [&](const char* name, float y) -> SceneObject& {
+        SceneObject& object = scene.createObject(name, &canvas);
+        object.transform().setPosition({100.0f, y, 0.0f});
+        object.addComponent<platform::Image>().size = {200.0f, 30.0f};
+        return object;
+    };
+    SceneObject& bottom = bar("Bottom", 15.0f);
+    SceneObject& top = bar("Top", 85.0f);
+    top.setActive(false);
+    puzzle->keepClear = {&bottom, &top};
+    cut();
+    int overTop = 0;
+    for (int k = 0; k < kPieces; ++k) {
+        const Rect at = shownRect(piece(k), engine.camera());
+        EXPECT_FALSE(overlap(at, Rect{0, 0, 200, 30})) << "piece " << k << " keeps off the bottom bar";
+        overTop += overlap(at, Rect{0, 70, 200, 30}) ? 1 : 0;
+    }
+    EXPECT_GT(overTop, 0) << "the hidden bar leaves its place to the pieces";
+}
+
+TEST_F(JigsawScene, TapTurnsAPieceWhereItLiesButAPressThatBecomesADragNeverDoes) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> moves;  // pixels from the press; the release comes at the last
+        int turns;
+        Vec2 movedBy;  // pixels, of the piece
+    };
+    const std::vector<Case> cases = {
+        {"a tap", {}, 1, {0, 0}},
+        {"a tap that slides a little", {{10, 5}, {15, -8}}, 1, {0, 0}},
+        {"a drag", {{40, 0}}, 0, {40, 0}},
+        {"a drag that comes back", {{0, 30}, {2, 1}}, 0, {2, 1}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        cut();
+        const Vec2 at = screenPointOf(3);
+        const Vec3 lay = piece(3).transform().position();
+        press(at);
+        EXPECT_EQ(puzzle->current.get(), &piece(3)) << c.what << ": lifted at the press";
+        EXPECT_EQ(quarterTurnsOf(3), 1) << c.what << ": not turned by the press";
+        Vec2 last = at;
+        for (const Vec2 by : c.moves) move(last = at + by);
+        release(last);
+        EXPECT_FALSE(puzzle->current) << c.what;
+        EXPECT_EQ(quarterTurnsOf(3), 1 + c.turns) << c.what;
+        const Vec3 now = piece(3).transform().position();
+        EXPECT_NEAR(now.x, lay.x + c.movedBy.x / 10.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(now.y, lay.y + c.movedBy.y / 10.0f, 1e-4f) << c.what;
+    }
 }
 
 TEST_F(JigsawScene, ReleaseWinsOnlyWithEveryPieceHomeAndEverythingUpright) {
@@ -353,26 +510,61 @@ TEST_F(JigsawScene, ReleaseWinsOnlyWithEveryPieceHomeAndEverythingUpright) {
         {"dropped home", {0, 0}, -1, -1, true},
         {"0.4 from home", {4, 0}, -1, -1, true},
         {"0.5 from home", {5, 0}, -1, -1, false},
-        {"0.5 from home diagonally", {3, 4}, -1, -1, false},
+        // Each way 0.4 only, but 0.57 in all: the distance is the straight one.
+        {"0.57 from home diagonally", {4, 4}, -1, -1, false},
+        {"0.42 from home diagonally", {3, 3}, -1, -1, true},
         {"another piece home but turned", {0, 0}, 9, -1, false},
         {"a picture turned", {0, 0}, -1, 2, false},
     };
     for (const Case& c : cases) {
-        engine.loadSceneNow("JigsawTest");
-        pictures.erase(pictures.begin(), pictures.begin() + 4);
+        restart();
         cut();
-        layWholeBut(0);
+        layWhole();
         if (c.turnedPiece >= 0) piece(c.turnedPiece).transform().setLocalRotation(platform::quarterTurn());
         if (c.turnedPicture >= 0)
             pictures[c.turnedPicture]->transform().setLocalRotation(platform::quarterTurn());
         const Vec2 home = screenPointOf(0);
-        press(home);
-        move(home + c.dropBy);
-        release(home + c.dropBy);
-        EXPECT_TRUE(puzzle::isUpright(piece(0).transform().rotation())) << c.what;
+        drag(home, home + c.dropBy);
+        EXPECT_TRUE(puzzle::isUpright(piece(0).transform().rotation())) << c.what << ": a drag turns nothing";
         EXPECT_EQ(PuzzleHard::isWinner, c.wins) << c.what;
         EXPECT_EQ(winScreen->activeSelf(), c.wins) << c.what;
     }
+}
+
+TEST_F(JigsawScene, TheTapThatStandsTheLastPieceUprightWins) {
+    cut();
+    layWhole(6, 3);
+    tap(screenPointOf(6));
+    EXPECT_TRUE(puzzle::isUpright(piece(6).transform().rotation()));
+    EXPECT_TRUE(PuzzleHard::isWinner);
+    EXPECT_TRUE(winScreen->activeSelf());
+}
+
+TEST_F(JigsawScene, AControlInFrontTakesThePressFromThePieceBehindIt) {
+    cut();
+    const Vec2 at = screenPointOf(2);
+    const Vec3 lay = piece(2).transform().position();
+    SceneObject& canvas = engine.scene().createObject("Canvas");
+    canvas.addComponent<platform::Canvas>();
+    canvas.addComponent<platform::PointerRayCaster>();
+    SceneObject& button = engine.scene().createObject("Button", &canvas);
+    button.transform().setPosition({at.x, at.y, 0.0f});
+    auto& face = button.addComponent<platform::Image>();
+    face.size = {8.0f, 8.0f};
+
+    press(at);
+    EXPECT_FALSE(puzzle->current) << "nothing lifted under the control";
+    move(at + kAway);
+    release(at + kAway);
+    tap(at);
+    EXPECT_EQ(quarterTurnsOf(2), 1) << "nor turned";
+    EXPECT_EQ(piece(2).transform().position(), lay);
+
+    face.raycastTarget = false;  // a picture that lets presses through
+    tap(at);
+    EXPECT_EQ(quarterTurnsOf(2), 2) << "with nothing in front, the tap turns it";
+    drag(at, at + kAway);
+    EXPECT_NEAR(piece(2).transform().position().x, lay.x + kAway.x / 10.0f, 1e-4f) << "and a drag carries it";
 }
 
 TEST_F(JigsawScene, CarriedPieceDrawsAboveAllKeepsItsGrabOffsetAndGoesBackDown) {
@@ -382,8 +574,6 @@ TEST_F(JigsawScene, CarriedPieceDrawsAboveAllKeepsItsGrabOffsetAndGoesBackDown) 
     puzzle->_puzzle[0]->sortingOrder = 2;
     press({102, 51});
     EXPECT_EQ(puzzle->current.get(), &carried);
-    EXPECT_EQ(carried.transform().localRotation(), puzzle::quarterTurnedTimes(Quat::identity(), 2))
-        << "the press also taps the piece";
     EXPECT_EQ(puzzle->_puzzle[0]->sortingOrder, kPieces + 1);
     const auto& drawn = renderer->lastDrawList();
     ASSERT_FALSE(drawn.empty());
@@ -397,6 +587,7 @@ TEST_F(JigsawScene, CarriedPieceDrawsAboveAllKeepsItsGrabOffsetAndGoesBackDown) 
     release({132, 41});
     EXPECT_FALSE(puzzle->current);
     EXPECT_EQ(puzzle->_puzzle[0]->sortingOrder, 2);
+    EXPECT_EQ(carried.transform().localRotation(), puzzle::quarterTurned(Quat::identity())) << "carried, not turned";
     move({20, 20});
     EXPECT_EQ(carried.transform().position(), at) << "a released piece stays";
 }
@@ -415,18 +606,17 @@ TEST_F(JigsawScene, PressOnNothingOrOnAnotherTagLiftsNothing) {
         release(at);
     }
     EXPECT_EQ(piece(0).transform().position(), (Vec3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(quarterTurnsOf(0), 1);
 }
 
 TEST_F(JigsawScene, WonPiecesGlideHomeIgnoringInputThenGiveWayToThePicture) {
     cut();
     std::vector<std::weak_ptr<const platform::Texture>> textures;
     for (int k = 0; k < kPieces; ++k) textures.push_back(puzzle->_puzzle[k]->sprite.texture);
-    layWholeBut(0);
+    layWhole();
     const Vec2 home = screenPointOf(0);
     const Vec3 homeWorld = puzzle->_puzzlePos[0];
-    press(home);
-    move(home + Vec2{4, 0});
-    release(home + Vec2{4, 0});
+    drag(home, home + Vec2{4, 0});
     ASSERT_TRUE(PuzzleHard::isWinner);
     driver.step();
     const float first = platform::distance(piece(0).transform().position(), homeWorld);
@@ -436,9 +626,9 @@ TEST_F(JigsawScene, WonPiecesGlideHomeIgnoringInputThenGiveWayToThePicture) {
 
     const Quat before = piece(5).transform().localRotation();
     press(screenPointOf(5));
-    EXPECT_EQ(piece(5).transform().localRotation(), before) << "taps turn nothing once won";
     EXPECT_FALSE(puzzle->current) << "presses lift nothing once won";
     release(screenPointOf(5));
+    EXPECT_EQ(piece(5).transform().localRotation(), before) << "taps turn nothing once won";
 
     driver.runFor(0.5f);
     EXPECT_FALSE(PuzzleHard::isWinner);
@@ -463,6 +653,59 @@ TEST_F(JigsawScene, NewGameReleasesTheOldPiecesAndCutsTheBarePictureAgain) {
         EXPECT_EQ(textureOf(k).at(kCellWidth / 2, kCellHeight / 2),
                   pictureAt(column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2))
             << "piece " << k << " shows the picture, not an old piece";
+    }
+}
+
+TEST_F(JigsawScene, ReplayAfterTheWinHidesTheWinScreenAndSetsNewPiecesOut) {
+    cut();
+    layWhole();
+    drag(screenPointOf(0), screenPointOf(0));
+    ASSERT_TRUE(winScreen->activeSelf());
+    driver.runFor(1.0f);  // glided home, the whole picture shown
+    puzzle->NewGame();
+    EXPECT_FALSE(winScreen->activeSelf()) << "hidden at once, before the cut reads the screen";
+    driver.step(2);
+    ASSERT_EQ(puzzle->_puzzle.size(), static_cast<std::size_t>(kPieces));
+    EXPECT_EQ(puzzle->CheckPuzzle(puzzle->targetDistance), 0) << "the new pieces wait away from home";
+    EXPECT_FALSE(winScreen->activeSelf());
+}
+
+// ---- The real scene ---------------------------------------------------------------------------------
+
+// The jigsaw as the player gets it: every piece waits in the open, clear of the others, of the picture's
+// tray and studs, of the way back and the hint, and of the screen's edge.
+TEST(JigsawSceneLayoutTest, PiecesWaitClearOfEachOtherThePictureTheControlsAndTheEdge) {
+    for (const std::uint64_t seed : {1u, 7u, 2024u}) {
+        scenes::GameAssets assets;
+        platform::EngineSetup setup;
+        setup.seed = seed;
+        platform::Engine engine(std::move(setup));
+        platform::HeadlessDriver driver{engine};
+        scenes::registerScenes(engine.sceneRegistry(), assets);
+        ASSERT_TRUE(driver.load("Jigsaw"));
+        driver.runFor(1.5f);
+        const platform::Camera& camera = engine.camera();
+        std::vector<std::pair<std::string, Rect>> clear;
+        for (const char* path : {"Tray", "Corner1", "Corner2", "Corner3", "Corner4", "Canvas/Back", "Canvas/Hint"}) {
+            const SceneObject* const object = driver.object(path);
+            ASSERT_NE(object, nullptr) << path;
+            clear.emplace_back(path, platform::screenRectOf(*object, camera).value());
+        }
+        const float width = static_cast<float>(engine.screen().width());
+        const float height = static_cast<float>(engine.screen().height());
+        std::vector<Rect> pieces;
+        for (int k = 0; k < kPieces; ++k) {
+            const SceneObject* const p = driver.object("PuzzleHard/" + puzzle::pieceName(k));
+            ASSERT_NE(p, nullptr) << k;
+            const Rect at = platform::screenRectOf(*p, camera).value();
+            EXPECT_TRUE(at.x > 0 && at.y > 0 && at.x + at.width < width && at.y + at.height < height)
+                << "piece " << k << ", seed " << seed;
+            for (const auto& [path, rect] : clear)
+                EXPECT_FALSE(overlap(at, rect)) << "piece " << k << " over " << path << ", seed " << seed;
+            for (std::size_t j = 0; j < pieces.size(); ++j)
+                EXPECT_FALSE(overlap(at, pieces[j])) << "pieces " << j << " and " << k << ", seed " << seed;
+            pieces.push_back(at);
+        }
     }
 }
 

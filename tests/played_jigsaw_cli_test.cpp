@@ -1,6 +1,6 @@
 // The jigsaw played through the command line only: read the cut from a dump, carry every piece home and turn
-// it upright by taps (every press turns a piece, the one that picks it up too), then see the win screen and
-// pack 8 opened in the save.
+// it upright by taps (a drag carries a piece without turning it, a tap turns it where it lies), then see the win
+// screen and pack 8 opened in the save.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -116,8 +116,8 @@ TEST(PlayedJigsawTest, CarryingAndTurningEveryPieceHomeWinsAndOpensPackEight) {
             script += line(at + 0.2f, "move", drop);
             script += line(at + 0.3f, "release", drop);
             at += 0.5f;
-            // The press that picked the piece up turned it once already.
-            for (int t = (4 - (pieces[i].turns + 1) % 4) % 4; t > 0; --t, at += 0.2f) script += line(at, "tap", *tap);
+            // The drag left it as it was turned; each tap turns it once more.
+            for (int t = (4 - pieces[i].turns) % 4; t > 0; --t, at += 0.2f) script += line(at, "tap", *tap);
             done[i] = moved = true;
         }
         ASSERT_TRUE(moved) << "no piece can be taken after " << placed;

@@ -199,7 +199,7 @@ std::vector<BoxCollider2D*> Physics2D::overlapScreenPoint(Vec2 screenPoint) cons
     return hits;
 }
 
-BoxCollider2D* Physics2D::tapTarget(const Scene& scene, Vec2 screenPoint, const Camera& camera) {
+BoxCollider2D* Physics2D::pressTarget(const Scene& scene, Vec2 screenPoint, const Camera& camera) {
     // A canvas whose ray caster is off is locked: its colliders neither take the tap nor block it.
     overlapScreenPoint(screenPoint, hits_);
     for (BoxCollider2D* c : hits_)
@@ -216,7 +216,7 @@ BoxCollider2D* Physics2D::tapTarget(const Scene& scene, Vec2 screenPoint, const 
 
 void Physics2D::dispatchTaps(Scene& scene, const Input& input, const Camera& camera) {
     if (!input.pointerDownThisFrame()) return;
-    BoxCollider2D* target = tapTarget(scene, input.pointerPosition(), camera);
+    BoxCollider2D* target = pressTarget(scene, input.pointerPosition(), camera);
     if (target == nullptr) return;
     // Index loop: a tap handler may add components to the object.
     const SceneObject& tapped = target->sceneObject();

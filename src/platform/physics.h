@@ -27,6 +27,9 @@ public:
     // A pointer that went down this frame taps the front-most collider under it: screen colliders of
     // canvases that accept the pointer first, then world colliders. Triggers are never tapped.
     void dispatchTaps(Scene& scene, const Input& input, const Camera& camera);
+    // The collider a press at the screen point reaches, by the same rule as a tap: none when a widget in
+    // front takes the press. For components that handle presses themselves, so both agree on who is hit.
+    BoxCollider2D* pressTarget(const Scene& scene, Vec2 screenPoint, const Camera& camera);
 
     // World colliders containing the point (edges included), nearest the camera (smallest z) first;
     // among equal z, the later in hierarchy order first. Clears and fills hits.
@@ -71,7 +74,6 @@ private:
     void considerPair(std::uint32_t a, std::uint32_t b);
     void dispatchTriggerPairs();
     void collectHits(Vec2 point, bool screenSpace, std::vector<BoxCollider2D*>& hits) const;
-    BoxCollider2D* tapTarget(const Scene& scene, Vec2 screenPoint, const Camera& camera);
 
     std::vector<BoxCollider2D*> colliders_;
     // Scratch kept between steps so that a steady step allocates nothing.

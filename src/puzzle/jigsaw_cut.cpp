@@ -1,51 +1,9 @@
 // The jigsaw's cut: integer pixel arithmetic on the screen, floats only where the world begins.
 #include "puzzle/jigsaw_cut.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace zenvi::puzzle {
-
-namespace {
-
-constexpr int kScatterDraws = 16;
-
-// Centres from lo to hi (inclusive) along one axis, or the middle when the piece cannot fit.
-struct Span {
-    std::int32_t lo;
-    std::int32_t hi;
-};
-
-Span centreSpan(std::int32_t screen, std::int32_t margin) {
-    std::int32_t lo = margin;
-    std::int32_t hi = screen - margin;
-    if (hi < lo) lo = hi = (lo + hi) / 2;
-    return {lo, hi};
-}
-
-// Half the longer side of a piece: a quarter turn swaps its sides.
-std::int32_t halfPiece(const JigsawCut& cut) { return (std::max(cut.w_cell, cut.h_cell) + 1) / 2; }
-
-bool strictlyInside(const platform::PixelRect& rect, platform::Vec2 p) {
-    return p.x > static_cast<float>(rect.x) && p.x < static_cast<float>(rect.x + rect.width) &&
-           p.y > static_cast<float>(rect.y) && p.y < static_cast<float>(rect.y + rect.height);
-}
-
-float pixelDistance(platform::Vec2 a, platform::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-platform::Vec2 farthestCorner(const platform::PixelRect& area, platform::Vec2 home) {
-    const float left = static_cast<float>(area.x), right = static_cast<float>(area.x + area.width);
-    const float bottom = static_cast<float>(area.y), top = static_cast<float>(area.y + area.height);
-    const std::array<platform::Vec2, 4> corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
-    return *std::max_element(corners.begin(), corners.end(), [&](platform::Vec2 a, platform::Vec2 b) {
-        return pixelDistance(a, home) < pixelDistance(b, home);
-    });
-}
-
-}  // namespace
 
 JigsawCut jigsawCut(platform::Vec2 lowerLeft, platform::Vec2 upperRight, std::int32_t screenWidth,
                     std::int32_t screenHeight, std::int32_t columns, std::int32_t lines) {
@@ -83,32 +41,8 @@ float piecePixelsPerUnit(std::int32_t screenHeight, float orthographicSize) {
     return std::nearbyint(static_cast<float>(screenHeight) / (2.0f * orthographicSize));
 }
 
-platform::PixelRect scatterArea(const JigsawCut& cut, std::int32_t /*columns*/, std::int32_t /*lines*/,
-                                std::int32_t screenWidth, std::int32_t screenHeight) {
-    const std::int32_t margin = halfPiece(cut);
-    const Span across = centreSpan(screenWidth, margin);
-    const Span down = centreSpan(screenHeight, margin);
-    return {across.lo, down.lo, across.hi - across.lo, down.hi - down.lo};
-}
-
-platform::PixelRect pictureKeepOut(const JigsawCut& cut, std::int32_t columns, std::int32_t lines) {
-    const std::int32_t margin = halfPiece(cut);
-    return {cut.xAdd - margin, cut.yAdd - margin, columns * cut.w_cell + 2 * margin, lines * cut.h_cell + 2 * margin};
-}
-
-platform::Vec2 scatterPlace(const platform::PixelRect& area, const platform::PixelRect& keepOut, platform::Vec2 home,
-                            float minDistance, platform::Random& random) {
-    for (int draw = 0; draw < kScatterDraws; ++draw) {
-        const platform::Vec2 place{static_cast<float>(random.range(area.x, area.x + area.width + 1)),
-                                   static_cast<float>(random.range(area.y, area.y + area.height + 1))};
-        if (pixelDistance(place, home) >= minDistance && !strictlyInside(keepOut, place)) return place;
-    }
-    return farthestCorner(area, home);
-}
-
-platform::Vec2 scatterPlace(const platform::PixelRect& area, platform::Vec2 home, float minDistance,
-                            platform::Random& random) {
-    return scatterPlace(area, platform::PixelRect{}, home, minDistance, random);
+platform::PixelRect gridRect(const JigsawCut& cut, std::int32_t columns, std::int32_t lines) {
+    return {cut.xAdd, cut.yAdd, columns * cut.w_cell, lines * cut.h_cell};
 }
 
 }  // namespace zenvi::puzzle

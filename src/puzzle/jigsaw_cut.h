@@ -1,12 +1,10 @@
-// The jigsaw's cut as arithmetic: the grid of screen cells, each piece's name, home and size, and the
-// scatter.
+// The jigsaw's cut as arithmetic: the grid of screen cells, and each piece's name, home and size.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "platform/math.h"
-#include "platform/random.h"
 
 namespace zenvi::puzzle {
 
@@ -42,21 +40,7 @@ platform::Vec3 homePosition(platform::Vec3 homePoint, std::int32_t index);
 // (a half to the even neighbour, as the game rounds elsewhere).
 float piecePixelsPerUnit(std::int32_t screenHeight, float orthographicSize);
 
-// Where scattered pieces' centres may lie: the screen, kept far enough inside it that a piece, however it is
-// turned, stays wholly on it. Never smaller than a point at the screen's centre.
-platform::PixelRect scatterArea(const JigsawCut& cut, std::int32_t columns, std::int32_t lines,
-                                std::int32_t screenWidth, std::int32_t screenHeight);
-
-// Where no scattered piece's centre may lie: close enough to the picture's grid that the piece would overlap
-// it. The pieces wait around the picture, so none is ever hidden under pieces already home.
-platform::PixelRect pictureKeepOut(const JigsawCut& cut, std::int32_t columns, std::int32_t lines);
-
-// A random whole pixel of the area (edges included), outside the keep-out (its edges allowed) and at least
-// minDistance pixels from home; after a few draws that all fail, the area's corner farthest from home.
-platform::Vec2 scatterPlace(const platform::PixelRect& area, const platform::PixelRect& keepOut, platform::Vec2 home,
-                            float minDistance, platform::Random& random);
-// The same with nothing kept out.
-platform::Vec2 scatterPlace(const platform::PixelRect& area, platform::Vec2 home, float minDistance,
-                            platform::Random& random);
+// The screen pixels the cells cover together: the picture less any leftover pixels at its right and top.
+platform::PixelRect gridRect(const JigsawCut& cut, std::int32_t columns, std::int32_t lines);
 
 }  // namespace zenvi::puzzle

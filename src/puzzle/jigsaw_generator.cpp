@@ -1,12 +1,15 @@
 // PuzzleHard: the cut happens after drawing, so the pieces are copies of the picture exactly as it was shown.
 #include "puzzle/jigsaw_generator.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "platform/box_collider.h"
 #include "platform/engine.h"
+#include "platform/screen_rect.h"
 #include "puzzle/jigsaw_piece.h"
 #include "puzzle/quarter_turn.h"
 
@@ -37,6 +40,9 @@ platform::Routine PuzzleHard::NewGameLater() {
 }
 
 void PuzzleHard::NewGame() {
+    // A replay starts with a clear view: the win screen would hide the new pieces, and the cut below reads
+    // back what is drawn over the picture.
+    setShown(WInn.get(), false);
     setShown(objectOf(original.get()), true);
     Clear();
     startRoutine(Generate());
@@ -69,7 +75,7 @@ platform::Routine PuzzleHard::Generate() {
                                     screen.height(), columns, lines);
     co_await platform::WaitEndOfFrame{};
     cutPieces(cut);
-    scatterPieces(cut);
+    setOutPieces(cut);
     setShown(objectOf(original.get()), false);
 }
 
@@ -106,25 +112,35 @@ void PuzzleHard::makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t 
     ++puzzleCounter;
 }
 
-// Pieces start away from home, turned as they were cut, so that the first release never finds a whole
-// picture.
-void PuzzleHard::scatterPieces(const JigsawCut& cut) {
+// Pieces wait in slots of their own around the picture, turned as they were cut, so that the first release
+// never finds a whole picture; which piece waits where is shuffled. Should the screen hold too few slots, the
+// pieces left over wait at home.
+void PuzzleHard::setOutPieces(const JigsawCut& cut) {
     platform::Engine& engine = this->engine();
-    const platform::Camera& camera = engine.camera();
-    const platform::PixelRect area =
-        scatterArea(cut, columns, lines, engine.screen().width(), engine.screen().height());
-    const platform::PixelRect keepOut = pictureKeepOut(cut, columns, lines);
-    // One pixel more, since homes are cut to two decimals off the cells' centres.
-    const float awayPixels = targetDistance * camera.pixelsPerUnit() + 1.0f;
-    for (std::size_t i = 0; i < _puzzle.size(); ++i) {
+    const std::vector<platform::PixelRect> slots = waitingSlots(waitingRoom(cut), _puzzle.size());
+    const std::vector<std::size_t> order = shuffledOrder(_puzzle.size(), engine.random());
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const std::size_t i = order[k];
         platform::SpriteRenderer* const piece = _puzzle[i].get();
         if (piece == nullptr) continue;
-        const auto index = static_cast<std::int32_t>(i);
-        const platform::Vec2 homePixel = cellCentre(cut, index / columns, index % columns);
-        const platform::Vec2 place = scatterPlace(area, keepOut, homePixel, awayPixels, engine.random());
-        const platform::Vec3 world = camera.screenToWorld({place.x, place.y, 0.0f});
+        const platform::Vec2 centre = centreOf(slots[k]);
+        const platform::Vec3 world = engine.camera().screenToWorld({centre.x, centre.y, 0.0f});
         piece->transform().setLocalPosition({world.x, world.y, _puzzlePos[i].z});
     }
+}
+
+WaitingRoom PuzzleHard::waitingRoom(const JigsawCut& cut) {
+    platform::Engine& engine = this->engine();
+    const platform::PixelRect grid = gridRect(cut, columns, lines);
+    WaitingRoom room{engine.screen().width(), engine.screen().height(), std::max(cut.w_cell, cut.h_cell),
+                     centreOf(grid), {toRect(grid)}};
+    for (const auto& object : keepClear) {
+        const platform::SceneObject* const clear = object.get();
+        if (clear == nullptr || !clear->activeInHierarchy()) continue;
+        if (const std::optional<platform::Rect> rect = platform::screenRectOf(*clear, engine.camera()))
+            room.keepClear.push_back(*rect);
+    }
+    return room;
 }
 
 std::int32_t PuzzleHard::CheckPuzzle(float distance) const {
@@ -161,24 +177,36 @@ void PuzzleHard::glideHome() {
 }
 
 void PuzzleHard::GetPuzzle() {
-    const platform::Vec3 pointer = pointerWorld();
-    const std::vector<platform::BoxCollider2D*> hits =
-        engine().physics().overlapPoint({pointer.x, pointer.y});
-    if (hits.empty()) return;
-    platform::SceneObject& piece = hits.front()->sceneObject();
+    platform::Engine& engine = this->engine();
+    const platform::Vec2 pressedAt = engine.input().pointerPosition();
+    // The same rule as a tap's: a button or panel in front takes the press, and nothing behind it is lifted.
+    platform::BoxCollider2D* const hit = engine.physics().pressTarget(engine.scene(), pressedAt, engine.camera());
+    if (hit == nullptr) return;
+    platform::SceneObject& piece = hit->sceneObject();
     if (!piece.compareTag(puzzleTag)) return;
+    const platform::Vec3 pointer = pointerWorld();
     offset = piece.transform().position() - pointer;
     current = &piece;
+    pressedAt_ = pressedAt;
+    liftedFrom_ = piece.transform().position();
+    pressIsTap_ = true;
     if (auto* const sprite = piece.getComponent<platform::SpriteRenderer>()) {
         sortingOrder = sprite->sortingOrder;
         sprite->sortingOrder = liftedSortingOrder(puzzleCounter);
     }
 }
 
+// A tap puts the piece back where it lay, a quarter turn on, before the win test looks: the tap that stands
+// the last piece upright wins.
 void PuzzleHard::releaseCarried() {
-    if (auto* const sprite = current->getComponent<platform::SpriteRenderer>())
-        sprite->sortingOrder = sortingOrder;
+    platform::SceneObject& piece = *current;
+    if (auto* const sprite = piece.getComponent<platform::SpriteRenderer>()) sprite->sortingOrder = sortingOrder;
+    if (pressIsTap_ && staysATap(pressedAt_, engine().input().pointerPosition())) {
+        piece.transform().setPosition(liftedFrom_);
+        if (auto* const turn = piece.getComponent<HardTouchrot>()) turn->Turn();
+    }
     current.reset();
+    pressIsTap_ = false;
     if (jigsawWhole(pieceStates(), targetDistance, picturesUpright())) {
         isWinner = true;
         setShown(WInn.get(), true);
@@ -188,6 +216,8 @@ void PuzzleHard::releaseCarried() {
 void PuzzleHard::carry() {
     platform::SceneObject* const piece = current.get();
     if (piece == nullptr) return;
+    // Once the pointer has strayed, the press is a drag for good, even if it comes back.
+    if (pressIsTap_ && !staysATap(pressedAt_, engine().input().pointerPosition())) pressIsTap_ = false;
     platform::Transform& t = piece->transform();
     t.setPosition(carriedPosition(pointerWorld(), offset, t.position().z));
 }
@@ -241,6 +271,7 @@ void PuzzleHard::visitFields(platform::FieldVisitor& v) {
     v.field("current", current);
     v.field("offset", offset);
     v.field("isWinner", isWinner);
+    platform::visitList(v, "keepClear", keepClear);
 }
 
 }  // namespace zenvi::puzzle

@@ -1,4 +1,5 @@
-// PuzzleHard: cuts the drawn picture into pieces at run time, scatters them, carries them and judges the win.
+// PuzzleHard: cuts the drawn picture into pieces at run time, sets them out to wait around it, carries and
+// turns them, and judges the win.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "puzzle/jigsaw_cut.h"
+#include "puzzle/jigsaw_slots.h"
 #include "puzzle/jigsaw_win.h"
 
 namespace zenvi::puzzle {
@@ -38,8 +40,11 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     platform::Ref<platform::SceneObject> current;  // the piece being carried
     platform::Vec3 offset{};                       // piece minus pointer, at pick-up
     static inline bool isWinner = false;           // for the whole process; read by HardTouchrot
+    // What the waiting pieces keep clear of besides the picture: its frame, the controls, the texts. Hidden
+    // objects take no room.
+    std::vector<platform::Ref<platform::SceneObject>> keepClear;
 
-    // Shows the picture, removes the pieces and cuts it again at the end of this frame.
+    // Hides the win screen, shows the picture, removes the pieces and cuts it again at the end of this frame.
     void NewGame();
     // Forgets the pieces and removes them at the end of the frame; they vanish from view at once.
     void Clear();
@@ -47,7 +52,8 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     platform::Routine Generate();
     // The pieces lying strictly nearer than `distance` to their homes.
     std::int32_t CheckPuzzle(float distance) const;
-    // Lifts the piece under the pointer, if the first collider there is one.
+    // Lifts the piece under the pointer, if a press there reaches a collider and it is one; a control in
+    // front takes the press.
     void GetPuzzle();
 
     void visitFields(platform::FieldVisitor& v) override;
@@ -60,13 +66,20 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     platform::Routine NewGameLater();
     void cutPieces(const JigsawCut& cut);
     void makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column);
-    void scatterPieces(const JigsawCut& cut);
+    void setOutPieces(const JigsawCut& cut);
+    WaitingRoom waitingRoom(const JigsawCut& cut);
     void glideHome();
     void releaseCarried();
     void carry();
     std::vector<JigsawPieceState> pieceStates() const;
     bool picturesUpright() const;
     platform::Vec3 pointerWorld() const;
+
+    // The press that lifted the carried piece: where it went down, where the piece lay, and whether the
+    // pointer has kept still enough for a tap so far.
+    platform::Vec2 pressedAt_{};
+    platform::Vec3 liftedFrom_{};
+    bool pressIsTap_ = false;
 };
 
 }  // namespace zenvi::puzzle

@@ -1,5 +1,6 @@
 // Builds the jigsaw scene. The picture is a world sprite drawn one texel to a pixel, so the cut reads it back
-// exactly; the frame's four corner studs are the upright pictures the win test also asks for.
+// exactly; the frame's four corner studs are the upright pictures the win test also asks for. The picture is
+// small enough that all fifteen pieces find a place of their own around it.
 #include "scenes/jigsaw_scene.h"
 
 #include <string>
@@ -23,18 +24,20 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr Vec2 kScreen{1920.0f, 1080.0f};
-constexpr int kPictureWidth = 1000;
-constexpr int kPictureHeight = 600;
+constexpr int kPictureWidth = 900;  // 180-pixel pieces
+constexpr int kPictureHeight = 540;
+constexpr int kTrayBorder = 12;
+constexpr int kStudSize = 44;
 constexpr float kPixelsPerUnit = 108.0f;  // 1080 pixels over the camera's ten units
 
-// Four studs at the picture's corners, drawn behind it: upright from the start, as the win test expects.
+// Four studs on the tray's corners, in front of it: upright from the start, as the win test expects.
 std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, Style& style) {
     std::vector<platform::Ref<SceneObject>> studs;
-    const auto texture = style.iconTexture(Icon::Star, 72);
+    const auto texture = style.iconTexture(Icon::Star, kStudSize);
     for (int i = 0; i < 4; ++i) {
         SceneObject& stud = scene.createObject("Corner" + std::to_string(i + 1));
-        const float x = (i % 2 == 0 ? -0.5f : 0.5f) * (kPictureWidth + 60) / kPixelsPerUnit;
-        const float y = (i < 2 ? 0.5f : -0.5f) * (kPictureHeight + 60) / kPixelsPerUnit;
+        const float x = (i % 2 == 0 ? -0.5f : 0.5f) * (kPictureWidth + 2 * kTrayBorder) / kPixelsPerUnit;
+        const float y = (i < 2 ? 0.5f : -0.5f) * (kPictureHeight + 2 * kTrayBorder) / kPixelsPerUnit;
         stud.transform().setPosition({x, y, 1.0f});
         stud.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(texture, kPixelsPerUnit);
         studs.emplace_back(&stud);
@@ -42,16 +45,33 @@ std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, S
     return studs;
 }
 
+// The win panel below the picture: the words on the left, the buttons on the right, each inside the panel's
+// padding, so the heading never reaches the panel's edge or the buttons.
+namespace win {
+constexpr float kAgainWidth = 340.0f;
+constexpr float kButtonHeight = 120.0f;
+constexpr float kWordsWidth = 760.0f;
+constexpr float kHeight = 190.0f;
+constexpr float kWidth = metrics::panelPadding * 2.0f + kWordsWidth + metrics::spacing * 2.0f + kAgainWidth +
+                         metrics::iconButtonDiameter;
+constexpr Vec2 kCentre{kScreen.x * 0.5f, metrics::margin + kHeight * 0.5f};  // below the tray and its studs
+constexpr float kWordsX = -kWidth * 0.5f + metrics::panelPadding + kWordsWidth * 0.5f;
+constexpr float kAgainX = kWordsX + kWordsWidth * 0.5f + metrics::spacing + kAgainWidth * 0.5f;
+constexpr float kMenuX = kAgainX + kAgainWidth * 0.5f + metrics::spacing + metrics::iconButtonDiameter * 0.5f;
+}  // namespace win
+
 // The win screen: the congratulation, the pack it earned, another cut and the way back.
 SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw) {
     SceneObject& win = canvas.scene().createObject("WInn", &canvas);
-    platform::SceneObject& panel =
-        style.panel(win, "Panel", {kScreen.x * 0.5f, 150.0f}, {1400.0f, 220.0f}).sceneObject();
-    style.label(panel, "Title", {-250.0f, 40.0f}, "Картина собрана!", TextSize::Heading, palette::text);
-    style.label(panel, "Bonus", {-250.0f, -40.0f}, "Набор 8 открыт", TextSize::Body, palette::primaryDark);
-    ButtonParts again = style.button(panel, "Again", {320.0f, 0.0f}, {340.0f, 120.0f}, "Ещё раз");
+    SceneObject& panel = style.panel(win, "Panel", win::kCentre, {win::kWidth, win::kHeight}).sceneObject();
+    style.label(panel, "Title", {win::kWordsX, 34.0f}, "Картина собрана!", TextSize::Heading, palette::text,
+                {win::kWordsWidth, 0.0f});
+    style.label(panel, "Bonus", {win::kWordsX, -44.0f}, "Набор 8 открыт", TextSize::Body, palette::primaryDark,
+                {win::kWordsWidth, 0.0f});
+    ButtonParts again =
+        style.button(panel, "Again", {win::kAgainX, 0.0f}, {win::kAgainWidth, win::kButtonHeight}, "Ещё раз");
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });
-    ButtonParts menu = style.iconButton(panel, "Menu", {580.0f, 0.0f}, Icon::Menu);
+    ButtonParts menu = style.iconButton(panel, "Menu", {win::kMenuX, 0.0f}, Icon::Menu);
     menu.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
     win.addComponent<progress::BonusPack>();
     win.setActive(false);
@@ -71,8 +91,9 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     // The tray shows where the picture goes once it is cut.
     SceneObject& tray = scene.createObject("Tray");
     tray.transform().setPosition({0.0f, 0.0f, 3.0f});
-    tray.addComponent<platform::SpriteRenderer>().sprite =
-        platform::Sprite::of(style.panelTexture(kPictureWidth + 24, kPictureHeight + 24, boardLook()), kPixelsPerUnit);
+    tray.addComponent<platform::SpriteRenderer>().sprite = platform::Sprite::of(
+        style.panelTexture(kPictureWidth + 2 * kTrayBorder, kPictureHeight + 2 * kTrayBorder, boardLook()),
+        kPixelsPerUnit);
 
     SceneObject& picture = scene.createObject("Picture");
     picture.transform().setPosition({0.0f, 0.0f, 2.0f});  // behind the pieces
@@ -88,9 +109,15 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     const ButtonParts back = style.iconButton(canvas, "Back", {110.0f, kScreen.y - 110.0f}, Icon::Back, ButtonKind::Ghost);
     back.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
-    style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f}, "Перетащи кусочки на место, нажми — повернёшь",
-                TextSize::Caption, palette::textOnPrimary);
+    platform::Text& hint =
+        style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f},
+                    "Перетащи кусочки на место, нажми — повернёшь", TextSize::Caption, palette::textOnPrimary);
     jigsaw.WInn = &addWinScreen(canvas, style, engine, jigsaw);
+
+    // The waiting pieces leave the frame, the way back and the hint free, so none hides them or lies under
+    // a button.
+    jigsaw.keepClear = {&tray, back.object, &hint.sceneObject()};
+    jigsaw.keepClear.insert(jigsaw.keepClear.end(), studs.begin(), studs.end());
 }
 
 }  // namespace zenvi::scenes

@@ -1,5 +1,5 @@
-// The jigsaw ("Jigsaw"): a generated picture cut into 5 × 3 pieces at run time, scattered around it; the win
-// screen opens pack 8.
+// The jigsaw ("Jigsaw"): a generated picture cut into 5 × 3 pieces at run time, which wait in slots around it;
+// the win screen opens pack 8.
 #pragma once
 
 #include <string_view>

@@ -168,6 +168,41 @@ def jigsaw_pieces_hold_the_picture(browser, game):
         return {background: at(0.01, 0.5), pieces: arguments[0].map(([u, v]) => at(u, v))};""", centres)
     showing = sum(1 for colour in colours["pieces"] if colour != colours["background"])
     check(showing >= 13, f"the pieces show the picture ({showing} of {len(pieces)} differ from the background)")
+    rects = [p["screenRect"] for p in pieces]
+    apart = all(not overlapping(a, b) for i, a in enumerate(rects) for b in rects[:i])
+    check(apart, "the waiting pieces lie apart, none over another")
+    controls = [game.find(dump, path)["screenRect"] for path in ("Canvas/Back", "Canvas/Hint", "Tray")]
+    check(not any(overlapping(r, c) for r in rects for c in controls),
+          "no waiting piece covers the picture's tray, the way back or the hint")
+    jigsaw_tap_turns_and_drag_carries(browser, game)
+
+
+def overlapping(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def quarter_turns(rotation):
+    return round(2 * math.degrees(math.atan2(rotation[2], rotation[3])) / 90) % 4
+
+
+def jigsaw_tap_turns_and_drag_carries(browser, game):
+    """Through the page's pointer: a tap turns a piece where it lies, a drag carries it without a turn."""
+    path = "PuzzleHard/Puzzle: 0"
+    dump = game.dump()
+    before = game.find(dump, path)
+    x, y, w, h = before["screenRect"]
+    browser.tap(*game.to_page(dump, x + w / 2, y + h / 2))
+    time.sleep(0.5)
+    tapped = game.find(game.dump(), path)
+    check(quarter_turns(tapped["rotation"]) == (quarter_turns(before["rotation"]) + 1) % 4
+          and tapped["position"] == before["position"], "a tap turns a piece where it lies")
+    start = game.to_page(dump, x + w / 2, y + h / 2)
+    end = game.to_page(dump, 960, 540)
+    browser.drag([start, ((start[0] + end[0]) / 2, (start[1] + end[1]) / 2), end])
+    time.sleep(0.5)
+    dragged = game.find(game.dump(), path)
+    check(quarter_turns(dragged["rotation"]) == quarter_turns(tapped["rotation"])
+          and dragged["position"] != tapped["position"], "a drag carries a piece without turning it")
 
 
 def desktop_screens(base, shots):
