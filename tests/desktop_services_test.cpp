@@ -454,6 +454,17 @@ TEST_F(DesktopAnalytics, AFileThatCannotOpenIsOneErrorLineThenQuiet) {
     EXPECT_EQ(countLevel(capture_, LogLevel::Error), 1u);
 }
 
+// The game writes the one error line of a failed check; the file that then cannot open is not a second one.
+TEST_F(DesktopAnalytics, AfterAFailedCheckTheFileThatCannotOpenIsNoSecondErrorLine) {
+    std::ofstream(dir_.path() / "plain") << "a regular file";
+    const auto analytics = make(dir_.path() / "plain" / "events.jsonl");
+    EXPECT_EQ(statusOf(analytics->checkAndFixDependencies()), DependencyStatus::Missing);
+    analytics->enableCollection();
+    analytics->logEvent("Puzzle", {{"type", "Hard"}});
+    EXPECT_EQ(countLevel(capture_, LogLevel::Error), 0u);
+    EXPECT_EQ(countLevel(capture_, LogLevel::Info), 2u) << "why the check failed, and that no event is kept";
+}
+
 TEST_F(DesktopAnalytics, AFailedWriteIsOneErrorLineThenQuiet) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail writes";
     const auto analytics = make("/dev/full");
