@@ -110,6 +110,7 @@ progress::CountPlus& addHint(const PlayBarParts& bar, SceneObject& help, SceneOb
 
 void addPause(const PlayBarParts& bar, const PauseCardParts& card, platform::Engine& engine, progress::CountPlus& hints) {
     auto& pause = bar.root->addComponent<menu::PauseGame>();
+    pause.pauseButton = bar.pause.button;
     SceneObject* const cardRoot = card.root;
     bar.pause.button->addListener([&pause, cardRoot] {
         pause.PauseOn();
@@ -177,6 +178,7 @@ void wireController(puzzle::ProgressController& control, PuzzleKey key, std::vec
     control.keyRecord = puzzle::recordKey(key);
     control.Lockey = puzzle::recordFlag(key);
     control.UnlockID = puzzle::unlockId(key);
+    if (auto* const pause = bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
 }
 
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, SceneObject& puzzle,

@@ -103,6 +103,7 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
     parts.bar.hint.object->setActive(false);  // the showcase puzzles have no hints
     parts.bar.pause.button->interactable = false;  // until the intro hands over
     auto& pause = parts.bar.root->addComponent<menu::PauseGame>();
+    pause.pauseButton = parts.bar.pause.button;
     const PauseCardParts card = addPauseCard(canvas, style, kScreen);
     SceneObject* const cardRoot = card.root;
     parts.bar.pause.button->addListener([&pause, cardRoot] { pause.PauseOn(); cardRoot->setActive(true); });
@@ -146,6 +147,7 @@ void wireShowcase(puzzle::ShowcaseController& control, const ShowcaseParts& part
     control.VideoClip = parts.clip;
     control.button = parts.bar.pause.button;
     control.Puzzle = parts.puzzle;
+    if (auto* const pause = parts.bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
 }
 
 void wireRecord(puzzle::RecordShowcaseController& control, platform::Scene& scene, GameAssets& assets,
