@@ -30,6 +30,9 @@ public:
     virtual void present(const DialogRequest& request) = 0;
 };
 
+// What the player is told when a link could not be opened; the link is put on the clipboard with it.
+DialogRequest linkNotOpenedMessage(std::string_view link);
+
 // The system clipboard, text only.
 class Clipboard {
 public:

@@ -89,11 +89,16 @@ class Game:
                 time.sleep(0.35)  # a turn takes its time; a tap while turning is not lost, but the test waits
 
 
+def set_hidden(browser, hidden):
+    browser.run("const hidden = arguments[0];"
+                "Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});"
+                "document.dispatchEvent(new Event('visibilitychange'));", hidden)
+
+
 def hidden_page_stops(browser, game):
     """A hidden page runs no game time; shown again, it goes on from where it stood."""
     def hide(hidden):
-        browser.run("Object.defineProperty(document, 'hidden', {configurable: true, get: () => arguments[0]});"
-                    "document.dispatchEvent(new Event('visibilitychange'));", hidden)
+        set_hidden(browser, hidden)
     hide(True)
     time.sleep(0.3)
     before = game.dump()["time"]
@@ -129,6 +134,14 @@ def landscape_scene_turned_on_phone(browser, game, base, shots):
         browser.tap(*game.to_page(dump, x + w / 2, y + h / 2))
         time.sleep(0.8)
         check(game.find(game.dump(), "Puzzle/Tile1")["rotation"] != before, "a tap where the turned tile shows turns it")
+    set_hidden(browser, True)
+    time.sleep(0.3)
+    set_hidden(browser, False)
+    time.sleep(0.5)
+    check(game.shown(game.dump(), "Canvas/PauseMenu"), "back on the page, the running puzzle shows its pause card")
+    game.tap_object("Canvas/PauseMenu/Panel/ResumeButton")
+    time.sleep(0.5)
+    check(not game.shown(game.dump(), "Canvas/PauseMenu"), "and the player resumes from it")
 
 
 def page_left_sends_quit(browser, game):

@@ -52,7 +52,7 @@ WebGame::WebGame(const WebOptions& options) {
     setup.services.rewardedVideo = std::move(videos);
     setup.services.shareSheet = std::make_unique<web::WebShareSheet>(
         log_, [&canvas] { return canvas.captureScreen(); }, *clipboard_, dialogs_);
-    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_);
+    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_, *clipboard_, dialogs_);
     setup.services.reachability = std::make_unique<web::WebReachability>();
     setup.services.analytics = std::make_unique<web::ConsoleAnalytics>(log_, options.analytics);
     engine_ = std::make_unique<platform::Engine>(std::move(setup));

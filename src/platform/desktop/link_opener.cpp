@@ -14,13 +14,6 @@ void refuse(Log& log, std::string_view link) {
 
 }  // namespace
 
-DialogRequest linkNotOpenedMessage(std::string_view link) {
-    return {"Не открылось",
-            "Браузер не откликнулся. Ссылка скопирована в буфер обмена: вставьте её в адресную строку.\n" +
-                std::string(link),
-            "Хорошо", {}, {}};
-}
-
 SystemLinkOpener::SystemLinkOpener(Log& log, Clipboard& clipboard, DialogPresenter& dialogs, std::string program)
     : log_(log), clipboard_(clipboard), dialogs_(dialogs), program_(std::move(program)) {}
 
@@ -72,7 +65,7 @@ void SystemLinkOpener::tellFailure(const Target& target) {
         dialogs_.present(linkNotOpenedMessage(target.text));
         return;
     }
-    dialogs_.present({"Не открылось", "Папку открыть не получилось. Она здесь:\n" + target.text, "Хорошо", {}, {}});
+    dialogs_.present({"Не открылось", "Папку открыть не получилось. Она здесь:\n" + target.text, "Хорошо"});
 }
 
 // One collection a frame while anything runs: a finished opener is never left a zombie for long.

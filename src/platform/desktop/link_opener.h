@@ -65,7 +65,4 @@ private:
     Log& log_;
 };
 
-// The message shown when the desktop could not open a link; the link is on the clipboard by then.
-DialogRequest linkNotOpenedMessage(std::string_view link);
-
 }  // namespace zenvi::platform::desktop
