@@ -10,23 +10,34 @@ namespace {
 
 using Measure = std::function<int(std::string_view)>;
 
+constexpr std::size_t kLongestExtension = 6;  // the dot included: ".png", ".jpeg", ".jsonl"
+
 bool fits(std::string_view text, float maxWidth, const Measure& measure) {
     return static_cast<float>(measure(text)) <= maxWidth;
 }
 
-// A piece of a line; a space goes before it when it starts a word.
+// A piece of a line; a space goes before it when it starts a word. A name too long for any line starts
+// one of its own, so that it reads in as few parts as it can.
 struct Piece {
     std::string text;
     bool startsWord = false;
+    bool startsLine = false;
 };
 
-// A piece with no "/" that is too wide, character by character, for the lines to take as many as fit.
+// A piece with no "/" that is too wide, character by character for the lines to take as many as fit; a
+// short extension at its end (".png") stays in one piece, so it is never split from itself.
 void splitByCharacters(std::string_view text, std::vector<Piece>& out) {
-    for (std::size_t at = 0; at < text.size();) {
+    const std::size_t dot = text.rfind('.');
+    const bool extension = dot != std::string_view::npos && dot > 0 && text.size() - dot <= kLongestExtension;
+    const std::size_t end = extension ? dot : text.size();
+    const std::size_t first = out.size();
+    for (std::size_t at = 0; at < end;) {
         const std::size_t length = decodeUtf8(text, at).length;
         out.push_back({std::string(text.substr(at, length)), false});
         at += length;
     }
+    if (extension) out.push_back({std::string(text.substr(dot)), false});
+    if (out.size() > first) out[first].startsLine = true;
 }
 
 // One word as pieces: whole when it fits, else cut after each "/", the still too wide parts by characters.
@@ -65,7 +76,7 @@ void wrapParagraph(std::string_view paragraph, float maxWidth, const Measure& me
     bool lineStarted = false;
     for (const Piece& piece : pieces) {
         const std::string joined = line + (lineStarted && piece.startsWord ? " " : "") + piece.text;
-        if (lineStarted && !fits(joined, maxWidth, measure)) {
+        if (lineStarted && (piece.startsLine || !fits(joined, maxWidth, measure))) {
             out += line + "\n";
             line = piece.text;
         } else {
