@@ -33,5 +33,46 @@ TEST(CanvasLayoutTest, PagePointsLandOnTheDesignScreenWithYUp) {
     EXPECT_EQ(pageToDesign({640, 400}, layout, design), (Vec2{540, 960}));  // the middle
 }
 
+TEST(CanvasLayoutTest, ALandscapeSceneInAPortraitWindowIsTurnedToFillItsLength) {
+    struct Case {
+        const char* name;
+        Vec2 window, design;
+        bool mayTurn;
+        CanvasLayout expected;
+    };
+    const Case cases[] = {
+        // The phone held upright: the 1920 × 1080 scene lies along the 844 CSS pixels, 693 × 390 before the turn.
+        {"a landscape scene on a portrait phone", {390, 844}, {1920, 1080}, true, {-152, 227, 693, 390, 693, 390, true}},
+        {"without leave to turn it stays a strip", {390, 844}, {1920, 1080}, false, {0, 312, 390, 219, 390, 219, false}},
+        {"a portrait scene is never turned", {390, 844}, {1080, 1920}, true, {0, 75, 390, 693, 390, 693, false}},
+        {"a landscape window needs no turn", {844, 390}, {1920, 1080}, true, {75, 0, 693, 390, 693, 390, false}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitCanvas(c.window, c.design, 1.0f, c.mayTurn), c.expected) << c.name;
+}
+
+TEST(CanvasLayoutTest, OnATurnedCanvasPagePointsLandWhereTheTurnedSceneShowsThem) {
+    const Vec2 design{1920, 1080};
+    const CanvasLayout layout = fitCanvas({390, 844}, design, 1.0f, true);
+    ASSERT_TRUE(layout.turned);
+    // Turned a quarter clockwise: the scene's top edge lies along the page's right, its left edge along the top.
+    struct Case {
+        const char* name;
+        Vec2 page;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"the page's top right is the scene's top left", {390, 75.5f}, {0, 1080}},
+        {"the page's bottom left is the scene's bottom right", {0, 768.5f}, {1920, 0}},
+        {"the page's top left is the scene's bottom left", {0, 75.5f}, {0, 0}},
+        {"the page's bottom right is the scene's top right", {390, 768.5f}, {1920, 1080}},
+        {"the middle stays the middle", {195, 422}, {960, 540}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 at = pageToDesign(c.page, layout, design);
+        EXPECT_NEAR(at.x, c.expected.x, 3.0f) << c.name;
+        EXPECT_NEAR(at.y, c.expected.y, 3.0f) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::platform::web

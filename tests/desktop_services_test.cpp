@@ -17,6 +17,8 @@
 #include "platform/desktop/jsonl_analytics.h"
 #include "platform/desktop/link_opener.h"
 #include "platform/desktop/network_reachability.h"
+#include "platform/dialogs.h"
+#include "platform/main_thread.h"
 #include "platform/log.h"
 #include "platform/log_text.h"
 #include "temp_dir.h"
@@ -64,6 +66,13 @@ std::size_t countLevel(const LogCapture& capture, LogLevel level) {
 }
 
 // ---- Links ------------------------------------------------------------------------------------
+
+// What an opener tells the player: the dialogs it shows and the clipboard it fills.
+struct PlayerSees final : DialogPresenter {
+    void present(const DialogRequest& request) override { shown.push_back(request); }
+    std::vector<DialogRequest> shown;
+    MemoryClipboard clipboard;
+};
 
 TEST(DesktopLinks, OnlyWebLinksWithAHostAndNothingHiddenAreOpenable) {
     struct Case {
@@ -150,7 +159,8 @@ TEST(DesktopLinks, SystemOpenerPassesTheLinkAsOneUnchangedArgument) {
     Log log;
     const LogCapture capture(log);
     RecordingProgram recorder;
-    SystemLinkOpener opener(log, recorder.program());
+    PlayerSees sees;
+    SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
     // Each of these would be taken apart, run or unquoted by a shell.
     for (const std::string link : {"https://example.com/a;b", "https://example.com/$(id)`id`",
                                    "https://example.com/'single'\"double\"", "https://x/a&b|c>d<e*"}) {
@@ -167,7 +177,8 @@ TEST(DesktopLinks, TheProgramGetsQuietStandardStreams) {
     if (!fs::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to look at the streams";
     Log log;
     RecordingProgram recorder;
-    SystemLinkOpener opener(log, recorder.program());
+    PlayerSees sees;
+    SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
     opener.open("https://example.com");
     ASSERT_FALSE(recorder.awaitArguments().empty());
     EXPECT_EQ(recorder.streams(), "/dev/null\n/dev/null\n/dev/null\n");
@@ -177,7 +188,8 @@ TEST(DesktopLinks, SystemOpenerRefusesABadLinkWithOneEscapedErrorLineAndStartsNo
     Log log;
     const LogCapture capture(log);
     RecordingProgram recorder;
-    SystemLinkOpener opener(log, recorder.program());
+    PlayerSees sees;
+    SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
     opener.open("file:///etc/passwd\n[info] forged");
     EXPECT_EQ(opener.reapFinished(), 0u);
     ASSERT_EQ(capture.lines().size(), 1u);
@@ -188,11 +200,123 @@ TEST(DesktopLinks, SystemOpenerRefusesABadLinkWithOneEscapedErrorLineAndStartsNo
 TEST(DesktopLinks, AProgramThatCannotStartIsOneErrorLine) {
     Log log;
     const LogCapture capture(log);
-    SystemLinkOpener opener(log, "/nonexistent/zenvi-open");
+    PlayerSees sees;
+    SystemLinkOpener opener(log, sees.clipboard, sees, "/nonexistent/zenvi-open");
     opener.open("https://example.com");
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
     EXPECT_THAT(capture.lines()[0].text, HasSubstr("https://example.com"));
+}
+
+// A stand-in for the desktop's opener: notes its process id, then ends with the given exit status.
+class FakeOpener {
+public:
+    explicit FakeOpener(int exitStatus) : program_(dir_.path() / "fake-open"), pidFile_(dir_.path() / "pid") {
+        std::ofstream(program_) << "#!/bin/sh\necho $$ > '" << pidFile_.string() << ".part'\n"
+                                << "mv '" << pidFile_.string() << ".part' '" << pidFile_.string() << "'\n"
+                                << "exit " << exitStatus << "\n";
+        fs::permissions(program_, fs::perms::owner_all);
+    }
+    std::string program() const { return program_.string(); }
+    // The id of the run, once it has started; 0 when it never did.
+    pid_t awaitPid() const {
+        if (!eventually([&] { return fs::exists(pidFile_); })) return 0;
+        return static_cast<pid_t>(std::stol(readFile(pidFile_)));
+    }
+
+private:
+    TempDir dir_;
+    fs::path program_;
+    fs::path pidFile_;
+};
+
+// A process that has ended and not been collected is still listed, in state Z.
+bool processListed(pid_t pid) { return fs::exists("/proc/" + std::to_string(pid)); }
+
+// Frames go by (the engine drains its queue once a frame) until the condition holds.
+bool eventuallyAcrossFrames(MainThreadQueue& frames, const std::function<bool()>& condition) {
+    return eventually([&] {
+        frames.drain();
+        return condition();
+    });
+}
+
+TEST(DesktopLinks, AnOpenerThatEndsIsCollectedAtTheNextFramesWithoutAnotherOpen) {
+    if (!fs::exists("/proc/self")) GTEST_SKIP() << "no /proc to look for zombies";
+    Log log;
+    PlayerSees sees;
+    MainThreadQueue frames;
+    FakeOpener fake(0);
+    SystemLinkOpener opener(log, sees.clipboard, sees, fake.program());
+    opener.attachMainThread(frames);
+    opener.open("https://example.com/rate");
+    const pid_t pid = fake.awaitPid();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(eventuallyAcrossFrames(frames, [&] { return !processListed(pid); })) << "left a zombie";
+    EXPECT_TRUE(sees.shown.empty());
+    EXPECT_EQ(sees.clipboard.text(), "");
+}
+
+TEST(DesktopLinks, WhenNothingOpensThePlayerIsToldAndGetsTheLinkOnTheClipboard) {
+    const std::string link = "https://example.com/store?id=zenvi";
+    struct Case {
+        const char* name;
+        int exitStatus;   // of the fake opener
+        bool starts;      // false: a program that is not there
+        bool failure;
+    };
+    const std::vector<Case> cases = {
+        {"the opener succeeds", 0, true, false},
+        {"the opener finds no browser", 3, true, true},
+        {"the opener fails otherwise", 1, true, true},
+        {"no opener is installed", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        PlayerSees sees;
+        MainThreadQueue frames;
+        FakeOpener fake(c.exitStatus);
+        SystemLinkOpener opener(log, sees.clipboard, sees, c.starts ? fake.program() : "/nonexistent/zenvi-open");
+        opener.attachMainThread(frames);
+        opener.open(link);
+        if (c.starts) {
+            ASSERT_GT(fake.awaitPid(), 0);
+        }
+        EXPECT_TRUE(eventuallyAcrossFrames(frames, [&] { return opener.reapFinished() == 0; }));
+        if (!c.failure) {
+            EXPECT_TRUE(sees.shown.empty());
+            EXPECT_EQ(sees.clipboard.text(), "");
+            continue;
+        }
+        ASSERT_EQ(sees.shown.size(), 1u);
+        EXPECT_EQ(sees.shown[0], linkNotOpenedMessage(link));
+        EXPECT_THAT(sees.shown[0].message, HasSubstr("буфер обмена"));
+        EXPECT_THAT(sees.shown[0].message, HasSubstr(link));
+        EXPECT_EQ(sees.clipboard.text(), link);
+    }
+}
+
+TEST(DesktopLinks, AFolderOpensAsOneArgumentAndAFailureNamesItWithoutTouchingTheClipboard) {
+    Log log;
+    PlayerSees sees;
+    MainThreadQueue frames;
+    RecordingProgram recorder;
+    const std::string folder = "/home/player/Картинки/Zenvi Puzzles";
+    {
+        SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
+        opener.openFolder(folder);
+        EXPECT_EQ(recorder.awaitArguments(), "1\n" + folder + "\n");
+    }
+    FakeOpener failing(4);
+    SystemLinkOpener opener(log, sees.clipboard, sees, failing.program());
+    opener.attachMainThread(frames);
+    opener.openFolder(folder);
+    ASSERT_GT(failing.awaitPid(), 0);
+    EXPECT_TRUE(eventuallyAcrossFrames(frames, [&] { return !sees.shown.empty(); }));
+    ASSERT_EQ(sees.shown.size(), 1u);
+    EXPECT_THAT(sees.shown[0].message, HasSubstr(folder));
+    EXPECT_EQ(sees.clipboard.text(), "");
 }
 
 TEST(DesktopLinks, HeadlessOpenerOnlyLogs) {
@@ -452,6 +576,17 @@ TEST_F(DesktopAnalytics, AFileThatCannotOpenIsOneErrorLineThenQuiet) {
     analytics->enableCollection();
     for (int i = 0; i < 3; ++i) analytics->logEvent("Puzzle", {{"type", "Hard"}});
     EXPECT_EQ(countLevel(capture_, LogLevel::Error), 1u);
+}
+
+// The game writes the one error line of a failed check; the file that then cannot open is not a second one.
+TEST_F(DesktopAnalytics, AfterAFailedCheckTheFileThatCannotOpenIsNoSecondErrorLine) {
+    std::ofstream(dir_.path() / "plain") << "a regular file";
+    const auto analytics = make(dir_.path() / "plain" / "events.jsonl");
+    EXPECT_EQ(statusOf(analytics->checkAndFixDependencies()), DependencyStatus::Missing);
+    analytics->enableCollection();
+    analytics->logEvent("Puzzle", {{"type", "Hard"}});
+    EXPECT_EQ(countLevel(capture_, LogLevel::Error), 0u);
+    EXPECT_EQ(countLevel(capture_, LogLevel::Info), 2u) << "why the check failed, and that no event is kept";
 }
 
 TEST_F(DesktopAnalytics, AFailedWriteIsOneErrorLineThenQuiet) {

@@ -228,5 +228,41 @@ TEST_F(DesktopShare, AlertsArePresentedAsGivenAndLogged) {
     EXPECT_TRUE(capture_.contains("Alert: Please save a screenshot first."));
 }
 
+// The messages about a saved picture offer its folder, opened through the desktop's opener; others do not.
+TEST_F(DesktopShare, MessagesAboutASavedPictureOfferToOpenItsFolder) {
+    std::vector<fs::path> opened;
+    DesktopShareSheet sheet(log_, folder_, smallFrame, clipboard_, dialogs_, [] { return "20261223-040506"; },
+                            [&opened](const fs::path& folder) { opened.push_back(folder); });
+    const std::string path = sheet.captureScreen("Zenvi_Puzzles");
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        bool offersFolder;
+    };
+    const std::vector<Case> cases = {
+        {"the saved alert", [&] { sheet.showAlert("Alert", "A new screenshot was saved at " + path, "OK"); }, true},
+        {"sharing the picture", [&] { sheet.shareImage(path, "#Zenvi_Puzzles", ""); }, true},
+        {"an alert about something else", [&] { sheet.showAlert("Alert", "Please save a screenshot first.", "OK"); },
+         false},
+        {"a shared text", [&] { sheet.shareText("Здесь должен быть ваш текст!", ""); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.shown.clear();
+        opened.clear();
+        c.show();
+        ASSERT_EQ(dialogs_.shown.size(), 1u);
+        const DialogRequest& shown = dialogs_.shown[0];
+        EXPECT_EQ(shown.actionLabel, c.offersFolder ? "Открыть папку" : "");
+        EXPECT_EQ(static_cast<bool>(shown.action), c.offersFolder);
+        if (shown.action) shown.action();
+        EXPECT_EQ(opened, c.offersFolder ? std::vector<fs::path>{folder_} : std::vector<fs::path>{});
+    }
+    dialogs_.shown.clear();
+    sheet_.captureScreen("Shot");
+    sheet_.showAlert("Alert", "A new screenshot was saved at " + inFolder("Shot-20261223-040506.png").string(), "OK");
+    EXPECT_EQ(dialogs_.shown.at(0).actionLabel, "") << "without an opener there is nothing to offer";
+}
+
 }  // namespace
 }  // namespace zenvi::platform::desktop

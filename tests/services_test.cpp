@@ -184,5 +184,29 @@ TEST_F(ServicesTest, ShareSheetRecordsEveryCallInOrder) {
                             ShareCall{ShareAction::Alert, {"Oops", "No network", "OK"}}));
 }
 
+// Listeners hear each change of focus once, in the order they subscribed; one may cancel another meanwhile.
+TEST(FocusNotifierTest, EachChangeIsHeardOnceInOrderAndARepeatIsNot) {
+    using platform::FocusChange;
+    platform::FocusNotifier focus;
+    std::vector<std::string> heard;
+    platform::SubscriptionToken second;
+    const auto first = focus.subscribe([&](FocusChange change) {
+        heard.push_back(change == FocusChange::Lost ? "first lost" : "first back");
+        if (change == FocusChange::Regained) focus.unsubscribe(second);  // the second is not called after this
+    });
+    second = focus.subscribe([&](FocusChange change) {
+        heard.push_back(change == FocusChange::Lost ? "second lost" : "second back");
+    });
+    EXPECT_TRUE(focus.focused());
+    focus.deliver(FocusChange::Regained);  // already focused: nothing to tell
+    focus.deliver(FocusChange::Lost);
+    focus.deliver(FocusChange::Lost);      // minimised while already out of focus
+    EXPECT_FALSE(focus.focused());
+    focus.deliver(FocusChange::Regained);
+    focus.unsubscribe(first);
+    focus.deliver(FocusChange::Lost);
+    EXPECT_THAT(heard, ElementsAre("first lost", "second lost", "first back"));
+}
+
 }  // namespace
 }  // namespace zenvi::testing

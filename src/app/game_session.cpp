@@ -28,11 +28,6 @@ std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
     return fonts;
 }
 
-std::unique_ptr<platform::LinkOpener> linkOpener(bool headless, platform::Log& log) {
-    if (headless) return std::make_unique<platform::desktop::LoggingLinkOpener>(log);
-    return std::make_unique<platform::desktop::SystemLinkOpener>(log);
-}
-
 }  // namespace
 
 void GameSession::addDesktopServices(const SessionSettings& settings, platform::Services& services) {
@@ -43,10 +38,18 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
     } else {
         clipboard_ = std::make_unique<platform::sdl::SdlClipboard>(appLog_);
     }
+    desktop::DesktopShareSheet::FolderOpener openFolder;
+    if (settings.headless) {
+        services.linkOpener = std::make_unique<desktop::LoggingLinkOpener>(appLog_);
+    } else {
+        auto opener = std::make_unique<desktop::SystemLinkOpener>(appLog_, *clipboard_, *dialogs_);
+        openFolder = [&system = *opener](const std::filesystem::path& folder) { system.openFolder(folder); };
+        services.linkOpener = std::move(opener);
+    }
     services.shareSheet = std::make_unique<desktop::DesktopShareSheet>(
         appLog_, desktop::screenshotFolder(desktop::picturesFolderInputsFromEnvironment()),
-        [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &platform::screenshotTimestampNow);
-    services.linkOpener = linkOpener(settings.headless, appLog_);
+        [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &platform::screenshotTimestampNow,
+        std::move(openFolder));
     services.reachability = std::make_unique<desktop::InterfaceReachability>();
     // Without a data folder there is nowhere of the player's to write events.
     const bool collect = settings.player.analytics && !settings.dataDir.empty();

@@ -137,10 +137,12 @@ int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const Ru
     Clock::time_point deadline = last;
     bool first = true;
     while (true) {
-        if (window.pumpEvents(engine.input()).quitRequested) {
+        const platform::sdl::WindowEvents events = window.pumpEvents(engine.input());
+        if (events.quitRequested) {
             engine.quit();
             break;
         }
+        if (events.focus) engine.services().focus.deliver(*events.focus);
         if (!control.beforeFrame()) break;
         const Clock::time_point now = Clock::now();
         // A stall (a dragged window, a suspended process) counts as one long frame, not a jump.

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/services.h"
+#include "platform/widgets.h"
 
 namespace zenvi::menu {
 
@@ -17,13 +19,24 @@ public:
     static constexpr std::string_view kClassName = "PauseGame";
     using ComponentOf::ComponentOf;
 
+    // Set by the scene, for a game that pauses itself when the player turns away: the pause button,
+    // pressed for the player then, and the puzzle controller, enabled while its clock runs.
+    platform::Ref<platform::Button> pauseButton;
+    platform::Ref<platform::Component> clock;
+
     // Bound to the pause and resume buttons.
     void PauseOn();
     void PauseOff();
 
 protected:
     // The time scale outlives the scene, so a scene left while paused must not stay paused.
-    void onStart() override { PauseOff(); }
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void onFocusLost();
+
+    platform::SubscriptionToken focusToken_;
 };
 
 }  // namespace zenvi::menu

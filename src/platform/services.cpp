@@ -129,7 +129,34 @@ void Services::attach(MainThreadQueue& mainThread) {
     if (!reachability) reachability = std::make_unique<FakeReachability>();
     if (!analytics) analytics = std::make_unique<FakeAnalytics>();
     rewardedVideo->attachMainThread(mainThread);
+    linkOpener->attachMainThread(mainThread);
     analytics->attachMainThread(mainThread);
+}
+
+SubscriptionToken FocusNotifier::subscribe(Handler handler) {
+    const SubscriptionToken token{++lastId_};
+    handlers_.push_back({token, std::move(handler)});
+    return token;
+}
+
+void FocusNotifier::unsubscribe(SubscriptionToken token) {
+    std::erase_if(handlers_, [token](const Entry& entry) { return entry.token == token; });
+}
+
+void FocusNotifier::deliver(FocusChange change) {
+    if (change == FocusChange::Lost && !focused_) return;
+    if (change == FocusChange::Regained && focused_) return;
+    focused_ = change == FocusChange::Regained;
+    // A handler may subscribe or cancel others while it runs: each is looked up again before its turn.
+    std::vector<SubscriptionToken> due;
+    for (const Entry& entry : handlers_) due.push_back(entry.token);
+    for (const SubscriptionToken token : due) {
+        const auto found = std::find_if(handlers_.begin(), handlers_.end(),
+                                        [token](const Entry& entry) { return entry.token == token; });
+        if (found == handlers_.end()) continue;
+        const Handler handler = found->handler;
+        handler(change);
+    }
 }
 
 }  // namespace zenvi::platform

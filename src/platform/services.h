@@ -97,6 +97,8 @@ class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
 
+    // Receives the engine's queue, for an implementation that follows up on what it started.
+    virtual void attachMainThread(MainThreadQueue&) {}
     // Opens the link; a link the system cannot open is the implementation's log line, never a crash.
     virtual void open(std::string_view link) = 0;
 };
@@ -205,6 +207,37 @@ struct StoreLinks {
     std::string makerPage;
 };
 
+// ---- Focus ------------------------------------------------------------------------------------
+
+// The player turned away from the game (the window lost the focus or was hidden, the page was hidden)
+// or came back to it.
+enum class FocusChange { Lost, Regained };
+
+// Tells whoever listens when the game loses and regains the player's attention. The backend delivers on
+// the main thread, between frames; a repeat of the current state is not delivered again.
+class FocusNotifier {
+public:
+    using Handler = std::function<void(FocusChange)>;
+
+    // Adds a handler; the token cancels it.
+    SubscriptionToken subscribe(Handler handler);
+    // Cancels a subscription; an unknown token is ignored.
+    void unsubscribe(SubscriptionToken token);
+    // Called by the backend when the focus changes.
+    void deliver(FocusChange change);
+    // Whether the game has the player's attention, as last delivered.
+    bool focused() const { return focused_; }
+
+private:
+    struct Entry {
+        SubscriptionToken token;
+        Handler handler;
+    };
+    std::vector<Entry> handlers_;
+    std::uint64_t lastId_ = 0;
+    bool focused_ = true;
+};
+
 // ---- The set --------------------------------------------------------------------------------
 
 // Every outside service the engine offers. A default-built set holds the fakes; a backend replaces
@@ -218,6 +251,7 @@ struct Services {
     std::unique_ptr<Reachability> reachability;
     std::unique_ptr<Analytics> analytics;
     StoreLinks storeLinks;
+    FocusNotifier focus;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

@@ -16,6 +16,8 @@ inline constexpr int kDialogSortingOrder = 1100;
 // The name of the dialog's root object in the scene, and of its dismiss control below it.
 inline constexpr std::string_view kDialogObjectName = "SystemDialog";
 inline constexpr std::string_view kDialogDismissName = "Dismiss";
+// The second control, there when the message offers something to do (open the folder of a picture).
+inline constexpr std::string_view kDialogActionName = "Action";
 
 // Needs the engine and the game's style: attach() them once both exist; until then a message is only logged.
 // A new message replaces one still shown. The dialog goes with its scene.

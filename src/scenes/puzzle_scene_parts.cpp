@@ -155,6 +155,7 @@ BoardSpot boardSpotOf(GameAssets& assets, PuzzleKey key, int tilePixels, float d
 
 void wirePauseAndBack(const PlayBarParts& bar, const PauseCardParts& card, WaysOut ways) {
     auto& pause = bar.root->addComponent<menu::PauseGame>();
+    pause.pauseButton = bar.pause.button;
     SceneObject* const cardRoot = card.root;
     bar.pause.button->addListener([&pause, cardRoot] {
         pause.PauseOn();
@@ -208,6 +209,7 @@ void wireController(puzzle::ProgressController& control, PuzzleKey key, std::vec
     control.keyRecord = puzzle::recordKey(key);
     control.Lockey = puzzle::recordFlag(key);
     control.UnlockID = puzzle::unlockId(key);
+    if (auto* const pause = bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
 }
 
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, SceneObject& puzzle,

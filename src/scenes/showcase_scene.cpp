@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/pause_game.h"
 #include "menu/screen_orientation.h"
 #include "platform/animation.h"
 #include "platform/audio_source.h"
@@ -147,6 +148,7 @@ void wireShowcase(puzzle::ShowcaseController& control, const ShowcaseParts& part
     control.VideoClip = parts.clip;
     control.button = parts.bar.pause.button;
     control.Puzzle = parts.puzzle;
+    if (auto* const pause = parts.bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
 }
 
 void wireRecord(puzzle::RecordShowcaseController& control, platform::Scene& scene, GameAssets& assets,

@@ -54,11 +54,21 @@ class Game:
         found = self.find(dump, path)
         return bool(found and found["activeInHierarchy"])
 
+    def turned(self):
+        return "rotate" in self.browser.run("return document.getElementById('zenvi').style.transform;")
+
     def to_page(self, dump, x, y):
-        rect = self.browser.run("const r = document.getElementById('zenvi').getBoundingClientRect();"
-                                "return [r.left, r.top, r.width, r.height];")
+        left, top, w, h, box_w, box_h, turned = self.browser.run(
+            "const c = document.getElementById('zenvi'); const r = c.getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, parseFloat(c.style.width), parseFloat(c.style.height),"
+            " c.style.transform.includes('rotate')];")
         width, height = dump["screen"]["width"], dump["screen"]["height"]
-        return rect[0] + x / width * rect[2], rect[1] + (1 - y / height) * rect[3]
+        if not turned:
+            return left + x / width * w, top + (1 - y / height) * h
+        # A quarter turn clockwise about the centre: the scene's top edge lies along the page's right.
+        u, v = x / width * box_w, (1 - y / height) * box_h
+        cx, cy = left + w / 2, top + h / 2
+        return cx - (v - box_h / 2), cy + (u - box_w / 2)
 
     def tap_object(self, path):
         dump = self.dump()
@@ -79,11 +89,16 @@ class Game:
                 time.sleep(0.35)  # a turn takes its time; a tap while turning is not lost, but the test waits
 
 
+def set_hidden(browser, hidden):
+    browser.run("const hidden = arguments[0];"
+                "Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});"
+                "document.dispatchEvent(new Event('visibilitychange'));", hidden)
+
+
 def hidden_page_stops(browser, game):
     """A hidden page runs no game time; shown again, it goes on from where it stood."""
     def hide(hidden):
-        browser.run("Object.defineProperty(document, 'hidden', {configurable: true, get: () => arguments[0]});"
-                    "document.dispatchEvent(new Event('visibilitychange'));", hidden)
+        set_hidden(browser, hidden)
     hide(True)
     time.sleep(0.3)
     before = game.dump()["time"]
@@ -93,6 +108,51 @@ def hidden_page_stops(browser, game):
     time.sleep(1.0)
     after = game.dump()["time"]
     check(before < after < before + 1.5, f"shown again, the game goes on ({before:.2f} s, then {after:.2f} s)")
+
+
+def landscape_scene_turned_on_phone(browser, game, base, shots):
+    """A landscape scene on a portrait phone is turned to fill the screen's length, says to turn the phone, and
+    takes taps where the turned tiles show; the page around it has the scene's colour, not black."""
+    browser.go(base + "?seed=7&videos=off&scene=2-1x6")
+    game.wait_scene("2-1x6")
+    time.sleep(0.5)
+    check(game.turned(), "the landscape scene is turned on the portrait phone")
+    check(browser.run("return document.getElementById('turn-hint').classList.contains('shown');"),
+          "the page says to turn the phone")
+    rect = browser.run("const r = document.getElementById('zenvi').getBoundingClientRect(); return [r.width, r.height];")
+    check(rect[0] >= PHONE[0] - 1 and rect[1] >= 0.8 * PHONE[1],
+          f"the turned scene fills the screen's width and most of its height ({rect[0]:.0f} x {rect[1]:.0f})")
+    surround = browser.run("return getComputedStyle(document.body).backgroundColor;")
+    check(surround not in ("rgb(0, 0, 0)", "rgb(7, 13, 18)"), f"the page around it has the scene's colour ({surround})")
+    time.sleep(4.5)  # the help, then the scrambled tiles; the hint has faded
+    browser.screenshot(shots / "web-phone-landscape.png")
+    dump = game.dump()
+    tile = game.find(dump, "Puzzle/Tile1")
+    if check(tile is not None, "the 6x3 puzzle has its first tile"):
+        before = tile["rotation"]
+        x, y, w, h = tile["screenRect"]
+        browser.tap(*game.to_page(dump, x + w / 2, y + h / 2))
+        time.sleep(0.8)
+        check(game.find(game.dump(), "Puzzle/Tile1")["rotation"] != before, "a tap where the turned tile shows turns it")
+    set_hidden(browser, True)
+    time.sleep(0.3)
+    set_hidden(browser, False)
+    time.sleep(0.5)
+    check(game.shown(game.dump(), "Canvas/PauseMenu"), "back on the page, the running puzzle shows its pause card")
+    game.tap_object("Canvas/PauseMenu/Panel/ResumeButton")
+    time.sleep(0.5)
+    check(not game.shown(game.dump(), "Canvas/PauseMenu"), "and the player resumes from it")
+
+
+def page_left_sends_quit(browser, game):
+    """Leaving the page is the application's quit: the menu scene stores its menu choice as a new run wants it."""
+    if not game.shown(game.dump(), "Canvas/SelectMenu"):
+        game.tap_object("Canvas/MainMenu/Play")
+        time.sleep(0.6)
+    check(local_value(browser, "MenuScreen") == "i:1", "the selection menu is the stored menu choice")
+    browser.run("window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));")
+    time.sleep(0.3)
+    check(local_value(browser, "MenuScreen") == "i:0", "pagehide sends the quit notification: the choice is reset")
 
 
 def local_value(browser, key):
@@ -143,6 +203,11 @@ def play_on_phone(base, shots):
         dump = game.dump()
         check(not game.shown(dump, "Canvas/LevelSelectEasy/Level2/Lock"), "after a reload level 2 stays open")
         check(game.shown(dump, "Canvas/LevelSelectEasy/Level3/Lock"), "and level 3 is still locked")
+        landscape_scene_turned_on_phone(browser, game, base, shots)
+        browser.go(base + "?seed=7&videos=off")
+        game.wait_scene("StartGame", timeout=90)
+        time.sleep(1.0)
+        page_left_sends_quit(browser, game)
     finally:
         errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
         check(not errors, "no errors in the console" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))

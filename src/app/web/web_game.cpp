@@ -52,7 +52,7 @@ WebGame::WebGame(const WebOptions& options) {
     setup.services.rewardedVideo = std::move(videos);
     setup.services.shareSheet = std::make_unique<web::WebShareSheet>(
         log_, [&canvas] { return canvas.captureScreen(); }, *clipboard_, dialogs_);
-    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_);
+    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_, *clipboard_, dialogs_);
     setup.services.reachability = std::make_unique<web::WebReachability>();
     setup.services.analytics = std::make_unique<web::ConsoleAnalytics>(log_, options.analytics);
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
@@ -79,6 +79,7 @@ void WebGame::frame(double nowMs) {
     if (!visible) return;
     const platform::Vec2 design{static_cast<float>(engine_->screen().width()), static_cast<float>(engine_->screen().height())};
     page_.fit(design);
+    page_.paintSurround(engine_->camera().backgroundColor);
     page_.deliverPointer(engine_->input(), design);
     const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
     lastMs_ = nowMs;
@@ -87,6 +88,12 @@ void WebGame::frame(double nowMs) {
     stepTimes_.push_back(emscripten_get_now() - before);
     if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
 }
+
+void WebGame::visibilityChanged(bool visible) {
+    engine_->services().focus.deliver(visible ? platform::FocusChange::Regained : platform::FocusChange::Lost);
+}
+
+void WebGame::pageLeft() { engine_->quit(); }
 
 const std::string& WebGame::dump() {
     text_ = dumpScene(*engine_);

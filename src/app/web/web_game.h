@@ -36,6 +36,10 @@ class WebGame {
     // One animation frame at `nowMs` (the page's clock): input, a step of the real time since the last one,
     // the drawing. Nothing runs while the page is hidden.
     void frame(double nowMs);
+    // The page was hidden or shown again: the game hears that the player turned away or came back.
+    void visibilityChanged(bool visible);
+    // The page is being left: the engine's quit notification goes to the scene.
+    void pageLeft();
     // The scene as the desktop's --dump writes it, for tests.
     const std::string& dump();
     // The engine's step times (ms) since the last call, as JSON: {"frames":N,"mean":..,"p95":..,"max":..}.

@@ -43,9 +43,12 @@ WebOptions optionsFromAddress() {
 
 void stepFrame(void* game) { static_cast<WebGame*>(game)->frame(emscripten_get_now()); }
 
-// The hooks the page offers tests: Module.zenvi.dump() and Module.zenvi.frameStats().
+// The hooks the page offers tests: Module.zenvi.dump() and Module.zenvi.frameStats(); and the page's
+// visibility and its leaving, told to the game the moment they happen (a hidden page runs no frames).
 EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
     const z = (Module.zenvi = Module.zenvi || {});
+    document.addEventListener("visibilitychange", () => Module._zenvi_web_visibility(game, document.hidden ? 0 : 1));
+    window.addEventListener("pagehide", () => Module._zenvi_web_page_left(game));
     z.dump = () => JSON.parse(UTF8ToString(Module._zenvi_web_dump(game)));
     z.frameStats = () => JSON.parse(UTF8ToString(Module._zenvi_web_frame_stats(game)));
     z.ready = true;
@@ -56,6 +59,8 @@ EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zenvi_web_dump(WebGame* game) { return game->dump().c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* zenvi_web_frame_stats(WebGame* game) { return game->takeFrameStats().c_str(); }
+EMSCRIPTEN_KEEPALIVE void zenvi_web_visibility(WebGame* game, int visible) { game->visibilityChanged(visible != 0); }
+EMSCRIPTEN_KEEPALIVE void zenvi_web_page_left(WebGame* game) { game->pageLeft(); }
 }
 
 int main() {

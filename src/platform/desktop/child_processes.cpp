@@ -61,10 +61,10 @@ private:
 
 ChildProcesses::~ChildProcesses() { reapFinished(); }
 
-std::optional<std::string> ChildProcesses::spawn(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || arguments.front().empty()) return "no program to run";
+Spawned ChildProcesses::spawn(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.front().empty()) return {-1, "no program to run"};
     SpawnSettings settings;
-    if (const int error = settings.prepare()) return reason(error);
+    if (const int error = settings.prepare()) return {-1, reason(error)};
     std::vector<std::string> copies = arguments;  // posix_spawnp wants mutable strings
     std::vector<char*> argv;
     for (std::string& argument : copies) argv.push_back(argument.data());
@@ -72,23 +72,27 @@ std::optional<std::string> ChildProcesses::spawn(const std::vector<std::string>&
     pid_t pid = 0;
     const int error =
         posix_spawnp(&pid, argv.front(), settings.actions(), settings.attributes(), argv.data(), environ);
-    if (error != 0) return reason(error);
+    if (error != 0) return {-1, reason(error)};
     running_.push_back(pid);
-    return std::nullopt;
+    return {pid, {}};
 }
 
-std::size_t ChildProcesses::reapFinished() {
-    const auto finished = [](pid_t pid) {
+std::vector<ChildExit> ChildProcesses::reapFinished() {
+    std::vector<ChildExit> exits;
+    const auto finished = [&exits](pid_t pid) {
         int status = 0;
         pid_t result = 0;
         do {
             result = waitpid(pid, &status, WNOHANG);
         } while (result == -1 && errno == EINTR);
-        // -1 otherwise means someone else collected it (or SIGCHLD is ignored): gone all the same.
-        return result != 0;
+        if (result == 0) return false;
+        // -1 means someone else collected it (or SIGCHLD is ignored): gone all the same, its end unknown.
+        const bool succeeded = result == -1 || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        exits.push_back({pid, succeeded});
+        return true;
     };
     running_.erase(std::remove_if(running_.begin(), running_.end(), finished), running_.end());
-    return running_.size();
+    return exits;
 }
 
 }  // namespace zenvi::platform::desktop

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kShareTitle = "Поделиться";
 constexpr const char* kDismiss = "Хорошо";
+constexpr const char* kOpenFolder = "Открыть папку";
 constexpr int kMaxNameAttempts = 1000;
 
 std::filesystem::path candidate(const std::filesystem::path& folder, std::string_view stem, int attempt) {
@@ -79,13 +80,14 @@ std::filesystem::path writtenInto(const ReservedFile& file, const std::filesyste
 
 DesktopShareSheet::DesktopShareSheet(Log& log, std::filesystem::path folder, std::function<Texture()> captureFrame,
                                      Clipboard& clipboard, DialogPresenter& dialogs,
-                                     std::function<std::string()> timestamp)
+                                     std::function<std::string()> timestamp, FolderOpener openFolder)
     : log_(log),
       folder_(std::move(folder)),
       captureFrame_(std::move(captureFrame)),
       clipboard_(clipboard),
       dialogs_(dialogs),
-      timestamp_(std::move(timestamp)) {}
+      timestamp_(std::move(timestamp)),
+      openFolder_(std::move(openFolder)) {}
 
 void DesktopShareSheet::shareText(std::string_view text, std::string_view) {
     clipboard_.setText(text);
@@ -108,7 +110,8 @@ void DesktopShareSheet::shareImage(std::string_view imagePath, std::string_view 
     const std::filesystem::path shown = std::filesystem::canonical(path, ec);
     clipboard_.setText(message);
     presentShare("Картинка сохранена в файле " + (ec ? path : shown).string() +
-                 ".\nСообщение к ней скопировано в буфер обмена.");
+                     ".\nСообщение к ней скопировано в буфер обмена.",
+                 true);
 }
 
 std::string DesktopShareSheet::captureScreen(std::string_view fileName) {
@@ -121,12 +124,22 @@ std::string DesktopShareSheet::captureScreen(std::string_view fileName) {
 }
 
 void DesktopShareSheet::showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) {
-    dialogs_.present({std::string(title), std::string(message), std::string(dismissLabel)});
+    DialogRequest request{std::string(title), std::string(message), std::string(dismissLabel), {}, {}};
+    if (!lastSaved_.empty() && message.find(lastSaved_) != std::string_view::npos) offerFolder(request);
+    dialogs_.present(request);
     log_.info(std::string(title) + ": " + std::string(message));
 }
 
-void DesktopShareSheet::presentShare(std::string message) {
-    dialogs_.present({kShareTitle, std::move(message), kDismiss});
+void DesktopShareSheet::presentShare(std::string message, bool aboutSavedPicture) {
+    DialogRequest request{kShareTitle, std::move(message), kDismiss, {}, {}};
+    if (aboutSavedPicture) offerFolder(request);
+    dialogs_.present(request);
+}
+
+void DesktopShareSheet::offerFolder(DialogRequest& request) const {
+    if (!openFolder_) return;
+    request.actionLabel = kOpenFolder;
+    request.action = [open = openFolder_, folder = folder_] { open(folder); };
 }
 
 std::string DesktopShareSheet::savedFrame(const Texture& frame, std::string_view fileName) {
@@ -137,6 +150,7 @@ std::string DesktopShareSheet::savedFrame(const Texture& frame, std::string_view
     if (const auto file = reserveFile(folder_, stem, &reason)) {
         if (const std::filesystem::path saved = writtenInto(*file, folder_, frame, &reason); !saved.empty()) {
             log_.info("Screenshot saved at " + saved.string());
+            lastSaved_ = saved.string();
             return saved.string();
         }
     }

@@ -18,9 +18,13 @@ namespace zenvi::platform::desktop {
 
 class DesktopShareSheet final : public ShareSheet {
 public:
-    // captureFrame gives the frame as last drawn (empty when there is none); timestamp names the files.
+    using FolderOpener = std::function<void(const std::filesystem::path&)>;
+
+    // captureFrame gives the frame as last drawn (empty when there is none); timestamp names the files;
+    // openFolder, when given, lets the messages about a saved picture offer to open its folder.
     DesktopShareSheet(Log& log, std::filesystem::path folder, std::function<Texture()> captureFrame,
-                      Clipboard& clipboard, DialogPresenter& dialogs, std::function<std::string()> timestamp);
+                      Clipboard& clipboard, DialogPresenter& dialogs, std::function<std::string()> timestamp,
+                      FolderOpener openFolder = {});
 
     // Copies the text to the clipboard and says so; the subject has no use on the desktop.
     void shareText(std::string_view text, std::string_view subject) override;
@@ -32,11 +36,13 @@ public:
     // Saves the frame as folder/<safe name>-<timestamp>.png ("-2", "-3"… when taken), never replacing a
     // file; the path, or "" and one error line. Presents nothing.
     std::string captureScreen(std::string_view fileName) override;
-    // Presents the alert as given and logs "<title>: <message>".
+    // Presents the alert as given and logs "<title>: <message>"; an alert that names the picture saved
+    // last also offers to open its folder.
     void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
 
 private:
-    void presentShare(std::string message);
+    void presentShare(std::string message, bool aboutSavedPicture = false);
+    void offerFolder(DialogRequest& request) const;
     std::string savedFrame(const Texture& frame, std::string_view fileName);
 
     Log& log_;
@@ -45,6 +51,8 @@ private:
     Clipboard& clipboard_;
     DialogPresenter& dialogs_;
     const std::function<std::string()> timestamp_;
+    const FolderOpener openFolder_;
+    std::string lastSaved_;
 };
 
 }  // namespace zenvi::platform::desktop

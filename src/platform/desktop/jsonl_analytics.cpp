@@ -40,14 +40,19 @@ PendingDependencyCheck JsonLinesAnalytics::checkAndFixDependencies() {
         return check.pending();
     }
     try {
-        checks_.emplace_back([check, file = file_, &log = log_] {
-            const AppendCheck result = checkAppendable(file);
-            if (result.status != DependencyStatus::Available) log.info("Analytics: " + result.reason);
+        checks_.emplace_back([this, check] {
+            const AppendCheck result = checkAppendable(file_);
+            if (result.status != DependencyStatus::Available) {
+                log_.info("Analytics: " + result.reason);
+                std::lock_guard failedLock(mutex_);
+                checkFailed_ = true;
+            }
             check.complete(result.status);
         });
     } catch (const std::system_error& error) {
         // No thread to spare: the check has failed, which the caller hears like any other outcome.
         log_.info(std::string("Analytics: cannot start the check: ") + error.what());
+        checkFailed_ = true;
         check.complete(DependencyStatus::Failed);
     }
     return check.pending();
@@ -55,13 +60,21 @@ PendingDependencyCheck JsonLinesAnalytics::checkAndFixDependencies() {
 
 void JsonLinesAnalytics::enableCollection() {
     std::optional<std::string> failure;
+    bool alreadyReported = false;
     {
         std::lock_guard lock(mutex_);
         if (!collectionAllowed_ || enabled_) return;
         enabled_ = true;
         failure = openAndWriteWaiting();
+        alreadyReported = checkFailed_;
     }
-    if (failure) log_.error(*failure);
+    if (!failure) return;
+    // A failed check has had its error line from the game already; the same fault is not reported twice.
+    if (alreadyReported) {
+        log_.info(*failure);
+    } else {
+        log_.error(*failure);
+    }
 }
 
 void JsonLinesAnalytics::logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) {

@@ -38,7 +38,8 @@ public:
     // Checks on a thread of its own that the file can be appended to (making its folder), and completes
     // with Available, PermissionDenied, Missing or Failed. Without collection it is Available at once.
     PendingDependencyCheck checkAndFixDependencies() override;
-    // Opens the file and writes the waiting events; a failure is one error line and no event after it.
+    // Opens the file and writes the waiting events; a failure is no event after it and one error line, or
+    // an info line when a check has failed already (the game reports that failure itself).
     void enableCollection() override;
     void logEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) override;
     std::string levelNameParameter() const override { return "level_name"; }
@@ -58,6 +59,7 @@ private:
     MainThreadQueue* mainThread_ = nullptr;
     bool enabled_ = false;
     bool broken_ = false;  // a write failed: quiet from then on
+    bool checkFailed_ = false;
     UniqueFd out_;
     std::deque<std::string> waiting_;
     std::vector<std::jthread> checks_;  // last, so that no running check outlives what it could touch

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/window_shape.h"
+
 namespace zenvi::platform::sdl {
 
 namespace {
@@ -31,6 +33,7 @@ struct SdlWindow::State {
     bool needsFull = true;
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
+    OrientationSizes sizes;
 
     ~State() {
         if (window) SDL_DestroyWindow(window);
@@ -107,11 +110,7 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: result.quitRequested = true; break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    event.window.event == SDL_WINDOWEVENT_RESTORED)
-                    state_->needsFull = true;
-                break;
+            case SDL_WINDOWEVENT: windowEvent(event.window.event, result); break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
                 if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
@@ -152,6 +151,30 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
     return result;
 }
 
+void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!isFullscreen()) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(state_->window, &w, &h);
+                state_->sizes.remember(state_->designWidth > state_->designHeight, {w, h});
+            }
+            state_->needsFull = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: state_->needsFull = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+            state_->needsFull = true;
+            result.focus = FocusChange::Regained;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN: result.focus = FocusChange::Regained; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: result.focus = FocusChange::Lost; break;
+        default: break;
+    }
+}
+
 void SdlWindow::present(const Texture& frame, std::optional<PixelRect> changed) {
     if (!state_->needsFull && (!changed || changed->width <= 0)) return;
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
@@ -184,10 +207,17 @@ void SdlWindow::setDesignSize(int width, int height) {
     state_->designHeight = height;
     state_->needsFull = true;
     if (turned && !isFullscreen()) {
-        int w = 0, h = 0;
-        windowSizeFor(width, height, w, h);
-        SDL_SetWindowSize(state_->window, w, h);
-        SDL_SetWindowPosition(state_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        WindowSize fallback;
+        windowSizeFor(width, height, fallback.width, fallback.height);
+        const WindowSize size = state_->sizes.sizeFor(width > height, fallback);
+        WindowPlace place;
+        SDL_GetWindowPosition(state_->window, &place.x, &place.y);
+        SDL_Rect usable{0, 0, 0, 0};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(state_->window));
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, 0, 0};
+        const WindowPlace kept = keptPlace(place, size, {usable.x, usable.y, usable.w, usable.h});
+        SDL_SetWindowSize(state_->window, size.width, size.height);
+        if (kept != place) SDL_SetWindowPosition(state_->window, kept.x, kept.y);
     }
 }
 

@@ -1,12 +1,14 @@
 // The desktop window through SDL2: opening it, pumping its events into the engine's input, presenting frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/frame_scaler.h"
 #include "platform/input.h"
+#include "platform/services.h"
 #include "platform/texture.h"
 
 namespace zenvi::platform::sdl {
@@ -22,6 +24,8 @@ struct WindowOptions {
 struct WindowEvents {
     bool quitRequested = false;  // the close button, or the process was asked to end
     bool needsFullRedraw = false;
+    // The last change of focus in the pump: minimised, hidden or another window active, or back.
+    std::optional<FocusChange> focus;
 };
 
 // Owns SDL's video for as long as it lives. Presents through the window's own surface with SDL's
@@ -44,7 +48,8 @@ public:
     WindowEvents pumpEvents(Input& input);
     // Shows the changed area of the frame (everything after a resize, an exposure or a new design size).
     void present(const Texture& frame, std::optional<PixelRect> changed);
-    // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen.
+    // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen, at the
+    // size the player last gave that orientation, its top-left corner where it was.
     void setDesignSize(int width, int height);
     // The picture the desktop shows for the window (rows from the bottom, as every texture).
     void setIcon(const Texture& icon);
@@ -59,6 +64,7 @@ public:
     SdlWindow(Key, std::unique_ptr<State> state);
 
 private:
+    void windowEvent(std::uint8_t kind, WindowEvents& result);
     Letterbox letterbox() const;
     Vec2 toDesign(float windowX, float windowY) const;
     std::unique_ptr<State> state_;

@@ -6,10 +6,13 @@
 
 namespace zenvi::platform::web {
 
-CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio) {
+CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio, bool mayTurn) {
     CanvasLayout layout;
     if (window.x <= 0.0f || window.y <= 0.0f || design.x <= 0.0f || design.y <= 0.0f) return layout;
-    const float scale = std::min(window.x / design.x, window.y / design.y);
+    layout.turned = mayTurn && design.x > design.y && window.y > window.x;
+    // Turned, the design's width lies along the window's height.
+    const Vec2 room = layout.turned ? Vec2{window.y, window.x} : window;
+    const float scale = std::min(room.x / design.x, room.y / design.y);
     layout.width = std::floor(design.x * scale);
     layout.height = std::floor(design.y * scale);
     layout.left = std::floor((window.x - layout.width) * 0.5f);
@@ -22,9 +25,13 @@ CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio) {
 
 Vec2 pageToDesign(Vec2 page, const CanvasLayout& layout, Vec2 design) {
     if (layout.width <= 0.0f || layout.height <= 0.0f) return {};
-    const float x = (page.x - layout.left) / layout.width * design.x;
-    const float y = (1.0f - (page.y - layout.top) / layout.height) * design.y;
-    return {x, y};
+    Vec2 inBox{page.x - layout.left, page.y - layout.top};  // from the box's top-left corner, y down
+    if (layout.turned) {
+        // Undo the quarter turn clockwise about the centre: the box's top edge lies along the page's right.
+        const Vec2 centre{layout.left + layout.width * 0.5f, layout.top + layout.height * 0.5f};
+        inBox = {page.y - centre.y + layout.width * 0.5f, centre.x - page.x + layout.height * 0.5f};
+    }
+    return {inBox.x / layout.width * design.x, (1.0f - inBox.y / layout.height) * design.y};
 }
 
 }  // namespace zenvi::platform::web

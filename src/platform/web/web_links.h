@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/dialogs.h"
 #include "platform/log.h"
 #include "platform/services.h"
 
@@ -10,14 +11,18 @@ namespace zenvi::platform::web {
 
 class WebLinkOpener final : public LinkOpener {
   public:
-    explicit WebLinkOpener(Log& log) : log_(log) {}
+    WebLinkOpener(Log& log, Clipboard& clipboard, DialogPresenter& dialogs)
+        : log_(log), clipboard_(clipboard), dialogs_(dialogs) {}
 
     // Opens an openable link (see isOpenableLink) in a new tab without handing it this page; anything
-    // else, or a browser that blocks the tab, is one error line.
+    // else is one error line, and a browser that blocks the tab is one too, with the link put on the
+    // clipboard and the player told so.
     void open(std::string_view link) override;
 
   private:
     Log& log_;
+    Clipboard& clipboard_;
+    DialogPresenter& dialogs_;
 };
 
 }  // namespace zenvi::platform::web

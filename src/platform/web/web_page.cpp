@@ -3,6 +3,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zenvi::platform::web {
 namespace {
 
@@ -52,17 +55,52 @@ EM_JS(float, zenvi_page_window_height, (), { return window.innerHeight; });
 EM_JS(float, zenvi_page_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 
 EM_JS(void, zenvi_page_place_canvas, (float left, float top, float width, float height, int backingWidth,
-                                      int backingHeight),
+                                      int backingHeight, int turned),
       {
           const canvas = document.getElementById("zenvi");
           canvas.style.left = left + "px";
           canvas.style.top = top + "px";
           canvas.style.width = width + "px";
           canvas.style.height = height + "px";
+          canvas.style.transform = turned ? "rotate(90deg)" : "";
+          // The hint shows for a few seconds each time the view turns, upright for a phone held as it is.
+          const hint = document.getElementById("turn-hint");
+          if (hint) {
+              clearTimeout(hint.fadeTimer);
+              hint.classList.toggle("shown", !!turned);
+              if (turned) hint.fadeTimer = setTimeout(() => hint.classList.remove("shown"), 4000);
+          }
           // Setting a canvas's size clears it, so only a real change does.
           if (canvas.width != backingWidth) canvas.width = backingWidth;
           if (canvas.height != backingHeight) canvas.height = backingHeight;
       });
+
+// In fullscreen the browser may lock the screen to landscape for a landscape scene, which then needs no
+// turn; it is asked again whenever fullscreen starts, and the lock let go for a portrait scene.
+EM_JS(void, zenvi_page_want_landscape, (int landscape), {
+    const z = Module.zenvi;
+    const wanted = !!landscape;
+    const ask = () => {
+        const orientation = screen.orientation;
+        if (!document.fullscreenElement || !orientation || !orientation.lock) return;
+        if (z.wantLandscape) orientation.lock("landscape").catch(() => {});
+        else if (orientation.unlock) orientation.unlock();
+    };
+    if (!z.orientationListening) {
+        z.orientationListening = true;
+        document.addEventListener("fullscreenchange", ask);
+    }
+    if (z.wantLandscape === wanted) return;
+    z.wantLandscape = wanted;
+    ask();
+});
+
+EM_JS(void, zenvi_page_paint_surround, (int red, int green, int blue), {
+    document.body.style.background = "rgb(" + red + "," + green + "," + blue + ")";
+    document.documentElement.style.background = document.body.style.background;
+});
+
+int channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -71,14 +109,21 @@ WebPage::WebPage() { zenvi_page_listen(); }
 WebPage::~WebPage() = default;
 
 bool WebPage::fit(Vec2 design) {
+    if (design != design_) zenvi_page_want_landscape(design.x > design.y ? 1 : 0);
     const CanvasLayout layout =
-        fitCanvas({zenvi_page_window_width(), zenvi_page_window_height()}, design, zenvi_page_pixel_ratio());
+        fitCanvas({zenvi_page_window_width(), zenvi_page_window_height()}, design, zenvi_page_pixel_ratio(), true);
     if (layout == layout_ && design == design_) return false;
     layout_ = layout;
     design_ = design;
     zenvi_page_place_canvas(layout.left, layout.top, layout.width, layout.height, layout.backingWidth,
-                            layout.backingHeight);
+                            layout.backingHeight, layout.turned ? 1 : 0);
     return true;
+}
+
+void WebPage::paintSurround(Color background) {
+    if (surround_ == background) return;
+    surround_ = background;
+    zenvi_page_paint_surround(channel(background.r), channel(background.g), channel(background.b));
 }
 
 void WebPage::deliverPointer(Input& input, Vec2 design) const {
