@@ -34,6 +34,7 @@ struct SdlWindow::State {
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
     OrientationSizes sizes;
+    std::optional<SDL_Event> heldRelease;
 
     ~State() {
         if (window) SDL_DestroyWindow(window);
@@ -106,49 +107,71 @@ Vec2 SdlWindow::toDesign(float windowX, float windowY) const {
 
 WindowEvents SdlWindow::pumpEvents(Input& input) {
     WindowEvents result;
+    if (state_->heldRelease) {
+        const SDL_Event held = *state_->heldRelease;
+        state_->heldRelease.reset();
+        handleEvent(held, input, result);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT: result.quitRequested = true; break;
-            case SDL_WINDOWEVENT: windowEvent(event.window.event, result); break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
-                if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                // Touches also arrive as synthetic mouse events; the finger events below carry them.
-                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-                if (event.type == SDL_MOUSEBUTTONDOWN) input.pressPointer(toDesign(event.button.x, event.button.y));
-                else input.releasePointer(toDesign(event.button.x, event.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(toDesign(event.motion.x, event.motion.y));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) break;
-                int w = 1, h = 1;
-                SDL_GetWindowSize(state_->window, &w, &h);
-                const Vec2 at = toDesign(event.tfinger.x * w, event.tfinger.y * h);
-                if (event.type == SDL_FINGERDOWN && !state_->fingerDown) {
-                    state_->fingerDown = true;
-                    state_->primaryFinger = event.tfinger.fingerId;
-                    input.pressPointer(at);
-                } else if (event.type == SDL_FINGERMOTION && state_->fingerDown) {
-                    input.movePointer(at);
-                } else if (event.type == SDL_FINGERUP && state_->fingerDown) {
-                    state_->fingerDown = false;
-                    input.releasePointer(at);
-                }
-                break;
-            }
-            default: break;
+        // A release right after a press waits for the next frame, so the press is seen as one; the events
+        // behind it stay queued, in order.
+        if (isPointerRelease(event) && input.pointerDownThisFrame()) {
+            state_->heldRelease = event;
+            break;
         }
+        handleEvent(event, input, result);
     }
     result.needsFullRedraw = state_->needsFull;
     return result;
+}
+
+bool SdlWindow::isPointerRelease(const SDL_Event& event) const {
+    if (event.type == SDL_MOUSEBUTTONUP)
+        return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;
+    return event.type == SDL_FINGERUP && state_->fingerDown && event.tfinger.fingerId == state_->primaryFinger;
+}
+
+void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& result) {
+    switch (event.type) {
+        case SDL_QUIT: result.quitRequested = true; break;
+        case SDL_WINDOWEVENT: windowEvent(event.window.event, result); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+            if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches also arrive as synthetic mouse events; the finger events below carry them.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) input.pressPointer(toDesign(event.button.x, event.button.y));
+            else input.releasePointer(toDesign(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(toDesign(event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: fingerEvent(event, input); break;
+        default: break;
+    }
+}
+
+void SdlWindow::fingerEvent(const SDL_Event& event, Input& input) {
+    if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) return;
+    int w = 1, h = 1;
+    SDL_GetWindowSize(state_->window, &w, &h);
+    const Vec2 at = toDesign(event.tfinger.x * w, event.tfinger.y * h);
+    if (event.type == SDL_FINGERDOWN && !state_->fingerDown) {
+        state_->fingerDown = true;
+        state_->primaryFinger = event.tfinger.fingerId;
+        input.pressPointer(at);
+    } else if (event.type == SDL_FINGERMOTION && state_->fingerDown) {
+        input.movePointer(at);
+    } else if (event.type == SDL_FINGERUP && state_->fingerDown) {
+        state_->fingerDown = false;
+        input.releasePointer(at);
+    }
 }
 
 void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {

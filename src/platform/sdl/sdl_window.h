@@ -11,6 +11,8 @@
 #include "platform/services.h"
 #include "platform/texture.h"
 
+union SDL_Event;
+
 namespace zenvi::platform::sdl {
 
 struct WindowOptions {
@@ -65,6 +67,9 @@ public:
 
 private:
     void windowEvent(std::uint8_t kind, WindowEvents& result);
+    bool isPointerRelease(const SDL_Event& event) const;
+    void handleEvent(const SDL_Event& event, Input& input, WindowEvents& result);
+    void fingerEvent(const SDL_Event& event, Input& input);
     Letterbox letterbox() const;
     Vec2 toDesign(float windowX, float windowY) const;
     std::unique_ptr<State> state_;
