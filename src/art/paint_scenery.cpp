@@ -27,9 +27,14 @@ float SkyLayer::nearSun(float x, float y) const {
 Rgb SkyLayer::baseColour(float x, float y) const {
     const float near = nearSun(x, y);
     const float warmth = near * near;
-    // A faint, broad mottling keeps even open sky from being one flat colour.
+    // A faint mottling keeps even open sky from being one flat colour, and broad swells of light,
+    // each a few tiles of the finest grid across, keep one stretch of open sky from passing for the next.
     const float mottle = noise2(x * 2.5f, y * 4.0f, look_.seed) - 0.5f;
-    return mix(gradient(y) * (1.0f + mottle * 0.05f), look_.glowColour, clamp01(warmth * look_.glowStrength)) +
+    const float swell = noise2(x * 2.2f + 3.0f, y * 2.6f, look_.seed + 5u) - 0.5f;
+    // The horizon's light climbs higher on the sun's side of the sky.
+    const float dx = x - look_.sun.x;
+    const float climb = 0.16f / (1.0f + dx * dx * 2.5f);
+    return mix(gradient(y - climb) * (1.0f + mottle * 0.05f + swell * 0.3f), look_.glowColour, clamp01(warmth * look_.glowStrength)) +
            look_.glowColour * (warmth * warmth * warmth * 0.25f * look_.glowStrength);
 }
 
