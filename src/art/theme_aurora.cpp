@@ -6,6 +6,7 @@
 
 #include "art/paint_noise.h"
 #include "art/paint_props.h"
+#include "art/props_desert.h"
 #include "art/theme_kit.h"
 #include "art/themes.h"
 
@@ -109,6 +110,28 @@ void mirrorLake(Canvas& canvas, Rng& rng, const AuroraPalette& p, float level) {
     addReflection(canvas, water);
 }
 
+// The nearest swells of snow, lit on one side, with dark rocks and young pines in them: open snow
+// alone would leave the bottom tiles of a wide grid one flat colour.
+void snowDrift(Canvas& canvas, Rng& rng, const AuroraPalette& p, float base, float rise, float light) {
+    const float width = canvas.frame().aspect();
+    RangeLook drift{mix(p.snowShade, p.snow, 0.35f), p.snowShade * 0.5f, p.horizon, 0.0f, 0.0f, light};
+    drift.rocky = false;
+    drift.seed = rng.seed();
+    drift.texture = 0.12f;
+    drift.rimLight = 0.3f;
+    auto& swells = rollingHills(canvas, base, rise * 0.7f, 3.4f, drift);
+    ShapeLayer& near = newShapes(canvas, rng);
+    const int count = perWidth(4.0f, width);
+    const Rgb rock = mix(p.pine, p.snowShade, 0.45f);
+    const PineLook youngPine{p.pine * 1.4f, p.pine * 0.8f, p.pine, 0.6f, p.snow};
+    for (int i = 0; i < count; ++i) {
+        const float x = spread(rng, i, count, width);
+        const Point at{x, std::max(swells.heightAt(x) - rng.range(0.01f, 0.05f), 0.01f)};
+        if (rng.chance(0.5f)) boulder(near, rng, at, rng.range(0.015f, 0.03f), rock);
+        else pineTree(near, rng, at, rng.range(0.06f, 0.11f), youngPine);
+    }
+}
+
 // A near bank of snow with the lit cabin among dark pines.
 void cabinBank(Canvas& canvas, Rng& rng, const AuroraPalette& p, float base, float rise, float light) {
     const float width = canvas.frame().aspect();
@@ -128,6 +151,7 @@ void cabinBank(Canvas& canvas, Rng& rng, const AuroraPalette& p, float base, flo
         const float h = rng.range(0.15f, 0.3f);
         pineTree(near, rng, at, h, darkPine);
     }
+    snowDrift(canvas, rng, p, base * 0.5f, rise, light);
 }
 
 }  // namespace
