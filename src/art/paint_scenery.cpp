@@ -34,7 +34,12 @@ Rgb SkyLayer::baseColour(float x, float y) const {
     // The horizon's light climbs higher on the sun's side of the sky.
     const float dx = x - look_.sun.x;
     const float climb = 0.16f / (1.0f + dx * dx * 2.5f);
-    return mix(gradient(y - climb) * (1.0f + mottle * 0.05f + swell * 0.3f), look_.glowColour, clamp01(warmth * look_.glowStrength)) +
+    const Rgb open = gradient(y - climb);
+    const Rgb swollen = open * (1.0f + mottle * 0.05f + swell * 0.4f);
+    // A swell lightens a pale sky only part of the way to white, so it never burns out to one colour.
+    const auto held = [](float before, float after) { return std::min(after, before + (1.0f - before) * 0.6f); };
+    const Rgb swelled{held(open.r, swollen.r), held(open.g, swollen.g), held(open.b, swollen.b)};
+    return mix(swelled, look_.glowColour, clamp01(warmth * look_.glowStrength)) +
            look_.glowColour * (warmth * warmth * warmth * 0.25f * look_.glowStrength);
 }
 

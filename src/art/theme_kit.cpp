@@ -142,7 +142,7 @@ SkyLayer& daySky(Canvas& canvas, Rng& rng, const SkyColours& colours, float hori
     sky.glowRadius = 0.3f;
     sky.glowStrength = 0.4f;
     sky.wispColour = colours.cloud;
-    sky.wispAmount = rng.range(0.2f, 0.5f);
+    sky.wispAmount = rng.range(0.35f, 0.6f);
     sky.wispLow = horizon + 0.12f;
     sky.wispHigh = 1.0f;
     sky.seed = rng.seed();
