@@ -76,6 +76,24 @@ void cabin(ShapeLayer& layer, Rng& rng, Point base, float size, const AuroraPale
     }
 }
 
+// A faint band of the galaxy high across the sky, thick with stars: above the curtains of light a
+// bare star field would look the same from tile to tile.
+void milkyWay(ShapeLayer& layer, Rng& rng, const AuroraPalette& p, float width) {
+    const float left = rng.range(0.8f, 0.95f);
+    const float right = rng.range(0.8f, 0.95f);
+    const float sag = rng.range(-0.06f, 0.06f);
+    const int puffs = perWidth(9.0f, width);
+    const Rgb haze = mix(p.middle, p.snow, 0.5f) * 0.35f;
+    for (int i = 0; i < puffs; ++i) {
+        const float t = (static_cast<float>(i) + rng.range(0.0f, 1.0f)) / static_cast<float>(puffs);
+        const float y = lerp(left, right, t) + sag * 4.0f * t * (1.0f - t) + rng.range(-0.03f, 0.03f);
+        const float radius = rng.range(0.06f, 0.13f);
+        layer.glow({t * width, y}, radius, haze * rng.range(0.6f, 1.2f), 0.6f);
+        const float spreadY = radius * 0.5f;
+        starField(layer, rng, {t * width - radius * 0.6f, y - spreadY}, {t * width + radius * 0.6f, y + spreadY}, 12, {0.9f, 0.92f, 1.0f});
+    }
+}
+
 // The night sky with its stars and two curtains of light, the higher one thinner.
 SkyLayer& auroraSky(Canvas& canvas, Rng& rng, const AuroraPalette& p, float horizon) {
     const float width = canvas.frame().aspect();
@@ -86,6 +104,7 @@ SkyLayer& auroraSky(Canvas& canvas, Rng& rng, const AuroraPalette& p, float hori
     SkyLayer& sky = canvas.add<SkyLayer>(canvas.frame(), look);
     ShapeLayer& stars = newShapes(canvas, rng);
     starField(stars, rng, {0.0f, horizon}, {width, 1.0f}, perWidth(220.0f, width), {1.0f, 1.0f, 1.0f});
+    milkyWay(stars, rng, p, width);
     // Every draw is named first: the order in which a call's arguments are worked out is the
     // compiler's choice, and the picture must not depend on it.
     for (const auto [low, high, tall] : {std::array<float, 3>{0.55f, 0.65f, 0.3f}, std::array<float, 3>{0.68f, 0.8f, 0.2f}}) {

@@ -94,7 +94,7 @@ void citySky(Canvas& canvas, Rng& rng, const CityPalette& p, float ground) {
     moon(night, rng, moonAt, moonRadius, p.moon);
     // A few moonlit clouds up high, drawn from their own stream so the city below keeps its plan.
     Rng drift(rng.next());
-    const int clouds = perWidth(2.0f, width) + drift.below(2);
+    const int clouds = perWidth(2.5f, width) + drift.below(2);
     for (int i = 0; i < clouds; ++i) {
         const Point at{spread(drift, i, clouds, width), drift.range(0.8f, 0.93f)};
         puffyCloud(night, drift, at, drift.range(0.1f, 0.18f), mix(p.middle, p.moon, 0.45f), mix(p.zenith, p.middle, 0.7f), 0.7f);
