@@ -171,6 +171,8 @@ void MirrorLayer::paintRow(Image& image, int y) const {
     // Ripples crowd together towards the far shore, as they do seen from a low bank.
     const float waveRow = 0.35f / (depth + 0.04f);
     const float wobble = look_.ripple * (0.002f + depth * 0.03f);
+    // Nearest the shore the lines would crowd closer than pixels, so they fade in below it.
+    const float lineStrength = 0.11f * look_.ripple * smoothstep(0.015f, 0.07f, depth);
     for (int x = 0; x < f.width; ++x) {
         const float wx = f.worldX(x);
         const float n = noise2(wx * 9.0f * waveRow * 0.25f, waveRow * 6.0f, look_.seed);
@@ -183,6 +185,10 @@ void MirrorLayer::paintRow(Image& image, int y) const {
         const int sx = f.column(sourceX);
         const Rgb seen = mix(image.row(y0)[sx], image.row(y1)[sx], t);
         Rgb c = mix(seen * look_.darken, look_.deep, look_.fade * nearness * (0.6f + 0.4f * n));
+        // Wind lines across the water, crowding towards the far shore: turned over, a reflection shows
+        // them bunched at the wrong edge and no longer passes for the land it mirrors.
+        const float windLine = sinTurns(waveRow * 2.6f + n * 0.7f) * (0.3f + 1.4f * n);
+        c = c * (1.0f + windLine * lineStrength) + look_.sparkle * (smoothstep(0.7f, 1.2f, windLine) * lineStrength * 0.5f);
         const float glint = smoothstep(0.72f, 0.9f, n) * look_.sparkleAmount * (1.0f - 0.5f * nearness);
         c = c + look_.sparkle * glint;
         row[x] = c;
