@@ -9,7 +9,9 @@
 namespace zenvi::art {
 
 // A tile as the eye takes it in at a glance: the mean colour of each of kCells × kCells cells, rows
-// bottom first. An odd count keeps the cells mirror-symmetric on any side, so a look turns exactly.
+// bottom first. Nine cells blur away what cannot place a tile (a different scatter of stars, of wave
+// crests, of grain) and keep clouds, props, silhouettes and the run of a gradient. An odd count keeps
+// the cells mirror-symmetric on any side, so a look turns exactly.
 struct TileLook {
     static constexpr int kCells = 9;
     struct Cell {
@@ -19,6 +21,12 @@ struct TileLook {
     std::array<Cell, kCells * kCells> cells{};
     friend bool operator==(const TileLook&, const TileLook&) = default;
 };
+
+// The least distance at which a player tells two tiles (or a tile and itself turned) apart at a
+// glance on a phone, where a tile of the 8 × 4 grid is about 90 points across. Chosen by looking at
+// tile pairs: below 6 they were plain sky, water or star fields that pass for each other; from 6 up a
+// cloud, a swell of light or a prop tells them apart, and turned tiles show which way is up.
+inline constexpr double kTilesTellApart = 6.0;
 
 // The square of `picture` with its bottom-left pixel at (left, bottom) and `side` pixels across; the
 // square must lie inside the picture.
