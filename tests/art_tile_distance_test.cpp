@@ -21,9 +21,13 @@ Texture tileOf(int side, const std::function<Pixel(int, int)>& at) {
     return t;
 }
 
-Pixel grey(int v) { return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), 255}; }
+Pixel grey(int v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), 255};
+}
 
-TileLook lookOfWhole(const Texture& t) { return lookOf(t, {0, 0, t.width()}); }
+TileLook lookOfWhole(const Texture& t) {
+    return lookOf(t, {0, 0, t.width()});
+}
 
 TEST(TileDistanceTest, AlikeTilesAreNearAndDifferentOnesFar) {
     const int side = 90;
@@ -72,16 +76,22 @@ TEST(TileDistanceTest, TurningShowsWhatHasAWayUp) {
             return grey(dx * dx + dy * dy < side * side / 2 ? 230 : 30);
         });
         const TileLook round = lookOfWhole(disc);
-        for (int q = 1; q < 4; ++q) EXPECT_EQ(lookDistance(round, turned(round, q)), 0.0) << q << " quarter turns";
+        for (int q = 1; q < 4; ++q)
+            EXPECT_EQ(lookDistance(round, turned(round, q)), 0.0) << q << " quarter turns";
         // A bright corner shows every turn.
-        const Texture corner = tileOf(side, [&](int x, int y) { return grey(x < side / 3 && y < side / 3 ? 250 : 40); });
+        const Texture corner =
+            tileOf(side, [&](int x, int y) { return grey(x < side / 3 && y < side / 3 ? 250 : 40); });
         const TileLook cornered = lookOfWhole(corner);
-        for (int q = 1; q < 4; ++q) EXPECT_GT(lookDistance(cornered, turned(cornered, q)), kTilesTellApart) << q;
+        for (int q = 1; q < 4; ++q)
+            EXPECT_GT(lookDistance(cornered, turned(cornered, q)), kTilesTellApart) << q;
     }
 }
 
 TEST(TileDistanceTest, TurnsComposeAndGoRoundToTheStart) {
-    const Texture t = tileOf(99, [](int x, int y) { return Pixel{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>((x * y) % 256), 255}; });
+    const Texture t = tileOf(99, [](int x, int y) {
+        return Pixel{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y),
+                     static_cast<std::uint8_t>((x * y) % 256), 255};
+    });
     const TileLook look = lookOfWhole(t);
     EXPECT_EQ(turned(look, 4), look);
     EXPECT_EQ(turned(look, 0), look);
@@ -98,7 +108,8 @@ TEST(TileDistanceTest, ALookReadsOnlyItsOwnSquare) {
     // Two tiles side by side, dark on the left and light on the right, above a red strip.
     Texture picture(200, 120);
     for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 200; ++x) picture.set(x, y, y < 20 ? Pixel{255, 0, 0, 255} : grey(x < 100 ? 10 : 240));
+        for (int x = 0; x < 200; ++x)
+            picture.set(x, y, y < 20 ? Pixel{255, 0, 0, 255} : grey(x < 100 ? 10 : 240));
     const TileLook left = lookOf(picture, {0, 20, 100});
     const TileLook right = lookOf(picture, {100, 20, 100});
     EXPECT_EQ(lookDistance(left, lookOfWhole(tileOf(100, [](int, int) { return grey(10); }))), 0.0);

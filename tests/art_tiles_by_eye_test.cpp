@@ -35,19 +35,26 @@ struct Board {
 // showcase's 960-pixel square and the jigsaw's 1000 × 600 picture of 5 × 3 pieces, which turn too.
 int tilePixelsOf(GridFamily family) {
     switch (family) {
-        case GridFamily::X2: return 480;
-        case GridFamily::X3: return 320;
-        case GridFamily::X6: return 250;
-        case GridFamily::X3H: return 320;
-        case GridFamily::X4H: return 240;
-        case GridFamily::X8H: return 210;
+        case GridFamily::X2:
+            return 480;
+        case GridFamily::X3:
+            return 320;
+        case GridFamily::X6:
+            return 250;
+        case GridFamily::X3H:
+            return 320;
+        case GridFamily::X4H:
+            return 240;
+        case GridFamily::X8H:
+            return 210;
     }
     return 0;
 }
 
 std::vector<Board> everyBoard() {
     std::vector<Board> boards;
-    constexpr GridFamily kFamilies[] = {GridFamily::X2, GridFamily::X3, GridFamily::X6, GridFamily::X3H, GridFamily::X4H, GridFamily::X8H};
+    constexpr GridFamily kFamilies[] = {GridFamily::X2,  GridFamily::X3,  GridFamily::X6,
+                                        GridFamily::X3H, GridFamily::X4H, GridFamily::X8H};
     for (int pack = 1; pack <= 14; ++pack)
         for (const GridFamily family : kFamilies)
             for (int ordinal = 1; ordinal <= puzzle::puzzlesPerPack(family); ++ordinal) {
@@ -57,7 +64,8 @@ std::vector<Board> everyBoard() {
             }
     for (const scenes::ShowcaseEntry& entry : scenes::kShowcases) {
         const puzzle::GridSize grid = scenes::gridOf(entry.kind);
-        boards.push_back({std::string(entry.scene), grid.columns, grid.rows, 960 / grid.columns, scenes::swaps(entry.kind)});
+        boards.push_back({std::string(entry.scene), grid.columns, grid.rows, 960 / grid.columns,
+                          scenes::swaps(entry.kind)});
     }
     boards.push_back({std::string(scenes::kJigsawScene), 5, 3, 200, false});
     return boards;
@@ -81,7 +89,8 @@ Findings examine(const Board& board) {
     std::vector<TileLook> looks;
     for (int row = 0; row < board.rows; ++row)
         for (int column = 0; column < board.columns; ++column)
-            looks.push_back(lookOf(picture, {column * board.tilePixels, row * board.tilePixels, board.tilePixels}));
+            looks.push_back(
+                lookOf(picture, {column * board.tilePixels, row * board.tilePixels, board.tilePixels}));
     Findings found;
     char line[160];
     for (std::size_t i = 0; i < looks.size(); ++i) {
@@ -90,7 +99,8 @@ Findings examine(const Board& board) {
             const double d = lookDistance(looks[i], turned(looks[i], quarters));
             found.leastTurned = std::min(found.leastTurned, d);
             if (d > kTilesTellApart) continue;
-            std::snprintf(line, sizeof line, "%s tile %s looks the same turned %d quarters (%.2f)", board.name.c_str(), at.c_str(), quarters, d);
+            std::snprintf(line, sizeof line, "%s tile %s looks the same turned %d quarters (%.2f)",
+                          board.name.c_str(), at.c_str(), quarters, d);
             found.faults.emplace_back(line);
         }
         for (std::size_t j = i + 1; board.swaps && j < looks.size(); ++j) {
@@ -98,7 +108,8 @@ Findings examine(const Board& board) {
             found.leastPair = std::min(found.leastPair, d);
             if (d > kTilesTellApart) continue;
             const std::string other = tileName(static_cast<int>(j), board.columns, board.rows);
-            std::snprintf(line, sizeof line, "%s tiles %s and %s look alike (%.2f)", board.name.c_str(), at.c_str(), other.c_str(), d);
+            std::snprintf(line, sizeof line, "%s tiles %s and %s look alike (%.2f)", board.name.c_str(),
+                          at.c_str(), other.c_str(), d);
             found.faults.emplace_back(line);
         }
     }
@@ -117,7 +128,8 @@ std::vector<Findings> examineAll(const std::vector<Board>& boards) {
     std::vector<Findings> found(boards.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i = next.fetch_add(kEveryNth); i < boards.size(); i = next.fetch_add(kEveryNth)) found[i] = examine(boards[i]);
+        for (std::size_t i = next.fetch_add(kEveryNth); i < boards.size(); i = next.fetch_add(kEveryNth))
+            found[i] = examine(boards[i]);
     };
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     std::vector<std::thread> threads;

@@ -12,9 +12,13 @@ constexpr int kCells = TileLook::kCells;
 
 // The cell a pixel's centre falls in. With an odd cell count no centre lies on a cell border, so
 // pixel `side - 1 - i` always falls in cell `kCells - 1 - cellOf(i)`.
-int cellOf(int pixel, int side) { return (2 * pixel + 1) * kCells / (2 * side); }
+int cellOf(int pixel, int side) {
+    return (2 * pixel + 1) * kCells / (2 * side);
+}
 
-std::size_t at(int column, int row) { return static_cast<std::size_t>(row) * kCells + column; }
+std::size_t at(int column, int row) {
+    return static_cast<std::size_t>(row) * kCells + column;
+}
 
 }  // namespace
 
@@ -37,7 +41,8 @@ TileLook lookOf(const platform::Texture& picture, TileSquare square) {
     TileLook look;
     for (std::size_t cell = 0; cell < look.cells.size(); ++cell) {
         const std::int64_t n = counts[cell];
-        look.cells[cell] = {static_cast<int>((sums[cell * 3] + n / 2) / n), static_cast<int>((sums[cell * 3 + 1] + n / 2) / n),
+        look.cells[cell] = {static_cast<int>((sums[cell * 3] + n / 2) / n),
+                            static_cast<int>((sums[cell * 3 + 1] + n / 2) / n),
                             static_cast<int>((sums[cell * 3 + 2] + n / 2) / n)};
     }
     return look;
