@@ -75,7 +75,7 @@ TEST(ArtPictureTest, ShapesAndThemesFollowTheName) {
 }
 
 TEST(ArtPictureTest, TheSameNameAndSizePaintTheSamePixels) {
-    for (const char* name : {"4-2x3H", "11-1x6", "Jigsaw", "some other scene"}) {
+    for (const char* name : {"4-2x3H", "11-1x6", "1-1x3", "Jigsaw", "some other scene"}) {
         SCOPED_TRACE(name);
         const Texture first = paintPicture(name, 96, 80);
         const Texture second = paintPicture(name, 96, 80);
@@ -86,7 +86,7 @@ TEST(ArtPictureTest, TheSameNameAndSizePaintTheSamePixels) {
     }
     // Pinned, so that any change to the painter is noticed and made on purpose.
     EXPECT_EQ(hashPixels(paintPicture("1-1x2", 64, 64)), 1599488845776222112ull);
-    EXPECT_EQ(hashPixels(paintPicture("12-2x8H", 128, 64)), 7230948160367550604ull);
+    EXPECT_EQ(hashPixels(paintPicture("12-2x8H", 128, 64)), 13361203989147370568ull);
 }
 
 // Whether tiles can be told apart and turned by eye is checked for every picture in

@@ -171,6 +171,9 @@ void MirrorLayer::paintRow(Image& image, int y) const {
     // Ripples crowd together towards the far shore, as they do seen from a low bank.
     const float waveRow = 0.35f / (depth + 0.04f);
     const float wobble = look_.ripple * (0.002f + depth * 0.03f);
+    // The mirror reads only rows above its own: a ripple at the shore that reached down into them would
+    // read a row another thread may be painting, and the pixels would change from run to run.
+    const float lowestSource = static_cast<float>(std::min(f.row(look_.level) + 1, f.height - 1));
     // Nearest the shore the lines would crowd closer than pixels, so they fade in below it.
     const float lineStrength = 0.11f * look_.ripple * smoothstep(0.015f, 0.07f, depth);
     for (int x = 0; x < f.width; ++x) {
@@ -178,7 +181,7 @@ void MirrorLayer::paintRow(Image& image, int y) const {
         const float n = noise2(wx * 9.0f * waveRow * 0.25f, waveRow * 6.0f, look_.seed);
         const float sourceY = look_.level + depth + (n - 0.5f) * wobble;
         const float sourceX = wx + (n - 0.5f) * wobble * 0.5f;
-        const float fy = std::clamp(sourceY / f.pixel() - 0.5f, 0.0f, static_cast<float>(f.height - 1));
+        const float fy = std::clamp(sourceY / f.pixel() - 0.5f, lowestSource, static_cast<float>(f.height - 1));
         const int y0 = static_cast<int>(fy);
         const int y1 = std::min(y0 + 1, f.height - 1);
         const float t = fy - static_cast<float>(y0);
