@@ -25,7 +25,8 @@ struct TileLook {
 // The least distance at which a player tells two tiles (or a tile and itself turned) apart at a
 // glance on a phone, where a tile of the 8 × 4 grid is about 90 points across. Chosen by looking at
 // tile pairs: below 6 they were plain sky, water or star fields that pass for each other; from 6 up a
-// cloud, a swell of light or a prop tells them apart, and turned tiles show which way is up.
+// cloud, a swell of light or a prop mostly tells them apart and shows which way is up. (Bare star
+// fields stay hard to turn well above 6, so the space pictures keep gas and an airglow behind theirs.)
 inline constexpr double kTilesTellApart = 6.0;
 
 // The square of `picture` with its bottom-left pixel at (left, bottom) and `side` pixels across; the
@@ -36,6 +37,7 @@ struct TileSquare {
     int side;
 };
 
+// The look of that square of the picture.
 TileLook lookOf(const platform::Texture& picture, TileSquare square);
 // The look of the tile turned `quarterTurns` quarter turns anticlockwise (any count, negative too).
 TileLook turned(const TileLook& look, int quarterTurns);
