@@ -1,5 +1,4 @@
-// The puzzle pictures: names to shapes and themes, the same pixels on every run, and pictures whose
-// tiles can be told apart and turned the right way by eye.
+// The puzzle pictures: names to shapes and themes, the same pixels on every run, and no flat tiles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,15 +33,6 @@ std::vector<Pixel> tile(const Texture& t, int column, int row, int size) {
     out.reserve(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) out.push_back(t.at(column * size + x, row * size + y));
-    return out;
-}
-
-// The tile turned a quarter turn anticlockwise.
-std::vector<Pixel> quarterTurn(const std::vector<Pixel>& square, int size) {
-    std::vector<Pixel> out(square.size());
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            out[static_cast<std::size_t>(x) * size + (size - 1 - y)] = square[static_cast<std::size_t>(y) * size + x];
     return out;
 }
 
@@ -85,7 +75,7 @@ TEST(ArtPictureTest, ShapesAndThemesFollowTheName) {
 }
 
 TEST(ArtPictureTest, TheSameNameAndSizePaintTheSamePixels) {
-    for (const char* name : {"4-2x3H", "11-1x6", "Jigsaw", "some other scene"}) {
+    for (const char* name : {"4-2x3H", "11-1x6", "1-1x3", "Jigsaw", "some other scene"}) {
         SCOPED_TRACE(name);
         const Texture first = paintPicture(name, 96, 80);
         const Texture second = paintPicture(name, 96, 80);
@@ -95,28 +85,23 @@ TEST(ArtPictureTest, TheSameNameAndSizePaintTheSamePixels) {
         EXPECT_TRUE(std::all_of(first.pixels().begin(), first.pixels().end(), [](Pixel p) { return p.a == 255; }));
     }
     // Pinned, so that any change to the painter is noticed and made on purpose.
-    EXPECT_EQ(hashPixels(paintPicture("1-1x2", 64, 64)), 12981536560450438242ull);
-    EXPECT_EQ(hashPixels(paintPicture("12-2x8H", 128, 64)), 737247785722816623ull);
+    EXPECT_EQ(hashPixels(paintPicture("1-1x2", 64, 64)), 1599488845776222112ull);
+    EXPECT_EQ(hashPixels(paintPicture("12-2x8H", 128, 64)), 13361203989147370568ull);
 }
 
-TEST(ArtPictureTest, EveryTileOfTheWidePicturesIsUniqueUnturnableAndHasStructure) {
+// Whether tiles can be told apart and turned by eye is checked for every picture in
+// art_tiles_by_eye_test.cpp; here, that no tile of the widest grid is flat.
+TEST(ArtPictureTest, EveryTileOfTheWidePicturesHasStructure) {
     constexpr int kTile = 100;
     for (int pack = 1; pack <= 14; ++pack) {
         for (const int ordinal : {1, 2}) {
             const std::string name = std::to_string(pack) + "-" + std::to_string(ordinal) + "x8H";
             SCOPED_TRACE(name);
             const Texture picture = paintPicture(name, 8 * kTile, 4 * kTile);
-            std::vector<std::vector<Pixel>> seen;
             for (int row = 0; row < 4; ++row) {
                 for (int column = 0; column < 8; ++column) {
                     SCOPED_TRACE("tile " + std::to_string(column) + "," + std::to_string(row));
-                    const auto square = tile(picture, column, row, kTile);
-                    const auto quarter = quarterTurn(square, kTile);
-                    EXPECT_NE(quarter, square) << "looks the same after a quarter turn";
-                    EXPECT_NE(quarterTurn(quarter, kTile), square) << "looks the same after a half turn";
-                    EXPECT_EQ(std::find(seen.begin(), seen.end(), square), seen.end()) << "two tiles are identical";
-                    seen.push_back(square);
-                    EXPECT_GT(luminanceSpread(square), 3.0f) << "a flat tile gives the eye nothing to place";
+                    EXPECT_GT(luminanceSpread(tile(picture, column, row, kTile)), 3.0f) << "a flat tile gives the eye nothing to place";
                 }
             }
         }

@@ -27,9 +27,19 @@ float SkyLayer::nearSun(float x, float y) const {
 Rgb SkyLayer::baseColour(float x, float y) const {
     const float near = nearSun(x, y);
     const float warmth = near * near;
-    // A faint, broad mottling keeps even open sky from being one flat colour.
+    // A faint mottling keeps even open sky from being one flat colour, and broad swells of light,
+    // each a few tiles of the finest grid across, keep one stretch of open sky from passing for the next.
     const float mottle = noise2(x * 2.5f, y * 4.0f, look_.seed) - 0.5f;
-    return mix(gradient(y) * (1.0f + mottle * 0.05f), look_.glowColour, clamp01(warmth * look_.glowStrength)) +
+    const float swell = noise2(x * 2.2f + 3.0f, y * 2.6f, look_.seed + 5u) - 0.5f;
+    // The horizon's light climbs higher on the sun's side of the sky.
+    const float dx = x - look_.sun.x;
+    const float climb = 0.16f / (1.0f + dx * dx * 2.5f);
+    const Rgb open = gradient(y - climb);
+    const Rgb swollen = open * (1.0f + mottle * 0.05f + swell * 0.4f);
+    // A swell lightens a pale sky only part of the way to white, so it never burns out to one colour.
+    const auto held = [](float before, float after) { return std::min(after, before + (1.0f - before) * 0.6f); };
+    const Rgb swelled{held(open.r, swollen.r), held(open.g, swollen.g), held(open.b, swollen.b)};
+    return mix(swelled, look_.glowColour, clamp01(warmth * look_.glowStrength)) +
            look_.glowColour * (warmth * warmth * warmth * 0.25f * look_.glowStrength);
 }
 
@@ -161,18 +171,27 @@ void MirrorLayer::paintRow(Image& image, int y) const {
     // Ripples crowd together towards the far shore, as they do seen from a low bank.
     const float waveRow = 0.35f / (depth + 0.04f);
     const float wobble = look_.ripple * (0.002f + depth * 0.03f);
+    // The mirror reads only rows above its own: a ripple at the shore that reached down into them would
+    // read a row another thread may be painting, and the pixels would change from run to run.
+    const float lowestSource = static_cast<float>(std::min(f.row(look_.level) + 1, f.height - 1));
+    // Nearest the shore the lines would crowd closer than pixels, so they fade in below it.
+    const float lineStrength = 0.11f * look_.ripple * smoothstep(0.015f, 0.07f, depth);
     for (int x = 0; x < f.width; ++x) {
         const float wx = f.worldX(x);
         const float n = noise2(wx * 9.0f * waveRow * 0.25f, waveRow * 6.0f, look_.seed);
         const float sourceY = look_.level + depth + (n - 0.5f) * wobble;
         const float sourceX = wx + (n - 0.5f) * wobble * 0.5f;
-        const float fy = std::clamp(sourceY / f.pixel() - 0.5f, 0.0f, static_cast<float>(f.height - 1));
+        const float fy = std::clamp(sourceY / f.pixel() - 0.5f, lowestSource, static_cast<float>(f.height - 1));
         const int y0 = static_cast<int>(fy);
         const int y1 = std::min(y0 + 1, f.height - 1);
         const float t = fy - static_cast<float>(y0);
         const int sx = f.column(sourceX);
         const Rgb seen = mix(image.row(y0)[sx], image.row(y1)[sx], t);
         Rgb c = mix(seen * look_.darken, look_.deep, look_.fade * nearness * (0.6f + 0.4f * n));
+        // Wind lines across the water, crowding towards the far shore: turned over, a reflection shows
+        // them bunched at the wrong edge and no longer passes for the land it mirrors.
+        const float windLine = sinTurns(waveRow * 2.6f + n * 0.7f) * (0.3f + 1.4f * n);
+        c = c * (1.0f + windLine * lineStrength) + look_.sparkle * (smoothstep(0.7f, 1.2f, windLine) * lineStrength * 0.5f);
         const float glint = smoothstep(0.72f, 0.9f, n) * look_.sparkleAmount * (1.0f - 0.5f * nearness);
         c = c + look_.sparkle * glint;
         row[x] = c;

@@ -24,6 +24,7 @@ void SeaLayer::paintRow(Image& image, int y) const {
     const Rgb base = mix(look_.far, look_.near, smoothstep(0.0f, 1.0f, std::sqrt(t)));
     const float cover = clamp01(depth * static_cast<float>(frame_.height) + 0.5f);
     const float glitterReach = 1.0f / (0.02f + below * 0.5f);
+    const float patchShown = clamp01(below * 12.0f);  // gone where the patches would crowd into noise
     for (int x = 0; x < frame_.width; ++x) {
         const float wx = frame_.worldX(x);
         const float across = (wx - look_.sunX) * distance;
@@ -35,7 +36,9 @@ void SeaLayer::paintRow(Image& image, int y) const {
         const float cv = distance * 200.0f;
         const float chop = noise2(cu * 0.85f - cv * 0.5f, cv * 0.85f + cu * 0.5f, look_.seed + 1u);
         const float wave = (swell * 0.6f + chop * 0.4f - 0.5f) * detail * look_.waves;
-        Rgb c = base * (1.0f + wave * 0.35f);
+        // Cloud shadows and wind patches lie broad on the water, so one stretch of open sea is not the next.
+        const float patch = (noise2(across * 5.0f + 7.0f, distance * 7.0f, look_.seed + 3u) - 0.5f) * patchShown;
+        Rgb c = base * (1.0f + wave * 0.35f + patch * 0.45f);
         const float crest = smoothstep(0.12f, 0.28f, wave) * (0.35f + 0.4f * t);
         c = mix(c, look_.crest, crest);
         if (look_.glitterAmount > 0.0f) {

@@ -6,6 +6,7 @@
 
 #include "art/paint_noise.h"
 #include "art/paint_props.h"
+#include "art/props_desert.h"
 #include "art/theme_kit.h"
 #include "art/themes.h"
 
@@ -75,6 +76,24 @@ void cabin(ShapeLayer& layer, Rng& rng, Point base, float size, const AuroraPale
     }
 }
 
+// A faint band of the galaxy high across the sky, thick with stars: above the curtains of light a
+// bare star field would look the same from tile to tile.
+void milkyWay(ShapeLayer& layer, Rng& rng, const AuroraPalette& p, float width) {
+    const float left = rng.range(0.8f, 0.95f);
+    const float right = rng.range(0.8f, 0.95f);
+    const float sag = rng.range(-0.06f, 0.06f);
+    const int puffs = perWidth(9.0f, width);
+    const Rgb haze = mix(p.middle, p.snow, 0.5f) * 0.35f;
+    for (int i = 0; i < puffs; ++i) {
+        const float t = (static_cast<float>(i) + rng.range(0.0f, 1.0f)) / static_cast<float>(puffs);
+        const float y = lerp(left, right, t) + sag * 4.0f * t * (1.0f - t) + rng.range(-0.03f, 0.03f);
+        const float radius = rng.range(0.06f, 0.13f);
+        layer.glow({t * width, y}, radius, haze * rng.range(0.6f, 1.2f), 0.6f);
+        const float spreadY = radius * 0.5f;
+        starField(layer, rng, {t * width - radius * 0.6f, y - spreadY}, {t * width + radius * 0.6f, y + spreadY}, 12, {0.9f, 0.92f, 1.0f});
+    }
+}
+
 // The night sky with its stars and two curtains of light, the higher one thinner.
 SkyLayer& auroraSky(Canvas& canvas, Rng& rng, const AuroraPalette& p, float horizon) {
     const float width = canvas.frame().aspect();
@@ -85,6 +104,7 @@ SkyLayer& auroraSky(Canvas& canvas, Rng& rng, const AuroraPalette& p, float hori
     SkyLayer& sky = canvas.add<SkyLayer>(canvas.frame(), look);
     ShapeLayer& stars = newShapes(canvas, rng);
     starField(stars, rng, {0.0f, horizon}, {width, 1.0f}, perWidth(220.0f, width), {1.0f, 1.0f, 1.0f});
+    milkyWay(stars, rng, p, width);
     // Every draw is named first: the order in which a call's arguments are worked out is the
     // compiler's choice, and the picture must not depend on it.
     for (const auto [low, high, tall] : {std::array<float, 3>{0.55f, 0.65f, 0.3f}, std::array<float, 3>{0.68f, 0.8f, 0.2f}}) {
@@ -109,6 +129,28 @@ void mirrorLake(Canvas& canvas, Rng& rng, const AuroraPalette& p, float level) {
     addReflection(canvas, water);
 }
 
+// The nearest swells of snow, lit on one side, with dark rocks and young pines in them: open snow
+// alone would leave the bottom tiles of a wide grid one flat colour.
+void snowDrift(Canvas& canvas, Rng& rng, const AuroraPalette& p, float base, float rise, float light) {
+    const float width = canvas.frame().aspect();
+    RangeLook drift{mix(p.snowShade, p.snow, 0.35f), p.snowShade * 0.5f, p.horizon, 0.0f, 0.0f, light};
+    drift.rocky = false;
+    drift.seed = rng.seed();
+    drift.texture = 0.12f;
+    drift.rimLight = 0.3f;
+    auto& swells = rollingHills(canvas, base, rise * 0.7f, 3.4f, drift);
+    ShapeLayer& near = newShapes(canvas, rng);
+    const int count = perWidth(4.0f, width);
+    const Rgb rock = mix(p.pine, p.snowShade, 0.45f);
+    const PineLook youngPine{p.pine * 1.4f, p.pine * 0.8f, p.pine, 0.6f, p.snow};
+    for (int i = 0; i < count; ++i) {
+        const float x = spread(rng, i, count, width);
+        const Point at{x, std::max(swells.heightAt(x) - rng.range(0.01f, 0.05f), 0.01f)};
+        if (rng.chance(0.5f)) boulder(near, rng, at, rng.range(0.015f, 0.03f), rock);
+        else pineTree(near, rng, at, rng.range(0.06f, 0.11f), youngPine);
+    }
+}
+
 // A near bank of snow with the lit cabin among dark pines.
 void cabinBank(Canvas& canvas, Rng& rng, const AuroraPalette& p, float base, float rise, float light) {
     const float width = canvas.frame().aspect();
@@ -128,6 +170,7 @@ void cabinBank(Canvas& canvas, Rng& rng, const AuroraPalette& p, float base, flo
         const float h = rng.range(0.15f, 0.3f);
         pineTree(near, rng, at, h, darkPine);
     }
+    snowDrift(canvas, rng, p, base * 0.5f, rise, light);
 }
 
 }  // namespace

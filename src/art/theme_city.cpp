@@ -79,8 +79,9 @@ void citySky(Canvas& canvas, Rng& rng, const CityPalette& p, float ground) {
     look.glowRadius = 0.35f;
     look.glowStrength = 0.35f;
     look.wispColour = p.middle * 1.6f;
-    look.wispAmount = 0.3f;
-    look.wispLow = ground + 0.3f;
+    // Plenty of high cloud lit by the streets: bare night sky would leave the top tiles alike.
+    look.wispAmount = 0.6f;
+    look.wispLow = ground + 0.22f;
     look.wispHigh = 1.0f;
     look.seed = rng.seed();
     SkyLayer& sky = canvas.add<SkyLayer>(canvas.frame(), look);
@@ -91,6 +92,13 @@ void citySky(Canvas& canvas, Rng& rng, const CityPalette& p, float ground) {
     const Point moonAt{rng.range(0.12f, 0.88f) * width, rng.range(0.72f, 0.9f)};
     const float moonRadius = rng.range(0.035f, 0.055f);
     moon(night, rng, moonAt, moonRadius, p.moon);
+    // A few moonlit clouds up high, drawn from their own stream so the city below keeps its plan.
+    Rng drift(rng.next());
+    const int clouds = perWidth(2.5f, width) + drift.below(2);
+    for (int i = 0; i < clouds; ++i) {
+        const Point at{spread(drift, i, clouds, width), drift.range(0.8f, 0.93f)};
+        puffyCloud(night, drift, at, drift.range(0.1f, 0.18f), mix(p.middle, p.moon, 0.45f), mix(p.zenith, p.middle, 0.7f), 0.7f);
+    }
 }
 
 // The river mirroring the lights, and the embankment with its railing and lamps along the bottom.

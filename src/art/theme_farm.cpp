@@ -67,7 +67,9 @@ TerrainLayer& cropRows(Canvas& canvas, Rng& rng, const FarmPalette& p, float top
     const std::uint32_t seed = rng.seed();
     const Frame& frame = canvas.frame();
     auto heights = TerrainLayer::sample(frame, [=](float x) { return top + 0.015f * (fbm1(x * 3.0f, seed, 3) - 0.5f); });
-    const Rgb crop = p.crops[static_cast<std::size_t>(rng.below(5))];
+    const std::size_t cropIndex = static_cast<std::size_t>(rng.below(5));
+    const Rgb crop = p.crops[cropIndex];
+    const Rgb riper = p.crops[(cropIndex + 1) % 5];
     const Rgb soil = p.soil;
     const float height = static_cast<float>(frame.height);
     return canvas.add<TerrainLayer>(frame, std::move(heights), [=](const GroundPoint& g) {
@@ -78,7 +80,9 @@ TerrainLayer& cropRows(Canvas& canvas, Rng& rng, const FarmPalette& p, float top
         const float row = 0.5f + 0.5f * sinTurns(lane);
         const float leafy = smoothstep(0.3f, 0.7f, row) * crowd + (1.0f - crowd) * 0.6f;
         const float tuft = noise2(g.x * 160.0f, g.y * 220.0f, seed);
-        Rgb c = mix(soil * (0.9f + 0.2f * tuft), crop * (0.85f + 0.35f * tuft), leafy);
+        // The crop ripens in broad patches, so the rows near us do not repeat from tile to tile.
+        const float ripe = smoothstep(0.3f, 0.7f, noise2(g.x * 3.5f + 2.0f, g.y * 6.0f, seed + 4u));
+        Rgb c = mix(soil * (0.9f + 0.2f * tuft), mix(crop, riper, ripe * 0.7f) * (0.85f + 0.35f * tuft), leafy);
         return c * (0.85f + 0.25f * clamp01(g.y / top));
     });
 }

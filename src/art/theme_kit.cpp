@@ -142,17 +142,20 @@ SkyLayer& daySky(Canvas& canvas, Rng& rng, const SkyColours& colours, float hori
     sky.glowRadius = 0.3f;
     sky.glowStrength = 0.4f;
     sky.wispColour = colours.cloud;
-    sky.wispAmount = rng.range(0.2f, 0.5f);
+    sky.wispAmount = rng.range(0.35f, 0.6f);
     sky.wispLow = horizon + 0.12f;
     sky.wispHigh = 1.0f;
     sky.seed = rng.seed();
     SkyLayer& layer = canvas.add<SkyLayer>(canvas.frame(), sky);
     ShapeLayer& air = newShapes(canvas, rng);
     const float width = canvas.frame().aspect();
-    for (int i = 0; i < clouds; ++i) {
+    // `clouds` is for a square picture: a wide one shows more sky and so more clouds, or its open
+    // stretches of sky would pass for each other.
+    const int count = perWidth(static_cast<float>(clouds), width);
+    for (int i = 0; i < count; ++i) {
         const float y = rng.range(horizon + 0.12f, 0.92f);
         const float size = (0.12f + 0.25f * (y - horizon)) * rng.range(0.8f, 1.3f);
-        puffyCloud(air, rng, {spread(rng, i, clouds, width), y}, size, colours.cloud, colours.cloudShade);
+        puffyCloud(air, rng, {spread(rng, i, count, width), y}, size, colours.cloud, colours.cloudShade);
     }
     return layer;
 }

@@ -52,7 +52,8 @@ SkyLayer& dawnSky(Canvas& canvas, Rng& rng, const DawnPalette& p, Point sun) {
     SkyLayer& layer = canvas.add<SkyLayer>(canvas.frame(), sky);
     ShapeLayer& air = newShapes(canvas, rng);
     const float width = canvas.frame().aspect();
-    const int clouds = 2 + rng.below(3);
+    // Three to five clouds to a square of sky, so a wide picture's sky has as many stretches to tell apart.
+    const int clouds = perWidth(static_cast<float>(3 + rng.below(3)), width);
     for (int i = 0; i < clouds; ++i) {
         const Point at{spread(rng, i, clouds, width), rng.range(0.62f, 0.9f)};
         puffyCloud(air, rng, at, rng.range(0.12f, 0.26f), mix(p.wisps, p.glow, 0.3f), mix(p.middle, p.zenith, 0.3f), 0.85f);

@@ -50,7 +50,9 @@ public:
         for (int x = 0; x < frame_.width; ++x) {
             const float wx = frame_.worldX(x);
             const float ray = smoothstep(0.55f, 0.85f, noise1((wx - sunX_) * toSource * 9.0f, seed_));
-            Rgb c = base + p_.ray * (ray * rayStrength);
+            // Broad clouds of light and murk drift through the water, away from the shafts too.
+            const float murk = noise2(wx * 2.6f + 4.0f, wy * 3.2f, seed_ + 2u) - 0.5f;
+            Rgb c = base * (1.0f + murk * 0.3f) + p_.ray * (ray * rayStrength);
             if (surface) {
                 const float ripple = noise2(wx * 18.0f, wy * 60.0f, seed_ + 1u);
                 c = mix(c, p_.surface * 1.1f, smoothstep(0.55f, 0.8f, ripple) * smoothstep(0.9f, 1.0f, wy) * 0.7f);
@@ -168,7 +170,10 @@ void swimmers(Canvas& canvas, Rng& rng, const ReefPalette& p) {
         const float r = rng.range(0.0015f, 0.004f);
         water.disc(at, r, Fill::solid(p.ray).withAlpha(rng.range(0.15f, 0.45f)).withSoft(0.002f));
     }
-    for (int i = 0; i < 1 + rng.below(3); ++i) {
+    // One to three columns of bubbles to a square of water, so the open water of a wide picture has
+    // as many landmarks.
+    const int columns = perWidth(static_cast<float>(1 + rng.below(3)), width);
+    for (int i = 0; i < columns; ++i) {
         const Point from{rng.range(0.1f, width - 0.1f), rng.range(0.2f, 0.4f)};
         const float rise = rng.range(0.3f, 0.5f);
         bubbles(water, rng, from, rise, 0.01f);

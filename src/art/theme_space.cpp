@@ -36,11 +36,17 @@ public:
     void paintRow(Image& image, int y) const override {
         Rgb* row = image.row(y);
         const float wy = frame_.worldY(y);
-        const Rgb base = p_.void_ * (0.7f + 0.6f * wy);
+        // A faint airglow rises over the small world's horizon and fades upwards, so even a bare
+        // patch of stars has a way up.
+        const float above = (wy - 0.15f) / 0.32f;
+        const Rgb base = p_.void_ * (0.7f + 0.6f * wy) + mix(p_.nebulaB, p_.nebulaA, 0.3f) * (0.3f / (1.0f + above * above));
         for (int x = 0; x < frame_.width; ++x) {
-            const float a = smoothstep(0.45f, 0.8f, gasA_.at(x, y));
-            const float b = smoothstep(0.5f, 0.85f, gasB_.at(x, y));
-            row[x] = base + p_.nebulaA * (a * 0.75f) + p_.nebulaB * (b * 0.6f);
+            // The gas reaches over most of the sky, thin where it is not glowing: a field of bare stars
+            // looks the same every way up.
+            const float rawA = gasA_.at(x, y);
+            const float a = smoothstep(0.38f, 0.8f, rawA);
+            const float b = smoothstep(0.42f, 0.85f, gasB_.at(x, y));
+            row[x] = base + p_.nebulaA * (a * 0.75f + rawA * 0.12f) + p_.nebulaB * (b * 0.6f);
         }
     }
 

@@ -22,7 +22,7 @@ constexpr std::array<WinterPalette, 4> kWinter{{
     {hex(0x2a3a7a), hex(0x8a84c0), hex(0xf4b8b8), hex(0xffc8a0), hex(0xfff4f4), hex(0x9aa0d0), hex(0x1e4a48),
      hex(0xc86a4a), hex(0x5a3a48), hex(0xffd080)},
     // Crisp blue morning.
-    {hex(0x3a7ac8), hex(0x8cbce8), hex(0xe4f0f8), hex(0xfff6e0), hex(0xffffff), hex(0xa8c0e0), hex(0x25503e),
+    {hex(0x3a7ac8), hex(0x8cbce8), hex(0xd6e8f6), hex(0xffe6c0), hex(0xffffff), hex(0xa8c0e0), hex(0x25503e),
      hex(0xd89a5a), hex(0x8a3a30), hex(0xffe0a0)},
     // Golden afternoon on the snow.
     {hex(0x4a6ab0), hex(0xb0b8d8), hex(0xffe0b8), hex(0xffd090), hex(0xfff8ec), hex(0xb0a8cc), hex(0x2a4a3a),
@@ -131,7 +131,8 @@ void snowman(ShapeLayer& layer, Point base, float height, const WinterPalette& p
 // A winter sky: evening or morning with a few clouds, or night with stars and the moon.
 SkyLayer& winterSky(Canvas& canvas, Rng& rng, const WinterPalette& p, float horizon, Point sun, bool night) {
     const float width = canvas.frame().aspect();
-    SkyColours colours{p.zenith, p.middle, p.horizon, p.glow, p.glow, p.snowLit, p.snowShade};
+    // Clouds a shade off white, so that high cloud near the low sun does not burn the sky out.
+    SkyColours colours{p.zenith, p.middle, p.horizon, p.glow, p.glow, mix(p.snowLit, p.middle, 0.25f), p.snowShade};
     SkyLayer& sky = daySky(canvas, rng, colours, horizon, sun, 0.0f, night ? 0 : 2 + rng.below(2));
     if (night) {
         ShapeLayer& air = newShapes(canvas, rng);
@@ -200,7 +201,11 @@ void paintWinterVillage(Canvas& canvas, Rng& rng, int variant) {
     const Point sun{rng.range(0.15f, 0.85f) * width, rng.range(horizon + 0.05f, horizon + 0.2f)};
     const float light = sun.x < width * 0.5f ? 1.0f : -1.0f;
     SkyLayer& sky = winterSky(canvas, rng, p, horizon, sun, night);
-    RangeLook peaks{p.snowLit, mix(p.snowShade, p.middle, 0.3f), p.horizon, 0.25f, 0.2f, light, 0.0f, p.snowLit};
+    // The far snow takes a little of the sky's colour and shows its crags: pure white peaks in a white
+    // haze would give their tiles nothing to turn by.
+    const Rgb farSnow = mix(p.snowLit, p.middle, 0.18f);
+    RangeLook peaks{farSnow, mix(p.snowShade, p.middle, 0.3f), p.horizon, 0.25f, 0.2f, light, 0.0f, farSnow};
+    peaks.texture = 0.14f;
     peaks.seed = rng.seed();
     const float tall = rng.range(0.2f, 0.3f);
     const float peaksAcross = rng.range(1.5f, 2.5f);
