@@ -15,6 +15,7 @@
 #include "puzzle/game_control_pos.h"
 #include "puzzle/long_press_drag.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/random_rot.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/swap_controller.h"
 #include "puzzle/tilt_turn.h"
@@ -250,6 +251,30 @@ TEST(GameControlTest, WholeInTheFirstFrameUsesTheClassClockAsItStands) {
         EXPECT_EQ(puzzle::GameControlSR::endTime, carried);
     }
     EXPECT_EQ(puzzle::GameControl::endTime, 0.0f) << "each class keeps its own clock";
+}
+
+// A tile still in its spin-up can complete the picture by chance; the controller turns the first tile a
+// quarter further instead of finishing, and finishes normally once the scramble is over.
+TEST(GameControlTest, AScrambleStillRunningNeverFinishesThePuzzle) {
+    for (const Kind kind : {Kind::Small, Kind::Middle, Kind::Big, Kind::SwapSmall, Kind::SwapMiddle, Kind::SwapBig}) {
+        clearClassClocks();
+        PuzzleScene puzzle(kind);
+        auto& spin = puzzle.tiles.back()->addComponent<puzzle::RandomRot>();
+        puzzle.frames(1);
+        ASSERT_TRUE(spin.spinning()) << nameOf(kind);
+        puzzle.setWhole(true);
+        puzzle.frames(1);
+        EXPECT_FALSE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_EQ(puzzle.tiles.front()->transform().localRotation(), puzzle::quarterTurned(Quat::identity()))
+            << nameOf(kind);
+        EXPECT_TRUE(puzzle.tiles[1]->transform().localRotation() == Quat::identity()) << nameOf(kind);
+
+        puzzle.frames(10);
+        ASSERT_FALSE(spin.spinning()) << nameOf(kind);
+        puzzle.finishAfter(0);
+        EXPECT_TRUE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_GT(puzzle.store().getFloat("1-1x2"), 0.0f) << nameOf(kind);
+    }
 }
 
 // ---- The finish and the clock ----------------------------------------------------------------------

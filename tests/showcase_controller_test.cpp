@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "puzzle/long_press_drag.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/random_rot.h"
 #include "puzzle/tap_rotate.h"
 
 namespace zenvi::testing {
@@ -254,6 +255,30 @@ TEST(ShowcaseControllerTest, ClassWideValuesBelongToEachClass) {
     EXPECT_EQ(puzzle::GCEasy4x4::endTime, 0.0f);
     EXPECT_EQ(puzzle.timer->text, "0:1");
     EXPECT_EQ(puzzle.timerEnd->text, "0:1");
+}
+
+// A tile still in its spin-up can complete the picture by chance: the first tile is turned a quarter
+// further instead of a win, and the win comes normally once the scramble is over.
+TEST(ShowcaseControllerTest, AScrambleStillRunningNeverWinsThePuzzle) {
+    for (const Kind kind : kAllKinds) {
+        ShowcaseScene puzzle(kind);
+        auto& spin = puzzle.tiles.back()->addComponent<puzzle::RandomRot>();
+        puzzle.frames(1, 0.25f);
+        ASSERT_TRUE(spin.spinning()) << nameOf(kind);
+        puzzle.setWhole(true);
+        puzzle.frames(1, 0.25f);
+        EXPECT_FALSE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_FALSE(puzzle.winText->activeSelf()) << nameOf(kind);
+        EXPECT_EQ(puzzle.turnOf(0), puzzle::quarterTurned(Quat::identity())) << nameOf(kind);
+        EXPECT_TRUE(puzzle.turnOf(1) == Quat::identity()) << nameOf(kind);
+
+        puzzle.frames(10, 0.25f);
+        ASSERT_FALSE(spin.spinning()) << nameOf(kind);
+        puzzle.setWhole(true);
+        puzzle.frames(1, 0.25f);
+        EXPECT_TRUE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_TRUE(puzzle.winText->activeSelf()) << nameOf(kind);
+    }
 }
 
 // ---- Locked tiles ----------------------------------------------------------------------------------

@@ -30,6 +30,9 @@ void ProgressController::onStart() {
 }
 
 void ProgressController::onFrame() {
+    // While the tiles are still being scrambled they may come out whole by chance: one is turned away
+    // again, so that a puzzle is only ever finished by the player.
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
     if (pictureWhole()) Finnish();
     if (finnished) return;
     runClock();
@@ -37,6 +40,10 @@ void ProgressController::onFrame() {
 
 bool ProgressController::pictureWhole() const {
     return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); });
+}
+
+void ProgressController::turnAwayIfWhole() {
+    if (pictureWhole()) turnFirstTileAway(pictures);
 }
 
 void ProgressController::runClock() {
