@@ -186,6 +186,8 @@ TEST(GameControlTest, RecordRuleKeepsFirstTimesAndStrictlyLowerBests) {
         {20.0f, 1, 10.0f, RecordOutcome::NewBest, 10.0f},   {20.0f, 1, 30.0f, RecordOutcome::Nothing, 20.0f},
         {20.0f, 1, 20.0f, RecordOutcome::Nothing, 20.0f},   {20.0f, 2, 10.0f, RecordOutcome::Nothing, 20.0f},
         {20.0f, -1, 30.0f, RecordOutcome::Nothing, 20.0f},
+        // A clock that counted nothing keeps no time, not even as a first one over a negative value.
+        {20.0f, 1, 0.0f, RecordOutcome::Nothing, 20.0f},    {-1.0f, 0, 0.0f, RecordOutcome::Nothing, -1.0f},
     };
     for (const Case& c : cases) {
         const puzzle::RecordDecision decision = puzzle::decideRecord(c.record, c.flag, c.time);
@@ -236,19 +238,40 @@ TEST(GameControlTest, FinishStoresTheBestTimeOnlyWhenItCounts) {
     }
 }
 
-TEST(GameControlTest, WholeInTheFirstFrameUsesTheClassClockAsItStands) {
-    for (const float carried : {0.0f, 12.5f}) {
+// The class-wide clock still holds the last puzzle's time when the next one of the class starts: a picture
+// whole in its first frame finishes on this puzzle's clock, which has counted nothing, so no best time is
+// kept, whatever the store holds.
+TEST(GameControlTest, AFinishNeverTakesItsTimeFromTheClassesPreviousPuzzle) {
+    struct Case {
+        const char* what;
+        bool storedBefore;
+        float best;
+        std::int32_t flag;
+    };
+    const std::vector<Case> cases = {
+        {"never finished before", false, 0.0f, 0},
+        {"a slower best", true, 9.0f, 1},
+        {"flag 0 under the previous time", true, 1.0f, 0},
+    };
+    for (const Case& c : cases) {
         clearClassClocks();
-        puzzle::GameControlSR::endTime = carried;
-        PuzzleScene puzzle(Kind::Middle);
+        {
+            PuzzleScene previous(Kind::Middle, "LVL3");
+            previous.finishAfter(5);
+            ASSERT_EQ(puzzle::GameControlSR::endTime, 2.0f) << c.what;
+        }
+        PuzzleScene puzzle(Kind::Middle, "LVL4");
+        if (c.storedBefore) puzzle.store().setFloat("1-1x2", c.best);
+        if (c.flag != 0) puzzle.store().setInt("1-1x2L", c.flag);
         puzzle.setWhole(true);
         puzzle.frames(2);
-        EXPECT_TRUE(puzzle.controller->finnished);
-        EXPECT_EQ(puzzle.store().hasKey("1-1x2"), carried > 0.0f) << carried;
-        EXPECT_EQ(puzzle.store().getFloat("1-1x2"), carried);
-        EXPECT_EQ(puzzle.store().getInt("1-1x2L"), carried > 0.0f ? 1 : 0);
-        EXPECT_EQ(puzzle.timer->text, "") << "the clock never ran";
-        EXPECT_EQ(puzzle::GameControlSR::endTime, carried);
+        EXPECT_TRUE(puzzle.controller->finnished) << c.what;
+        EXPECT_EQ(puzzle.store().getInt("LVL4"), 1) << c.what << ": the level still opens";
+        EXPECT_EQ(puzzle.store().getFloat("1-1x2", -1.0f), c.storedBefore ? c.best : -1.0f) << c.what;
+        EXPECT_EQ(puzzle.store().getInt("1-1x2L"), c.flag) << c.what;
+        EXPECT_FALSE(puzzle.newRecords->activeSelf()) << c.what;
+        EXPECT_EQ(puzzle.timer->text, "") << c.what << ": the clock never ran";
+        EXPECT_EQ(puzzle::GameControlSR::endTime, 0.0f) << c.what << ": the award reads this puzzle's clock";
     }
     EXPECT_EQ(puzzle::GameControl::endTime, 0.0f) << "each class keeps its own clock";
 }

@@ -257,6 +257,35 @@ TEST(ShowcaseControllerTest, ClassWideValuesBelongToEachClass) {
     EXPECT_EQ(puzzle.timerEnd->text, "0:1");
 }
 
+// The class-wide clock may still hold the time of the class's last showcase: a win in the first frame is
+// timed by this puzzle's clock, which has counted nothing, so no best time is kept.
+TEST(ShowcaseControllerTest, AWinInTheFirstFrameNeverTakesTheClassesPreviousTime) {
+    struct Case {
+        const char* what;
+        bool storedBefore;
+        float best;
+        std::int32_t flag;
+    };
+    const std::vector<Case> cases = {{"empty store", false, 0.0f, 0}, {"a slower best", true, 30.0f, 1}};
+    for (const Kind kind : kRecordKinds) {
+        for (const Case& c : cases) {
+            const std::string label = std::string(nameOf(kind)) + ", " + c.what;
+            ShowcaseScene puzzle(kind);
+            static_cast<puzzle::RecordShowcaseController&>(*puzzle.controller).classRecord().endTime = 12.5f;
+            if (c.storedBefore) puzzle.store().setFloat("1GameEasy", c.best);
+            if (c.flag != 0) puzzle.store().setInt("1GameEasyL", c.flag);
+            const platform::LogCapture log(puzzle.engine->log());
+            puzzle.setWhole(true);
+            puzzle.frames(2, 0.25f);
+            EXPECT_TRUE(puzzle.controller->finnished) << label;
+            EXPECT_EQ(puzzle.store().getFloat("1GameEasy", -1.0f), c.storedBefore ? c.best : -1.0f) << label;
+            EXPECT_EQ(puzzle.store().getInt("1GameEasyL"), c.flag) << label;
+            EXPECT_TRUE(log.texts().empty()) << label;
+            EXPECT_EQ(puzzle.classEndTime(), 0.0f) << label;
+        }
+    }
+}
+
 // A tile still in its spin-up can complete the picture by chance: the first tile is turned a quarter
 // further instead of a win, and the win comes normally once the scramble is over.
 TEST(ShowcaseControllerTest, AScrambleStillRunningNeverWinsThePuzzle) {

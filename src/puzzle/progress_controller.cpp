@@ -22,6 +22,9 @@ void setText(const platform::Ref<platform::Text>& label, const std::string& text
 void ProgressController::onStart() {
     platform::Engine& game = engine();
     startTime = game.clock().time();
+    // This puzzle's clock reads 0 until its first running frame: a finish before that must not take
+    // the time of the class's previous puzzle.
+    classEndTime() = 0.0f;
     setShown(MenuEnd, false);
     record = game.store().getFloat(keyRecord, 0.0f);
     Lockrecord = game.store().getInt(Lockey, 0);

@@ -95,6 +95,7 @@ void ShowcaseController::visitFields(platform::FieldVisitor& v) {
 void RecordShowcaseController::startMember() {
     showLock(false);
     const ShowcaseClassRecord values = classRecord();
+    values.endTime = 0.0f;  // this puzzle's clock, not the class's previous puzzle's, until its first frame
     values.record = engine().store().getFloat(keyName, 0.0f);
     values.Lockrecord = engine().store().getInt(keyNumber, 0);
 }
