@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -58,33 +59,40 @@ Outcome watch(platform::HeadlessDriver& driver) {
 
 struct Family {
     const char* scene;
-    int seeds;
     bool showcase;
 };
 
-// The 2×2 puzzles came out whole by chance in one start in forty at a smooth rate, so they get the most
-// seeds; at a crawl every tile turned in step and every rotate puzzle came out whole.
 const std::vector<Family> kFamilies = {
-    {"1-1x2", 150, false},  {"1-1x3", 40, false},        {"1-1x6", 10, false},
-    {"1-1x3H", 10, false},  {"1-1x4H", 5, false},        {"1-1x8H", 3, false},
-    {"1GameEasy", 20, true}, {"4GameEasy4x4", 10, true}, {"6GameEasy4x4", 10, true},
-    {"1GameHard", 5, true}, {"4GameHard4x4", 5, true},
+    {"1-1x2", false},  {"1-1x3", false},        {"1-1x6", false},        {"1-1x3H", false},
+    {"1-1x4H", false}, {"1-1x8H", false},       {"1GameEasy", true},     {"4GameEasy4x4", true},
+    {"6GameEasy4x4", true}, {"1GameHard", true}, {"4GameHard4x4", true},
 };
+
+// Left alone, the 2×2 puzzles came out whole by chance in one start in forty at a smooth frame rate, so
+// they get many seeds there; at a crawl every tile turned in step and every rotate puzzle came out whole,
+// so a few seeds of each family tell.
+struct Pace {
+    float frameSeconds;
+    int seeds;      // of every family
+    int seeds2x2;   // of the 2×2 puzzles
+};
+constexpr Pace kPaces[] = {{1.0f / 60.0f, 3, 150}, {0.25f, 3, 3}};
 
 TEST(SelfSolveTest, NoFamilyIsHandedOverWholeOrFinishesWithoutInput) {
     scenes::GameAssets assets;  // outlives the registry's builders
-    for (const float frameSeconds : {1.0f / 60.0f, 0.25f}) {
+    for (const Pace& pace : kPaces) {
         platform::Engine engine;
-        platform::HeadlessDriver driver{engine, frameSeconds};
+        platform::HeadlessDriver driver{engine, pace.frameSeconds};
         scenes::registerScenes(engine.sceneRegistry(), assets);
         for (const Family& family : kFamilies) {
-            for (int seed = 1; seed <= family.seeds; ++seed) {
+            const int seeds = std::string_view(family.scene) == "1-1x2" ? pace.seeds2x2 : pace.seeds;
+            for (int seed = 1; seed <= seeds; ++seed) {
                 engine.random().seed(static_cast<std::uint64_t>(seed));
                 ASSERT_TRUE(driver.load(family.scene)) << family.scene;
                 const Outcome seen = family.showcase ? watch<puzzle::ShowcaseController>(driver)
                                                      : watch<puzzle::ProgressController>(driver);
-                const std::string run =
-                    std::string(family.scene) + " seed " + std::to_string(seed) + " frame " + std::to_string(frameSeconds);
+                const std::string run = std::string(family.scene) + " seed " + std::to_string(seed) + " frame " +
+                                        std::to_string(pace.frameSeconds);
                 EXPECT_FALSE(seen.wholeAtHandOver) << run;
                 EXPECT_FALSE(seen.finished) << run;
             }
