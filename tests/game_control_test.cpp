@@ -15,6 +15,7 @@
 #include "puzzle/game_control_pos.h"
 #include "puzzle/long_press_drag.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/random_rot.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/swap_controller.h"
 #include "puzzle/tilt_turn.h"
@@ -185,6 +186,8 @@ TEST(GameControlTest, RecordRuleKeepsFirstTimesAndStrictlyLowerBests) {
         {20.0f, 1, 10.0f, RecordOutcome::NewBest, 10.0f},   {20.0f, 1, 30.0f, RecordOutcome::Nothing, 20.0f},
         {20.0f, 1, 20.0f, RecordOutcome::Nothing, 20.0f},   {20.0f, 2, 10.0f, RecordOutcome::Nothing, 20.0f},
         {20.0f, -1, 30.0f, RecordOutcome::Nothing, 20.0f},
+        // A clock that counted nothing keeps no time, not even as a first one over a negative value.
+        {20.0f, 1, 0.0f, RecordOutcome::Nothing, 20.0f},    {-1.0f, 0, 0.0f, RecordOutcome::Nothing, -1.0f},
     };
     for (const Case& c : cases) {
         const puzzle::RecordDecision decision = puzzle::decideRecord(c.record, c.flag, c.time);
@@ -235,21 +238,66 @@ TEST(GameControlTest, FinishStoresTheBestTimeOnlyWhenItCounts) {
     }
 }
 
-TEST(GameControlTest, WholeInTheFirstFrameUsesTheClassClockAsItStands) {
-    for (const float carried : {0.0f, 12.5f}) {
+// The class-wide clock still holds the last puzzle's time when the next one of the class starts: a picture
+// whole in its first frame finishes on this puzzle's clock, which has counted nothing, so no best time is
+// kept, whatever the store holds.
+TEST(GameControlTest, AFinishNeverTakesItsTimeFromTheClassesPreviousPuzzle) {
+    struct Case {
+        const char* what;
+        bool storedBefore;
+        float best;
+        std::int32_t flag;
+    };
+    const std::vector<Case> cases = {
+        {"never finished before", false, 0.0f, 0},
+        {"a slower best", true, 9.0f, 1},
+        {"flag 0 under the previous time", true, 1.0f, 0},
+    };
+    for (const Case& c : cases) {
         clearClassClocks();
-        puzzle::GameControlSR::endTime = carried;
-        PuzzleScene puzzle(Kind::Middle);
+        {
+            PuzzleScene previous(Kind::Middle, "LVL3");
+            previous.finishAfter(5);
+            ASSERT_EQ(puzzle::GameControlSR::endTime, 2.0f) << c.what;
+        }
+        PuzzleScene puzzle(Kind::Middle, "LVL4");
+        if (c.storedBefore) puzzle.store().setFloat("1-1x2", c.best);
+        if (c.flag != 0) puzzle.store().setInt("1-1x2L", c.flag);
         puzzle.setWhole(true);
         puzzle.frames(2);
-        EXPECT_TRUE(puzzle.controller->finnished);
-        EXPECT_EQ(puzzle.store().hasKey("1-1x2"), carried > 0.0f) << carried;
-        EXPECT_EQ(puzzle.store().getFloat("1-1x2"), carried);
-        EXPECT_EQ(puzzle.store().getInt("1-1x2L"), carried > 0.0f ? 1 : 0);
-        EXPECT_EQ(puzzle.timer->text, "") << "the clock never ran";
-        EXPECT_EQ(puzzle::GameControlSR::endTime, carried);
+        EXPECT_TRUE(puzzle.controller->finnished) << c.what;
+        EXPECT_EQ(puzzle.store().getInt("LVL4"), 1) << c.what << ": the level still opens";
+        EXPECT_EQ(puzzle.store().getFloat("1-1x2", -1.0f), c.storedBefore ? c.best : -1.0f) << c.what;
+        EXPECT_EQ(puzzle.store().getInt("1-1x2L"), c.flag) << c.what;
+        EXPECT_FALSE(puzzle.newRecords->activeSelf()) << c.what;
+        EXPECT_EQ(puzzle.timer->text, "") << c.what << ": the clock never ran";
+        EXPECT_EQ(puzzle::GameControlSR::endTime, 0.0f) << c.what << ": the award reads this puzzle's clock";
     }
     EXPECT_EQ(puzzle::GameControl::endTime, 0.0f) << "each class keeps its own clock";
+}
+
+// A tile still in its spin-up can complete the picture by chance; the controller turns the first tile a
+// quarter further instead of finishing, and finishes normally once the scramble is over.
+TEST(GameControlTest, AScrambleStillRunningNeverFinishesThePuzzle) {
+    for (const Kind kind : {Kind::Small, Kind::Middle, Kind::Big, Kind::SwapSmall, Kind::SwapMiddle, Kind::SwapBig}) {
+        clearClassClocks();
+        PuzzleScene puzzle(kind);
+        auto& spin = puzzle.tiles.back()->addComponent<puzzle::RandomRot>();
+        puzzle.frames(1);
+        ASSERT_TRUE(spin.spinning()) << nameOf(kind);
+        puzzle.setWhole(true);
+        puzzle.frames(1);
+        EXPECT_FALSE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_EQ(puzzle.tiles.front()->transform().localRotation(), puzzle::quarterTurned(Quat::identity()))
+            << nameOf(kind);
+        EXPECT_TRUE(puzzle.tiles[1]->transform().localRotation() == Quat::identity()) << nameOf(kind);
+
+        puzzle.frames(10);
+        ASSERT_FALSE(spin.spinning()) << nameOf(kind);
+        puzzle.finishAfter(0);
+        EXPECT_TRUE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_GT(puzzle.store().getFloat("1-1x2"), 0.0f) << nameOf(kind);
+    }
 }
 
 // ---- The finish and the clock ----------------------------------------------------------------------

@@ -10,6 +10,10 @@
 #include "platform/widgets.h"
 #include "puzzle/intro_clock.h"
 #include "platform/canvas.h"
+#include "puzzle/game_control.h"
+#include "puzzle/quarter_turn.h"
+#include "puzzle/showcase_controller.h"
+#include "puzzle/showcase_intro.h"
 #include "puzzle/shuffle_step.h"
 #include "puzzle/start_game.h"
 #include "puzzle/swap_intro.h"
@@ -201,6 +205,58 @@ TYPED_TEST(IntroTest, SceneMissingItsObjectsStillHandsOverAndGoes) {
     EXPECT_TRUE(this->introGone());
     EXPECT_TRUE(this->controller->enabled());
     EXPECT_EQ(this->controller->starts, 1);
+}
+
+// ---- The hand-over to a real controller ------------------------------------------------------------
+
+// Help, puzzle and a real controller with upright tiles, or with one tile turned away: what each tile's
+// turn is just before the hand-over, at it, and a few frames into play.
+template <class Intro, class Controller>
+void expectHandedOverUnsolved(std::size_t tileCount, bool wholeBefore) {
+    const std::string label = std::string(Intro::kClassName) + (wholeBefore ? ", whole" : ", one tile turned");
+    Engine engine;
+    std::vector<SceneObject*> tiles;
+    Controller* controller = nullptr;
+    engine.sceneRegistry().add("1-1x2", [&](Scene& s) {
+        SceneObject& help = s.createObject("ScreenHelp");
+        SceneObject& puzzleScreen = s.createObject("ScreenPuzzle");
+        SceneObject& holder = s.createObject("GameControl");
+        controller = &holder.addComponent<Controller>();
+        for (std::size_t i = 0; i < tileCount; ++i) {
+            tiles.push_back(&s.createObject("Tile" + std::to_string(i), &puzzleScreen));
+            controller->pictures.emplace_back(tiles.back());
+        }
+        if (!wholeBefore) tiles[2]->transform().setLocalRotation(platform::quarterTurn());
+        auto& intro = s.createObject("Intro").addComponent<Intro>();
+        intro.ScreenHelp = &help;
+        intro.ScreenPuzzle = &puzzleScreen;
+        intro.GameControl = &holder;
+    });
+    ASSERT_TRUE(engine.loadSceneNow("1-1x2"));
+    const auto turns = [&] {
+        std::vector<platform::Quat> at;
+        for (const SceneObject* tile : tiles) at.push_back(tile->transform().localRotation());
+        return at;
+    };
+    while (engine.clock().frameCount() < kHandOverFrame - 1) engine.step(kFrame);
+    std::vector<platform::Quat> expected = turns();
+    engine.step(kFrame);
+    ASSERT_EQ(engine.scene().findIncludingInactive("Intro"), nullptr) << label;
+    if (wholeBefore) expected[0] = puzzle::quarterTurned(expected[0]);
+    EXPECT_EQ(turns(), expected) << label;
+    for (int frame = 0; frame < 3; ++frame) engine.step(kFrame);
+    EXPECT_TRUE(controller->hasStarted()) << label;
+    EXPECT_FALSE(controller->finnished) << label;
+    EXPECT_EQ(turns(), expected) << label;
+}
+
+TEST(IntroHandOverTest, APictureWholeAtHandOverGetsItsFirstTileTurnedAndNoOtherIsTouched) {
+    for (const bool whole : {true, false}) {
+        expectHandedOverUnsolved<puzzle::StartGame, puzzle::GameControl>(4, whole);
+        expectHandedOverUnsolved<puzzle::StartGameLR, puzzle::GameControlLR>(18, whole);
+        expectHandedOverUnsolved<puzzle::SGEasy, puzzle::GCEasy>(9, whole);
+        expectHandedOverUnsolved<puzzle::SGEasySoundM, puzzle::GCHardSoundM>(16, whole);
+    }
 }
 
 // ---- The swap intros' shuffle and canvas lock -------------------------------------------------------

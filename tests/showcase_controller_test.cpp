@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "puzzle/long_press_drag.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/random_rot.h"
 #include "puzzle/tap_rotate.h"
 
 namespace zenvi::testing {
@@ -254,6 +255,59 @@ TEST(ShowcaseControllerTest, ClassWideValuesBelongToEachClass) {
     EXPECT_EQ(puzzle::GCEasy4x4::endTime, 0.0f);
     EXPECT_EQ(puzzle.timer->text, "0:1");
     EXPECT_EQ(puzzle.timerEnd->text, "0:1");
+}
+
+// The class-wide clock may still hold the time of the class's last showcase: a win in the first frame is
+// timed by this puzzle's clock, which has counted nothing, so no best time is kept.
+TEST(ShowcaseControllerTest, AWinInTheFirstFrameNeverTakesTheClassesPreviousTime) {
+    struct Case {
+        const char* what;
+        bool storedBefore;
+        float best;
+        std::int32_t flag;
+    };
+    const std::vector<Case> cases = {{"empty store", false, 0.0f, 0}, {"a slower best", true, 30.0f, 1}};
+    for (const Kind kind : kRecordKinds) {
+        for (const Case& c : cases) {
+            const std::string label = std::string(nameOf(kind)) + ", " + c.what;
+            ShowcaseScene puzzle(kind);
+            static_cast<puzzle::RecordShowcaseController&>(*puzzle.controller).classRecord().endTime = 12.5f;
+            if (c.storedBefore) puzzle.store().setFloat("1GameEasy", c.best);
+            if (c.flag != 0) puzzle.store().setInt("1GameEasyL", c.flag);
+            const platform::LogCapture log(puzzle.engine->log());
+            puzzle.setWhole(true);
+            puzzle.frames(2, 0.25f);
+            EXPECT_TRUE(puzzle.controller->finnished) << label;
+            EXPECT_EQ(puzzle.store().getFloat("1GameEasy", -1.0f), c.storedBefore ? c.best : -1.0f) << label;
+            EXPECT_EQ(puzzle.store().getInt("1GameEasyL"), c.flag) << label;
+            EXPECT_TRUE(log.texts().empty()) << label;
+            EXPECT_EQ(puzzle.classEndTime(), 0.0f) << label;
+        }
+    }
+}
+
+// A tile still in its spin-up can complete the picture by chance: the first tile is turned a quarter
+// further instead of a win, and the win comes normally once the scramble is over.
+TEST(ShowcaseControllerTest, AScrambleStillRunningNeverWinsThePuzzle) {
+    for (const Kind kind : kAllKinds) {
+        ShowcaseScene puzzle(kind);
+        auto& spin = puzzle.tiles.back()->addComponent<puzzle::RandomRot>();
+        puzzle.frames(1, 0.25f);
+        ASSERT_TRUE(spin.spinning()) << nameOf(kind);
+        puzzle.setWhole(true);
+        puzzle.frames(1, 0.25f);
+        EXPECT_FALSE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_FALSE(puzzle.winText->activeSelf()) << nameOf(kind);
+        EXPECT_EQ(puzzle.turnOf(0), puzzle::quarterTurned(Quat::identity())) << nameOf(kind);
+        EXPECT_TRUE(puzzle.turnOf(1) == Quat::identity()) << nameOf(kind);
+
+        puzzle.frames(10, 0.25f);
+        ASSERT_FALSE(spin.spinning()) << nameOf(kind);
+        puzzle.setWhole(true);
+        puzzle.frames(1, 0.25f);
+        EXPECT_TRUE(puzzle.controller->finnished) << nameOf(kind);
+        EXPECT_TRUE(puzzle.winText->activeSelf()) << nameOf(kind);
+    }
 }
 
 // ---- Locked tiles ----------------------------------------------------------------------------------

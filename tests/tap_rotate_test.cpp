@@ -186,10 +186,12 @@ TEST_F(TileTest, QuietVariantsTurnWithoutSound) {
     EXPECT_TRUE(playingCopies().empty());
 }
 
-// Runs one spin-up on a fresh tile and notes the game time of every turn.
+// Runs one spin-up on a fresh tile and notes the game time of every turn, and of the last frame that
+// still found it spinning.
 struct SpinRecord {
     std::int32_t randomValue = 0;
     std::vector<double> turnTimes;
+    double lastSpinningAt = -1.0;
     Quat finalTurn;
 };
 
@@ -207,6 +209,7 @@ SpinRecord recordSpin(Engine& engine, Quat start) {
             if (record.turnTimes.size() > 20) break;
         }
         seen = tile.transform().localRotation();
+        if (spin.spinning()) record.lastSpinningAt = engine.clock().preciseTime();
     }
     record.randomValue = spin.randomValue;
     record.finalTurn = seen;
@@ -231,6 +234,9 @@ TEST_F(TileTest, SpinUpMakesItsTurnsOnScheduleForEveryDrawnCount) {
         for (std::size_t i = 1; i < spin.turnTimes.size(); ++i)
             EXPECT_NEAR(spin.turnTimes[i] - spin.turnTimes[i - 1], waits[i - 1], kFrame * 1.5)
                 << "turn " << i;
+        // Spinning until the wait after the last turn is over.
+        EXPECT_NEAR(spin.lastSpinningAt - spin.turnTimes.back(), waits.back(), kFrame * 1.5)
+            << spin.randomValue << " turns";
     }
     EXPECT_EQ(seenCounts.size(), 5u);
 }
@@ -242,8 +248,14 @@ TEST_F(TileTest, SpinUpStopsWhenItsTileIsHidden) {
     const Quat afterFirst = tile.transform().localRotation();
     EXPECT_EQ(afterFirst, quarterTurnedTimes(Quat::identity(), 1));
     EXPECT_EQ(spin.timeInterval, 0.1f);
+    EXPECT_TRUE(spin.spinning());
     tile.setActive(false);
+    EXPECT_FALSE(spin.spinning()) << "a spin-up cut short is over";
     for (int frame = 0; frame < 200; ++frame) engine.step(kFrame);
+    EXPECT_EQ(tile.transform().localRotation(), afterFirst);
+    tile.setActive(true);
+    for (int frame = 0; frame < 200; ++frame) engine.step(kFrame);
+    EXPECT_FALSE(spin.spinning()) << "and does not start again";
     EXPECT_EQ(tile.transform().localRotation(), afterFirst);
 }
 

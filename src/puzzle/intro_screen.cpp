@@ -2,6 +2,7 @@
 #include "puzzle/intro_screen.h"
 
 #include "platform/engine.h"
+#include "puzzle/hand_over.h"
 #include "puzzle/intro_clock.h"
 
 namespace zenvi::puzzle {
@@ -46,6 +47,8 @@ void IntroScreen::onFrame() {
         everyPuzzleFrame();
     }
     if (step.handOver) {
+        // The scramble can leave every tile upright just then; the player gets the puzzle unsolved.
+        if (auto* const target = dynamic_cast<PuzzleHandOver*>(controller())) target->turnAwayIfWhole();
         setControllerEnabled(true);
         if (platform::Button* const target = button.get()) target->interactable = true;
         atHandOver();

@@ -22,6 +22,9 @@ void setText(const platform::Ref<platform::Text>& label, const std::string& text
 void ProgressController::onStart() {
     platform::Engine& game = engine();
     startTime = game.clock().time();
+    // This puzzle's clock reads 0 until its first running frame: a finish before that must not take
+    // the time of the class's previous puzzle.
+    classEndTime() = 0.0f;
     setShown(MenuEnd, false);
     record = game.store().getFloat(keyRecord, 0.0f);
     Lockrecord = game.store().getInt(Lockey, 0);
@@ -30,6 +33,9 @@ void ProgressController::onStart() {
 }
 
 void ProgressController::onFrame() {
+    // While the tiles are still being scrambled they may come out whole by chance: one is turned away
+    // again, so that a puzzle is only ever finished by the player.
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
     if (pictureWhole()) Finnish();
     if (finnished) return;
     runClock();
@@ -37,6 +43,10 @@ void ProgressController::onFrame() {
 
 bool ProgressController::pictureWhole() const {
     return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); });
+}
+
+void ProgressController::turnAwayIfWhole() {
+    if (pictureWhole()) turnFirstTileAway(pictures);
 }
 
 void ProgressController::runClock() {

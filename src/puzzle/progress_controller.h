@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "puzzle/hand_over.h"
 #include "puzzle/next_level.h"
 
 namespace zenvi::puzzle {
@@ -25,7 +26,7 @@ struct ControllerRules {
 // The shared fields and steps. A concrete class names itself, its rules and its class-wide endTime
 // through ProgressControllerOf; controllers whose tiles also swap derive from this class and fill in
 // the slot test and their extra fields through the hooks below.
-class ProgressController : public platform::Component {
+class ProgressController : public platform::Component, public PuzzleHandOver {
   public:
     explicit ProgressController(platform::SceneObject& owner) : Component(owner) {}
 
@@ -47,6 +48,8 @@ class ProgressController : public platform::Component {
 
     // The finish step; it runs again on every frame while the picture stays whole, changing nothing more.
     void Finnish();
+
+    void turnAwayIfWhole() override;
 
     void visitFields(platform::FieldVisitor& v) override;
 

@@ -16,11 +16,13 @@ platform::Routine RandomRot::Spin() {
     randomValue = engine().random().range(kSpinTurnsMin, kSpinTurnsEnd);
     timeInterval = kSpinQuickWait;
     for (std::int32_t i = 0; i < randomValue; ++i) {
+        spinning_ = true;  // again after every wait, in case the object was switched off and on meanwhile
         platform::Transform& tile = transform();
         tile.setLocalRotation(quarterTurned(tile.localRotation()));
         if (spinSlowsAfter(i, randomValue)) timeInterval = kSpinSlowWait;
         co_await platform::WaitSeconds{timeInterval};
     }
+    spinning_ = false;
 }
 
 void RandomRot::visitFields(platform::FieldVisitor& v) {

@@ -17,13 +17,20 @@ class RandomRot final : public platform::ComponentOf<RandomRot> {
     std::int32_t randomValue = 0;  // quarter turns of the current spin-up
     float timeInterval = 0.0f;     // seconds, the current wait between turns
 
+    // From the first turn of the spin-up until its last wait is over; a spin-up cut short by its scene
+    // object going inactive counts as over.
+    bool spinning() const { return spinning_; }
+
     void visitFields(platform::FieldVisitor& v) override;
 
   protected:
     void onStart() override;
+    void onDisable() override { spinning_ = false; }
 
   private:
     platform::Routine Spin();
+
+    bool spinning_ = false;
 };
 
 }  // namespace zenvi::puzzle

@@ -38,7 +38,9 @@ void ShowcaseController::onStart() {
 }
 
 // The picture is tested before the finished flag, so the win step repeats for as long as it stays whole.
+// A scramble still running never wins the puzzle by chance: a tile it leaves whole is turned away again.
 void ShowcaseController::onFrame() {
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
     if (pictureWhole()) atWin(engine().clock().deltaTime());
     if (finnished) return;
     runClock();
@@ -46,6 +48,10 @@ void ShowcaseController::onFrame() {
 
 bool ShowcaseController::pictureWhole() const {
     return pictureIsWhole(pictures, tileCount(), [this](std::size_t i) { return tileAtHome(i); });
+}
+
+void ShowcaseController::turnAwayIfWhole() {
+    if (pictureWhole()) turnFirstTileAway(pictures);
 }
 
 void ShowcaseController::runClock() {
@@ -89,6 +95,7 @@ void ShowcaseController::visitFields(platform::FieldVisitor& v) {
 void RecordShowcaseController::startMember() {
     showLock(false);
     const ShowcaseClassRecord values = classRecord();
+    values.endTime = 0.0f;  // this puzzle's clock, not the class's previous puzzle's, until its first frame
     values.record = engine().store().getFloat(keyName, 0.0f);
     values.Lockrecord = engine().store().getInt(keyNumber, 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "puzzle/hand_over.h"
 
 namespace zenvi::puzzle {
 
@@ -23,7 +24,7 @@ inline constexpr float kSoundShowcaseEndMenuSeconds = 9.0f;
 // What every showcase controller shares: the fields up to `Puzzle`, the start step, and a frame step that
 // tests the picture first, plays the member's win step while it stays whole, and runs the clock until the
 // first win. Members fill in their tile count, their win step and their extra fields through the hooks.
-class ShowcaseController : public platform::Component {
+class ShowcaseController : public platform::Component, public PuzzleHandOver {
   public:
     explicit ShowcaseController(platform::SceneObject& owner) : Component(owner) {}
 
@@ -41,6 +42,8 @@ class ShowcaseController : public platform::Component {
 
     // How many of `pictures` the win test reads.
     virtual std::size_t tileCount() const = 0;
+
+    void turnAwayIfWhole() override;
 
     void visitFields(platform::FieldVisitor& v) override;
 
