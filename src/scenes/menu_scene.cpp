@@ -54,6 +54,10 @@ void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
                                          palette::textOnPrimary);
     platform::Text& offText = style.label(screen, "SoundOffText", textAt, "Звук выключен", TextSize::Caption,
                                           palette::textOnPrimary);
+    // The scene shows the "on" state until the switch has read the save, so a saved value that the switch
+    // leaves alone still shows one state, not both.
+    off.setEnabled(false);
+    offText.setEnabled(false);
     auto& sound = toggle.object->addComponent<sound::CheckAudio>();
     sound.KeyID = std::string(core::keys::kSoundChoice);
     sound.On = toggle.icon;
