@@ -1,0 +1,30 @@
+// OfferPriceRows: the level offer shows its price as coins, or as a video for a level paid by watching one.
+#pragma once
+
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/scene_object.h"
+#include "progress/lvl_unlock.h"
+
+namespace zenvi::scenes {
+
+// A video-priced level carries a value of 1 only so that its button does not count it free; shown beside a
+// coin it would read as a price of one coin.
+class OfferPriceRows final : public platform::ComponentOf<OfferPriceRows> {
+  public:
+    static constexpr std::string_view kClassName = "OfferPriceRows";
+    using ComponentOf::ComponentOf;
+
+    platform::Ref<progress::LVLUnlock> panel;
+    platform::Ref<platform::SceneObject> coinRow;   // holds the panel's price text
+    platform::Ref<platform::SceneObject> videoRow;
+
+    void visitFields(platform::FieldVisitor& v) override;
+
+  protected:
+    // After the press that offers a level and before the frame is drawn.
+    void onFrame() override;
+};
+
+}  // namespace zenvi::scenes
