@@ -101,18 +101,24 @@ platform::Text& addCoinBalance(SceneObject& parent, Style& style, Vec2 centre) {
     return count;
 }
 
-platform::Text& addLabelledAmount(SceneObject& parent, Style& style, std::string name, Vec2 centre, std::string caption,
-                                  Icon icon) {
-    SceneObject& row = child(parent, std::move(name), centre);
+AmountParts addLabelledAmount(SceneObject& parent, Style& style, Vec2 centre, std::string caption, Icon icon,
+                              std::string iconName, const std::string& amountName) {
     constexpr float kSide = 300.0f;  // the caption's box left of the icon, the amount's right of it
-    platform::Text& label = style.label(row, "Caption", {-30.0f - kSide * 0.5f, 0.0f}, std::move(caption), TextSize::Body,
-                                        palette::muted, {kSide, 80.0f});
-    label.alignment = platform::TextAlignment::Right;
-    style.icon(row, "Icon", {20.0f, 0.0f}, icon, metrics::iconSize);
-    platform::Text& amount = style.label(row, "Amount", {70.0f + kSide * 0.5f, 0.0f}, "0", TextSize::Heading,
-                                         palette::text, {kSide, 90.0f});
-    amount.alignment = platform::TextAlignment::Left;
-    return amount;
+    AmountParts parts;
+    parts.caption = &style.label(parent, amountName + "Caption", {centre.x - 30.0f - kSide * 0.5f, centre.y},
+                                 std::move(caption), TextSize::Body, palette::muted, {kSide, 80.0f});
+    parts.caption->alignment = platform::TextAlignment::Right;
+    parts.icon = &style.icon(parent, std::move(iconName), {centre.x + 20.0f, centre.y}, icon, metrics::iconSize);
+    parts.amount = &style.label(parent, amountName, {centre.x + 70.0f + kSide * 0.5f, centre.y}, "0", TextSize::Heading,
+                                palette::text, {kSide, 90.0f});
+    parts.amount->alignment = platform::TextAlignment::Left;
+    return parts;
+}
+
+// The balance on a panel, under the same names as the top bar's.
+platform::Text& addPanelBalance(SceneObject& panel, Style& style, float y) {
+    SceneObject& row = child(panel, "Coins", {0.0f, y});
+    return *addLabelledAmount(row, style, {0.0f, 0.0f}, "У тебя", Icon::Coin, "CoinIcon", "CoinsT").amount;
 }
 
 progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, GameAssets& assets) {
@@ -121,10 +127,10 @@ progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, 
     SceneObject& offer = child(*modal.panel, "Lock");
     style.label(offer, std::string(kPackOfferTextName), {0.0f, 170.0f}, packOfferText(3),
                 TextSize::Body, palette::muted, {720.0f, 140.0f});
-    platform::Text& price = addLabelledAmount(offer, style, "PriceRow", {0.0f, 30.0f}, "Цена", Icon::Coin);
+    platform::Text& price = *addLabelledAmount(offer, style, {0.0f, 30.0f}, "Цена", Icon::Coin, "PriceIcon", "Price").amount;
     ButtonParts buy = style.button(offer, "Buy", {0.0f, -130.0f}, {metrics::buttonWidth, metrics::buttonHeight}, "Открыть");
     SceneObject& noMoney = addNoMoney(*modal.panel, style, "NoMoney");
-    platform::Text& balance = addLabelledAmount(*modal.panel, style, "Coins", {0.0f, -330.0f}, "У тебя", Icon::Coin);
+    platform::Text& balance = addPanelBalance(*modal.panel, style, -330.0f);
 
     auto& pay = modal.root->addComponent<progress::PayPack>();
     pay.Price = kPackPrice;
@@ -154,10 +160,10 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 150.0f}, {440.0f, 440.0f}, {});
 
     SceneObject& offer = child(panel, "BaseUnlock");
-    platform::Text& price = addLabelledAmount(offer, style, "CoinPrice", {0.0f, -150.0f}, "Цена", Icon::Coin);
+    const AmountParts price = addLabelledAmount(offer, style, {0.0f, -150.0f}, "Цена", Icon::Coin, "PriceIcon", "Price");
     SceneObject& videoPrice = child(offer, "VideoPrice", {0.0f, -150.0f});
-    style.icon(videoPrice, "Icon", {-230.0f, 0.0f}, Icon::Video, metrics::iconSize, palette::primaryDark);
-    style.label(videoPrice, "Text", {30.0f, 0.0f}, "Открой за просмотр видео", TextSize::Body, palette::muted);
+    style.icon(videoPrice, "Icon", {-215.0f, 0.0f}, Icon::Video, metrics::iconSize, palette::primaryDark);
+    style.label(videoPrice, "Text", {50.0f, 0.0f}, "Открой за видео", TextSize::Body, palette::muted);
     videoPrice.setActive(false);
     ButtonParts unlock = style.button(offer, "Unlock", {0.0f, -290.0f}, {metrics::buttonWidth, metrics::buttonHeight},
                                       "Открыть");
@@ -165,7 +171,7 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
                                      "Смотреть видео", ButtonKind::Secondary);
     SceneObject& noCoins = addNoMoney(panel, style, "NoCoins");
     noCoins.transform().setLocalPosition({0.0f, -250.0f, 0.0f});
-    platform::Text& balance = addLabelledAmount(panel, style, "Coins", {0.0f, -470.0f}, "У тебя", Icon::Coin);
+    platform::Text& balance = addPanelBalance(panel, style, -470.0f);
 
     auto& offerPanel = modal.root->addComponent<progress::LVLUnlock>();
     offerPanel.PayPack = &payPack;
@@ -178,14 +184,16 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     offerPanel.BaseUnlock = &offer;
     offerPanel.NoCoins = &noCoins;
     offerPanel.coinsText = &balance;
-    offerPanel.PriceText = &price;
+    offerPanel.PriceText = price.amount;
     offerPanel.unlock = unlock.button;
     offerPanel.watchAds = video.button;
     offerPanel.PL = &loader;
     offerPanel.AudioSource = &addOneShotSound(scene, assets, art::SoundId::Purchase);
     auto& rows = modal.root->addComponent<OfferPriceRows>();
     rows.panel = &offerPanel;
-    rows.coinRow = price.sceneObject().parent();
+    rows.coinCaption = price.caption;
+    rows.coinIcon = price.icon;
+    rows.coinAmount = price.amount;
     rows.videoRow = &videoPrice;
     // The next offer opens on the offer itself, not on an earlier "not enough coins".
     modal.close->addListener([&offer, &noCoins] {

@@ -41,9 +41,15 @@ ModalParts addModal(platform::SceneObject& canvas, Style& style, std::string nam
 // The coin balance: an icon and a count beside it, for the top bar.
 platform::Text& addCoinBalance(platform::SceneObject& parent, Style& style, platform::Vec2 centre);
 
-// A labelled amount on a panel, "caption  (icon) amount", centred on `centre`; returns the amount's text.
-platform::Text& addLabelledAmount(platform::SceneObject& parent, Style& style, std::string name, platform::Vec2 centre,
-                                  std::string caption, Icon icon);
+// A labelled amount on a panel, "caption  (icon) amount", centred on `centre`: three children of `parent`, the
+// amount named `amountName`, the caption that name with "Caption", the icon named `iconName`.
+struct AmountParts {
+    platform::Text* caption = nullptr;
+    platform::Image* icon = nullptr;
+    platform::Text* amount = nullptr;
+};
+AmountParts addLabelledAmount(platform::SceneObject& parent, Style& style, platform::Vec2 centre, std::string caption,
+                              Icon icon, std::string iconName, const std::string& amountName);
 
 // The object of the pack lock panel's text, which says how else the pack opens.
 inline constexpr std::string_view kPackOfferTextName = "OfferText";

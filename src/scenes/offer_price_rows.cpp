@@ -1,10 +1,19 @@
 #include "scenes/offer_price_rows.h"
 
 namespace zenvi::scenes {
+namespace {
+
+void draw(platform::Graphic* graphic, bool drawn) {
+    if (graphic && graphic->enabled() != drawn) graphic->setEnabled(drawn);
+}
+
+}  // namespace
 
 void OfferPriceRows::visitFields(platform::FieldVisitor& v) {
     v.field("panel", panel);
-    v.field("coinRow", coinRow);
+    v.field("coinCaption", coinCaption);
+    v.field("coinIcon", coinIcon);
+    v.field("coinAmount", coinAmount);
     v.field("videoRow", videoRow);
 }
 
@@ -12,7 +21,9 @@ void OfferPriceRows::onFrame() {
     const progress::LVLUnlock* const offer = panel.get();
     if (offer == nullptr) return;
     const bool video = offer->Price.type == progress::PriceType::Ads;
-    if (platform::SceneObject* const row = coinRow.get(); row && row->activeSelf() == video) row->setActive(!video);
+    draw(coinCaption.get(), !video);
+    draw(coinIcon.get(), !video);
+    draw(coinAmount.get(), !video);
     if (platform::SceneObject* const row = videoRow.get(); row && row->activeSelf() != video) row->setActive(video);
 }
 

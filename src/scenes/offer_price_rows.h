@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/scene_object.h"
+#include "platform/widgets.h"
 #include "progress/lvl_unlock.h"
 
 namespace zenvi::scenes {
@@ -17,7 +18,11 @@ class OfferPriceRows final : public platform::ComponentOf<OfferPriceRows> {
     using ComponentOf::ComponentOf;
 
     platform::Ref<progress::LVLUnlock> panel;
-    platform::Ref<platform::SceneObject> coinRow;   // holds the panel's price text
+    // The coin price; the amount is the panel's price text, which the panel keeps shown, so only its
+    // drawing is switched off.
+    platform::Ref<platform::Text> coinCaption;
+    platform::Ref<platform::Image> coinIcon;
+    platform::Ref<platform::Text> coinAmount;
     platform::Ref<platform::SceneObject> videoRow;
 
     void visitFields(platform::FieldVisitor& v) override;
