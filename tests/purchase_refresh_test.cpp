@@ -140,6 +140,18 @@ TEST_F(MenuPlayTest, WhatAPurchaseChangesShowsAtOnce) {
     }
 }
 
+TEST_F(MenuPlayTest, TheOfferShowsABigPuzzlesPictureAsWideAsItIs) {
+    ASSERT_TRUE(driver.load("Levels1"));
+    driver.step(2);
+    const auto pictureSize = [this] { return object("Panels/LVLUnlock/Panel/PuzzleImage").getComponent<platform::Image>()->size; };
+    for (const auto& [level, wide] : {std::pair{"Level15", true}, std::pair{"Level2", false}, std::pair{"Level16", true}}) {
+        press(std::string("Canvas/LevelSelectEasy/") + level);
+        ASSERT_TRUE(shown("Panels/LVLUnlock")) << level;
+        EXPECT_FLOAT_EQ(pictureSize().x, pictureSize().y * (wide ? 2.0f : 1.0f)) << level;
+        press("Panels/LVLUnlock/Panel/Close");
+    }
+}
+
 TEST_F(MenuPlayTest, AVideoPricedLevelOffersTheVideoNotACoinAndOne) {
     engine.store().setInt("coins", 100);
     ASSERT_TRUE(driver.load("Levels1"));

@@ -6,7 +6,7 @@
 #include "menu/destroy_gameobject.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
-#include "scenes/offer_price_rows.h"
+#include "scenes/offer_look.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -16,6 +16,7 @@ using platform::Vec2;
 
 constexpr float kFadeSeconds = 1.0f;
 constexpr Vec2 kOfferPanel{880.0f, 1180.0f};
+constexpr Vec2 kOfferPicture{440.0f, 440.0f};
 
 SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
     SceneObject& made = parent.scene().createObject(std::move(name), &parent);
@@ -156,8 +157,8 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     // Tinted: the icon is painted white and the panel is light.
     platform::Image& quadIcon =
         style.icon(panel, "IconQuad", {-330.0f, titleY}, Icon::Unlock, metrics::iconSize, palette::primaryDark);
-    platform::Image& bigIcon = style.icon(panel, "IconBig", {-330.0f, titleY}, Icon::Star, metrics::iconSize);
-    platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 150.0f}, {440.0f, 440.0f}, {});
+    platform::Image& bigIcon = style.icon(panel, "IconBig", {-250.0f, titleY}, Icon::Star, metrics::iconSize);
+    platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 150.0f}, kOfferPicture, {});
 
     SceneObject& offer = child(panel, "BaseUnlock");
     const AmountParts price = addLabelledAmount(offer, style, {0.0f, -150.0f}, "Цена", Icon::Coin, "PriceIcon", "Price");
@@ -189,12 +190,15 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     offerPanel.watchAds = video.button;
     offerPanel.PL = &loader;
     offerPanel.AudioSource = &addOneShotSound(scene, assets, art::SoundId::Purchase);
-    auto& rows = modal.root->addComponent<OfferPriceRows>();
+    auto& rows = modal.root->addComponent<OfferLook>();  // after the panel, which sets the offer
     rows.panel = &offerPanel;
     rows.coinCaption = price.caption;
     rows.coinIcon = price.icon;
     rows.coinAmount = price.amount;
     rows.videoRow = &videoPrice;
+    rows.picture = &picture;
+    rows.squareSize = kOfferPicture;
+    rows.wideSize = {kOfferPicture.x * 1.5f, kOfferPicture.y * 0.75f};
     // The next offer opens on the offer itself, not on an earlier "not enough coins".
     modal.close->addListener([&offer, &noCoins] {
         offer.setActive(true);

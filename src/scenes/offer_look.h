@@ -1,4 +1,5 @@
-// OfferPriceRows: the level offer shows its price as coins, or as a video for a level paid by watching one.
+// OfferLook: the level offer's look follows the level on offer: its price as coins, or as a video for a level
+// paid by watching one, and its picture square, or twice as wide for a big puzzle.
 #pragma once
 
 #include <string_view>
@@ -12,9 +13,9 @@ namespace zenvi::scenes {
 
 // A video-priced level carries a value of 1 only so that its button does not count it free; shown beside a
 // coin it would read as a price of one coin.
-class OfferPriceRows final : public platform::ComponentOf<OfferPriceRows> {
+class OfferLook final : public platform::ComponentOf<OfferLook> {
   public:
-    static constexpr std::string_view kClassName = "OfferPriceRows";
+    static constexpr std::string_view kClassName = "OfferLook";
     using ComponentOf::ComponentOf;
 
     platform::Ref<progress::LVLUnlock> panel;
@@ -24,6 +25,9 @@ class OfferPriceRows final : public platform::ComponentOf<OfferPriceRows> {
     platform::Ref<platform::Image> coinIcon;
     platform::Ref<platform::Text> coinAmount;
     platform::Ref<platform::SceneObject> videoRow;
+    platform::Ref<platform::Image> picture;  // the panel's PuzzleImage
+    platform::Vec2 squareSize;
+    platform::Vec2 wideSize;
 
     void visitFields(platform::FieldVisitor& v) override;
 

@@ -1,4 +1,4 @@
-#include "scenes/offer_price_rows.h"
+#include "scenes/offer_look.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -9,15 +9,16 @@ void draw(platform::Graphic* graphic, bool drawn) {
 
 }  // namespace
 
-void OfferPriceRows::visitFields(platform::FieldVisitor& v) {
+void OfferLook::visitFields(platform::FieldVisitor& v) {
     v.field("panel", panel);
     v.field("coinCaption", coinCaption);
     v.field("coinIcon", coinIcon);
     v.field("coinAmount", coinAmount);
     v.field("videoRow", videoRow);
+    v.field("picture", picture);
 }
 
-void OfferPriceRows::onFrame() {
+void OfferLook::onFrame() {
     const progress::LVLUnlock* const offer = panel.get();
     if (offer == nullptr) return;
     const bool video = offer->Price.type == progress::PriceType::Ads;
@@ -25,6 +26,7 @@ void OfferPriceRows::onFrame() {
     draw(coinIcon.get(), !video);
     draw(coinAmount.get(), !video);
     if (platform::SceneObject* const row = videoRow.get(); row && row->activeSelf() != video) row->setActive(video);
+    if (platform::Image* const shown = picture.get()) shown->size = offer->BigPuzzle ? wideSize : squareSize;
 }
 
 }  // namespace zenvi::scenes
