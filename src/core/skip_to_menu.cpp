@@ -1,3 +1,4 @@
+// The skip from the start-up screens to the menu, for a player who has seen them before.
 #include "core/skip_to_menu.h"
 
 #include "core/saved_keys.h"

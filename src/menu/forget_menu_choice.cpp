@@ -1,3 +1,4 @@
+// The menu choice forgotten at quit, whichever scene is loaded.
 #include "menu/forget_menu_choice.h"
 
 #include "menu/check_start_game.h"

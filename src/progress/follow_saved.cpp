@@ -1,3 +1,4 @@
+// The displays that follow the save: each looks once a frame and changes only what has changed.
 #include "progress/follow_saved.h"
 
 #include "core/saved_keys.h"

@@ -1,3 +1,4 @@
+// The parts every scene carries, added after its own builder has run.
 #include "scenes/every_scene.h"
 
 #include <string>

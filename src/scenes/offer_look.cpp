@@ -1,3 +1,4 @@
+// The level offer's price row and picture, set from the level on offer before each frame is drawn.
 #include "scenes/offer_look.h"
 
 namespace zenvi::scenes {
