@@ -16,7 +16,7 @@ using platform::Vec2;
 
 constexpr float kFadeSeconds = 1.0f;
 constexpr Vec2 kOfferPanel{880.0f, 1180.0f};
-constexpr Vec2 kOfferPicture{440.0f, 440.0f};
+constexpr Vec2 kOfferPicture{400.0f, 400.0f};
 
 SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
     SceneObject& made = parent.scene().createObject(std::move(name), &parent);
@@ -79,8 +79,9 @@ ModalParts addModal(SceneObject& canvas, Style& style, std::string name, Vec2 si
     // sides it leaves free.
     const float closeInset = 30.0f;
     const float titleHalfWidth = size.x * 0.5f - closeInset - metrics::iconButtonDiameter * 0.5f - metrics::spacing;
-    style.label(*parts.panel, "Title", {0.0f, size.y * 0.5f - 110.0f}, std::move(title), TextSize::Heading,
-                palette::text, {2.0f * titleHalfWidth, 100.0f});
+    if (!title.empty())  // a panel with a title of its own lays it out itself
+        style.label(*parts.panel, "Title", {0.0f, size.y * 0.5f - 110.0f}, std::move(title), TextSize::Heading,
+                    palette::text, {2.0f * titleHalfWidth, 100.0f});
     ButtonParts close = style.iconButton(*parts.panel, "Close",
                                          {size.x * 0.5f - closeInset, size.y * 0.5f - closeInset}, Icon::Close,
                                          ButtonKind::Secondary);
@@ -149,26 +150,28 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     Style& style = assets.style();
     const ModalParts modal = addModal(canvas, style, "LVLUnlock", kOfferPanel, "");
     SceneObject& panel = *modal.panel;
-    const float titleY = kOfferPanel.y * 0.5f - 150.0f;  // below the close control on the corner
-    platform::Text& quadTitle = style.label(panel, "TextQuad", {50.0f, titleY}, "Открыть уровень", TextSize::Heading,
-                                            palette::text);
-    platform::Text& bigTitle = style.label(panel, "TextBig", {50.0f, titleY}, "Большой пазл", TextSize::Heading,
-                                           palette::text);
+    // Below the close control on the corner, so the long title has the panel's width beside its icon.
+    const float titleY = kOfferPanel.y * 0.5f - 195.0f;
+    const Vec2 titleBox{700.0f, 95.0f};
+    platform::Text& quadTitle = style.label(panel, "TextQuad", {60.0f, titleY}, "Открыть уровень", TextSize::Heading,
+                                            palette::text, titleBox);
+    platform::Text& bigTitle = style.label(panel, "TextBig", {60.0f, titleY}, "Большой пазл", TextSize::Heading,
+                                           palette::text, titleBox);
     // Tinted: the icon is painted white and the panel is light.
     platform::Image& quadIcon =
         style.icon(panel, "IconQuad", {-330.0f, titleY}, Icon::Unlock, metrics::iconSize, palette::primaryDark);
     platform::Image& bigIcon = style.icon(panel, "IconBig", {-250.0f, titleY}, Icon::Star, metrics::iconSize);
-    platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 150.0f}, kOfferPicture, {});
+    platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 100.0f}, kOfferPicture, {});
 
     SceneObject& offer = child(panel, "BaseUnlock");
-    const AmountParts price = addLabelledAmount(offer, style, {0.0f, -150.0f}, "Цена", Icon::Coin, "PriceIcon", "Price");
-    SceneObject& videoPrice = child(offer, "VideoPrice", {0.0f, -150.0f});
+    const AmountParts price = addLabelledAmount(offer, style, {0.0f, -160.0f}, "Цена", Icon::Coin, "PriceIcon", "Price");
+    SceneObject& videoPrice = child(offer, "VideoPrice", {0.0f, -160.0f});
     style.icon(videoPrice, "Icon", {-215.0f, 0.0f}, Icon::Video, metrics::iconSize, palette::primaryDark);
     style.label(videoPrice, "Text", {50.0f, 0.0f}, "Открой за видео", TextSize::Body, palette::muted);
     videoPrice.setActive(false);
-    ButtonParts unlock = style.button(offer, "Unlock", {0.0f, -290.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+    ButtonParts unlock = style.button(offer, "Unlock", {0.0f, -305.0f}, {metrics::buttonWidth, metrics::buttonHeight},
                                       "Открыть");
-    ButtonParts video = style.button(offer, "WatchAds", {0.0f, -290.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+    ButtonParts video = style.button(offer, "WatchAds", {0.0f, -305.0f}, {metrics::buttonWidth, metrics::buttonHeight},
                                      "Смотреть видео", ButtonKind::Secondary);
     SceneObject& noCoins = addNoMoney(panel, style, "NoCoins");
     noCoins.transform().setLocalPosition({0.0f, -250.0f, 0.0f});
