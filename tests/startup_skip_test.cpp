@@ -3,11 +3,17 @@
 // first scene, and the menu choice is forgotten whichever scene the game quits from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/widgets.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
 
@@ -86,6 +92,29 @@ TEST_F(StartupTest, TheSkipHintIsShownOnlyWhenAPressSkips) {
             EXPECT_EQ(hint->activeInHierarchy(), returning) << scene;
         }
     }
+}
+
+// The maker's mark on a light ground, then the game's title on the dark one: no line and no ground in common
+// but the skip hint.
+TEST_F(StartupTest, TheSplashAndTheTitleAreTwoDifferentScreens) {
+    const auto shownTexts = [this](const char* scene) {
+        EXPECT_TRUE(driver.load(scene));
+        driver.step(1);
+        std::set<std::string> texts;
+        engine.scene().forEachObject([&texts](platform::SceneObject& object) {
+            if (const auto* text = object.getComponent<platform::Text>(); text && object.activeInHierarchy())
+                texts.insert(text->text);
+        });
+        return std::pair{texts, engine.camera().backgroundColor};
+    };
+    const auto [splash, splashGround] = shownTexts("Opening");
+    const auto [title, titleGround] = shownTexts("LogoGame");
+    EXPECT_TRUE(splash.contains("Zenvi Games"));
+    EXPECT_TRUE(title.contains("Zenvi Puzzles"));
+    std::vector<std::string> common;
+    std::set_intersection(splash.begin(), splash.end(), title.begin(), title.end(), std::back_inserter(common));
+    EXPECT_TRUE(common.empty()) << (common.empty() ? "" : common.front());
+    EXPECT_NE(splashGround.r, titleGround.r);
 }
 
 TEST_F(StartupTest, TheSavedSoundSwitchHoldsInEveryScene) {

@@ -11,6 +11,7 @@
 #include "menu/fire_test.h"
 #include "menu/screen_orientation.h"
 #include "platform/animation.h"
+#include "platform/engine.h"
 #include "platform/scene.h"
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
@@ -35,14 +36,12 @@ SceneObject& centredGroup(SceneObject& canvas, std::string name) {
     return group;
 }
 
-// The maker's mark: a teal tile with the maker's initial, the maker's name, on a light ground, so that the
-// splash never looks like the game's title that follows it.
+// The maker's mark: a teal tile with the maker's initial, the maker's name, on a light ground (the camera's,
+// so that it fills a letterboxed window too), so that the splash never looks like the game's title after it.
 void addMakerMark(SceneObject& canvas, Style& style) {
-    style.picture(canvas, "Ground", {kMenuScreen.x * 0.5f, kMenuScreen.y * 0.5f}, kMenuScreen, {})
-        .setColor(palette::panel);
+    canvas.scene().engine().camera().backgroundColor = palette::panel;
     SceneObject& mark = centredGroup(canvas, "Maker");
-    art::PanelLook tile = buttonLook(ButtonKind::Primary, 64.0f);
-    style.panel(mark, "Tile", {0.0f, 170.0f}, {280.0f, 280.0f}, tile);
+    style.panel(mark, "Tile", {0.0f, 170.0f}, {280.0f, 280.0f}, buttonLook(ButtonKind::Primary, 64.0f));
     style.label(mark, "Initial", {0.0f, 175.0f}, "Z", TextSize::Title, palette::textOnPrimary).fontSize = 200.0f;
     style.label(mark, "Name", {0.0f, -95.0f}, "Zenvi Games", TextSize::Title, palette::text);
     style.label(mark, "Presents", {0.0f, -190.0f}, "представляет", TextSize::Body, palette::muted);
