@@ -154,5 +154,15 @@ TEST_F(StartupTest, QuittingFromAnySceneForgetsTheMenuChoice) {
     }
 }
 
+TEST_F(StartupTest, AQuitDuringTheFirstStartLeavesOnlyTheStartValuesSaved) {
+    ASSERT_TRUE(driver.load("Opening"));
+    driver.runUntil(7.0f);
+    ASSERT_EQ(sceneName(), "LogoGame");
+    engine.quit();
+    std::vector<std::string> keys;
+    for (const platform::StoreEntry& entry : engine.store().entries()) keys.push_back(entry.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Pack1", "Pack2", "RateIt", "RatePuzzle", "SysCall"}));
+}
+
 }  // namespace
 }  // namespace zenvi::testing

@@ -6,6 +6,11 @@
 
 namespace zenvi::menu {
 
-void ForgetMenuChoice::onQuit() { engine().store().setInt(KeyID, kMainMenuChoice); }
+// An absent choice already means the main screen: a quit during the first start adds no key to the save.
+void ForgetMenuChoice::onQuit() {
+    platform::SavedState& store = engine().store();
+    if (store.hasKey(KeyID) && store.getInt(KeyID, kMainMenuChoice) != kMainMenuChoice)
+        store.setInt(KeyID, kMainMenuChoice);
+}
 
 }  // namespace zenvi::menu
