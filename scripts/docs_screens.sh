@@ -166,7 +166,7 @@ shoot_menus() {
 12.5 screenshot $work/select.png
 12.6 tap 880 1375
 13.0 screenshot $work/pack-offer.png
-13.1 tap 900 1330
+13.1 tap 950 1380
 13.5 tap 200 1375
 15.0 screenshot $work/levels.png
 15.1 tap 415 1330

@@ -53,7 +53,7 @@ std::pair<std::string, float> solve(const Json& dump, float at) {
 }
 
 // Each step plays the whole script so far on an empty save, so that every run sees the same game up to its
-// dump (a run that ends away from the menu would leave its screen choice behind for the next one).
+// dump.
 struct Replay {
     std::unique_ptr<ScriptedGame> game;
     std::optional<Json> dump;
@@ -114,14 +114,15 @@ TEST(FirstRunTest, FromTheSplashToAPuzzleAndBackWithEverythingSaved) {
     EXPECT_EQ(saved["01L2"], "1");
     EXPECT_EQ(saved["coins"], "20");
     EXPECT_EQ(saved["Pack1"], "1");
-    EXPECT_EQ(saved["MenuScreen"], "1") << "the run ended on a level screen, after choosing the selection";
+    EXPECT_EQ(saved["MenuScreen"], "0") << "a quit on a level screen forgets the selection too";
 
-    // The next run on the same save: the menu opens on the pack selection, with the coins, and the level
+    // The next run on the same save: the menu opens on its main screen, with the coins, and the level
     // stays open.
     const auto again = game.dumpAt(kMenuShown);
     ASSERT_TRUE(again);
-    EXPECT_TRUE(shown(*again, "Canvas/SelectMenu"));
-    EXPECT_EQ(textOf(*again, "Canvas/SelectMenu/TopBar/Coins/CoinsT"), "20");
+    EXPECT_TRUE(shown(*again, "Canvas/MainMenu"));
+    EXPECT_FALSE(shown(*again, "Canvas/SelectMenu"));
+    EXPECT_EQ(textOf(*again, "Canvas/MainMenu/Coins/CoinsT"), "20");
     EXPECT_EQ(game.saved()["RateIt"], "2");
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/software_renderer.h"
+#include "contrast.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -23,6 +24,8 @@ using platform::Scene;
 using platform::SceneObject;
 using platform::Text;
 using platform::Vec2;
+using zenvi::testing::contrast;
+using zenvi::testing::over;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr ButtonKind kKinds[] = {ButtonKind::Primary, ButtonKind::Secondary, ButtonKind::Danger,
@@ -52,22 +55,6 @@ Rect bodyRect(const Image& image, const art::PanelLook& look) {
     return {r.x + static_cast<float>(in.left), r.y + static_cast<float>(in.bottom),
             r.width - static_cast<float>(in.left + in.right),
             r.height - static_cast<float>(in.bottom + in.top)};
-}
-
-// WCAG contrast ratio of two colours, the lower one composited over the ground first.
-double luminance(Color c) {
-    const auto linear = [](float v) {
-        return v <= 0.04045f ? v / 12.92 : std::pow((static_cast<double>(v) + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-Color over(Color top, Color ground) {
-    return {top.r * top.a + ground.r * (1 - top.a), top.g * top.a + ground.g * (1 - top.a),
-            top.b * top.a + ground.b * (1 - top.a), 1.0f};
-}
-double contrast(Color a, Color b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void expectCentredOn(const Rect& r, Vec2 centre) {

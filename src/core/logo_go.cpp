@@ -14,9 +14,7 @@ void trigger(const platform::Ref<platform::Animator>& animator, std::string_view
 
 }  // namespace
 
-// The logo scene is reached only through the opening scene, so this runs once per application start.
-void LogoGo::onStart() {
-    platform::SavedState& store = engine().store();
+void writeStartValues(platform::SavedState& store) {
     store.setInt(keys::kSysCall, 0);
     // Packs 1 and 2 are free, whatever the saved state says.
     store.setInt(keys::kPack1, 1);
@@ -25,6 +23,9 @@ void LogoGo::onStart() {
     // The rate prompt counts the puzzles of this run only.
     store.setInt(keys::kRatePuzzle, 0);
 }
+
+// The logo scene is reached only through the opening scene, so this runs once per application start.
+void LogoGo::onStart() { writeStartValues(engine().store()); }
 
 // Both marks are tested in one frame, so a frame that crosses both still sets the triggers.
 void LogoGo::onFrame() {

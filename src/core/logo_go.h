@@ -6,6 +6,7 @@
 
 #include "platform/animation.h"
 #include "platform/component.h"
+#include "platform/store.h"
 
 namespace zenvi::core {
 
@@ -21,6 +22,9 @@ inline constexpr std::int32_t kStartCountLimit = 99;
 constexpr std::int32_t countedStart(std::int32_t stored) {
     return stored < kStartCountLimit ? stored + 1 : stored;
 }
+
+// The start-up values: packs 1 and 2 open, the start counter one further, this run's puzzle count at 0.
+void writeStartValues(platform::SavedState& store);
 
 class LogoGo final : public platform::ComponentOf<LogoGo> {
   public:

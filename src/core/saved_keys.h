@@ -31,6 +31,9 @@ inline constexpr std::string_view kDifficultyChoice = "Difficulty";
 // int, absent = 0: 0 = the menu opens on its main screen, 1 = on the pack selection; 0 again at quit.
 inline constexpr std::string_view kMenuScreenChoice = "MenuScreen";
 
+// int, absent = 0: the showcase picker's card the player last settled on, from 0; the picker opens on it.
+inline constexpr std::string_view kShowcaseCard = "ShowcaseCard";
+
 // int, absent = 0: 1 = the pack is open. "Pack" followed by the number in decimal: "Pack1" … "Pack14".
 std::string packKey(int packNumber);
 

@@ -22,6 +22,20 @@ int CardStrip::currentCard() const {
     return std::clamp(nearest, 0, cardCount - 1);
 }
 
+// Placed at once, not glided to, so the picker finds the remembered card under it from the first step.
+void CardStrip::onStart() {
+    platform::SceneObject* const row = strip.get();
+    if (row == nullptr || rememberKey.empty() || cardCount <= 0) return;
+    const int card = std::clamp(engine().store().getInt(rememberKey, 0), 0, cardCount - 1);
+    platform::Vec3 at = row->transform().localPosition();
+    at.x = stripXFor(card);
+    row->transform().setLocalPosition(at);
+}
+
+void CardStrip::remember(int card) {
+    if (!rememberKey.empty()) engine().store().setInt(rememberKey, card);
+}
+
 void CardStrip::step(int offset) { glideTo(currentCard() + offset); }
 
 void CardStrip::glideTo(int card) {
@@ -60,6 +74,7 @@ void CardStrip::onFrame() {
     at.x = std::fabs(remaining) < kGlideDone ? glideTarget_ : at.x + remaining * std::min(1.0f, kGlideRate * dt);
     row->transform().setLocalPosition(at);
     gliding_ = at.x != glideTarget_;
+    if (!gliding_) remember(currentCard());
 }
 
 }  // namespace zenvi::scenes

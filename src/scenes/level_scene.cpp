@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "progress/check_collection.h"
+#include "progress/follow_saved.h"
 #include "progress/pack_catalogue.h"
 #include "progress/unlock_lvl.h"
 #include "progress/unlock_lvl_big.h"
@@ -31,6 +32,7 @@ constexpr float kCell = 250.0f;
 constexpr float kFirstRowY = 1330.0f;
 constexpr float kBigRowY = 330.0f;
 constexpr Vec2 kBigSize{480.0f, 240.0f};
+constexpr Vec2 kNumberTag{64.0f, 48.0f};
 
 Vec2 cellCentre(int index) {
     const int column = index % kColumns;
@@ -60,6 +62,14 @@ SceneObject& addLockSign(SceneObject& button, Style& style, const progress::Pric
     return lock;
 }
 
+// The level's number on a dark tag in the picture's corner, over the lock's shade: the picture under it may be
+// light, and is dimmed while the level is closed.
+void addNumberTag(SceneObject& button, Style& style, Vec2 pictureSize, int number) {
+    const Vec2 at{-pictureSize.x * 0.5f + kNumberTag.x * 0.5f + 4.0f, pictureSize.y * 0.5f - kNumberTag.y * 0.5f - 4.0f};
+    style.panel(button, "NumberTag", at, kNumberTag, tagLook()).raycastTarget = false;
+    style.label(button, "Number", at, std::to_string(number), TextSize::Caption, palette::textOnPrimary, kNumberTag);
+}
+
 // One level button: its frame takes the press, the picture on it dims while the level is closed.
 progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, const LevelOffer& offer, Vec2 at, Vec2 size,
                                     int number) {
@@ -74,8 +84,6 @@ progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, con
     image.raycastTarget = false;  // the frame's button takes the press
     auto& pictureButton = image.sceneObject().addComponent<platform::Button>();
     pictureButton.targetGraphic = &image;
-    style.label(*frame.object, "Number", {-size.x * 0.5f + 40.0f, size.y * 0.5f - 36.0f}, std::to_string(number),
-                TextSize::Caption, palette::textOnPrimary);
 
     auto& level = frame.object->addComponent<progress::UnlockLVL>();
     level.isBigPuzzle = offer.big;
@@ -85,12 +93,14 @@ progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, con
     level.price = offer.price;
     level.LVLUnlockButton = &context.panel;
     level.image1 = frame.button;
+    frame.object->addComponent<progress::LevelLockFollow>().level = &level;
     // A free level never shows a lock; it plays whatever its unlock id holds.
     if (offer.price.value > 0) {
         level.LockIcon = &addLockSign(*frame.object, style, offer.price, pictureSize);
     } else {
         pictureButton.disabledTint = platform::Color::white();
     }
+    addNumberTag(*frame.object, style, pictureSize, number);
     // A finished level shows its best time.
     if (context.store.hasKey(offer.key.text())) {
         platform::Text& best = style.label(*frame.object, "Best", {0.0f, -size.y * 0.5f + 30.0f}, "", TextSize::Caption,

@@ -2,7 +2,6 @@
 // collection's congratulation, the top bar with the coin balance, and one-shot sound templates.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,16 +38,24 @@ struct ModalParts {
 };
 ModalParts addModal(platform::SceneObject& canvas, Style& style, std::string name, platform::Vec2 size, std::string title);
 
-// The coin balance: an icon and a count, for the top bar.
+// The coin balance: an icon and a count beside it, for the top bar.
 platform::Text& addCoinBalance(platform::SceneObject& parent, Style& style, platform::Vec2 centre);
+
+// A labelled amount on a panel, "caption  (icon) amount", centred on `centre`: three children of `parent`, the
+// amount named `amountName`, the caption that name with "Caption", the icon named `iconName`.
+struct AmountParts {
+    platform::Text* caption = nullptr;
+    platform::Image* icon = nullptr;
+    platform::Text* amount = nullptr;
+};
+AmountParts addLabelledAmount(platform::SceneObject& parent, Style& style, platform::Vec2 centre, std::string caption,
+                              Icon icon, std::string iconName, const std::string& amountName);
 
 // The object of the pack lock panel's text, which says how else the pack opens.
 inline constexpr std::string_view kPackOfferTextName = "OfferText";
 
-// The pack lock panel: the price, the buy button, "not enough coins", the balance. `afterBuyPress` runs after
-// each press of the buy button, when the payment has been made or refused.
-progress::PayPack& addPayPackPanel(platform::SceneObject& canvas, platform::Scene& scene, GameAssets& assets,
-                                   std::function<void()> afterBuyPress = {});
+// The pack lock panel: the price, the buy button, "not enough coins", the balance.
+progress::PayPack& addPayPackPanel(platform::SceneObject& canvas, platform::Scene& scene, GameAssets& assets);
 
 // The level unlock panel: the level's picture, its price, buying with coins or a video, "not enough
 // coins"; its pack is `packKey` and closed packs go to `payPack`.

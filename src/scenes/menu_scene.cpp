@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "progress/check_collection.h"
 #include "progress/coinss.h"
+#include "progress/follow_saved.h"
 #include "progress/pack_checks.h"
 #include "puzzle/record_pack.h"
 #include "scenes/game_assets.h"
@@ -37,6 +38,7 @@ constexpr Vec2 kCardPicture{290.0f, 160.0f};
 constexpr float kFirstCardY = 1375.0f;
 constexpr float kCardStep = 285.0f;
 constexpr float kCardPictureY = 35.0f;
+constexpr Vec2 kTotalTag{140.0f, 48.0f};
 
 SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
     SceneObject& made = parent.scene().createObject(std::move(name), &parent);
@@ -54,6 +56,10 @@ void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
                                          palette::textOnPrimary);
     platform::Text& offText = style.label(screen, "SoundOffText", textAt, "Звук выключен", TextSize::Caption,
                                           palette::textOnPrimary);
+    // The scene shows the "on" state until the switch has read the save, so a saved value that the switch
+    // leaves alone still shows one state, not both.
+    off.setEnabled(false);
+    offText.setEnabled(false);
     auto& sound = toggle.object->addComponent<sound::CheckAudio>();
     sound.KeyID = std::string(core::keys::kSoundChoice);
     sound.On = toggle.icon;
@@ -65,17 +71,17 @@ void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
 
 // Reset asks first; after it the start-up chain runs again, so the start values are written anew.
 void addReset(SceneObject& screen, SceneObject& panels, Style& style, platform::Engine& engine) {
-    const ModalParts confirm = addModal(panels, style, "ResetConfirm", {880.0f, 760.0f}, "Начать заново?");
-    style.label(*confirm.panel, "Text", {0.0f, 70.0f}, "Монеты, открытые уровни и рекорды будут удалены",
+    const ModalParts confirm = addModal(panels, style, "ResetConfirm", {880.0f, 860.0f}, "Начать заново?");
+    style.label(*confirm.panel, "Text", {0.0f, 150.0f}, "Монеты, открытые уровни и рекорды будут удалены",
                 TextSize::Body, palette::text, {720.0f, 140.0f});
     auto& reset = confirm.root->addComponent<progress::ResetCoins>();
-    ButtonParts yes = style.button(*confirm.panel, "Yes", {0.0f, -120.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+    ButtonParts yes = style.button(*confirm.panel, "Yes", {0.0f, -50.0f}, {metrics::buttonWidth, metrics::buttonHeight},
                                    "Удалить всё", ButtonKind::Danger);
     yes.button->addListener([&reset, &engine] {
         reset.Blackout();
         engine.loadScene(core::kLogoScene);
     });
-    ButtonParts no = style.button(*confirm.panel, "No", {0.0f, -290.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+    ButtonParts no = style.button(*confirm.panel, "No", {0.0f, -230.0f}, {metrics::buttonWidth, metrics::buttonHeight},
                                   "Отмена", ButtonKind::Secondary);
     SceneObject* const root = confirm.root;
     no.button->addListener([root] { root->setActive(false); });
@@ -91,7 +97,9 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
                 palette::textOnPrimary);
     style.label(screen, "Subtitle", {kMenuScreen.x * 0.5f, 1130.0f}, "Собери картинку из плиток", TextSize::Body,
                 palette::textOnPrimary);
-    screen.addComponent<progress::Coinss>().coinsT = &addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
+    platform::Text& balance = addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
+    screen.addComponent<progress::Coinss>().coinsT = &balance;
+    screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
     addSoundSwitch(screen, style, {130.0f, 1810.0f});
     addReset(screen, panels, style, engine);
     addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
@@ -123,10 +131,16 @@ Vec2 cardCentre(int pack) {
             kFirstCardY - static_cast<float>(index / kCardColumns) * kCardStep};
 }
 
-void addPackTotal(SceneObject& card, Style& style, int pack) {
+// The open face: the name under the picture, the pack's total time on a dark tag over the picture's corner,
+// where it stays readable on any picture.
+SceneObject& addPackTotal(SceneObject& card, Style& style, int pack) {
     SceneObject& open = child(card, "Open");
-    style.label(open, "Name", {0.0f, -82.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::text);
-    platform::Text& total = style.label(open, "Total", {0.0f, -114.0f}, "", TextSize::Caption, palette::muted);
+    style.label(open, "Name", {0.0f, -88.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::text);
+    const Vec2 tagAt{kCardPicture.x * 0.5f - kTotalTag.x * 0.5f - 6.0f,
+                     kCardPictureY - kCardPicture.y * 0.5f + kTotalTag.y * 0.5f + 6.0f};
+    style.panel(open, "TotalTag", tagAt, kTotalTag, tagLook()).raycastTarget = false;
+    platform::Text& total = style.label(open, "Total", tagAt, "", TextSize::Caption, palette::textOnPrimary,
+                                        {kTotalTag.x - 16.0f, kTotalTag.y});
     auto& times = total.sceneObject().addComponent<puzzle::RecordPack>();
     times.FullTime = &total;
     for (const bool hard : {false, true}) {
@@ -134,6 +148,7 @@ void addPackTotal(SceneObject& card, Style& style, int pack) {
         for (std::size_t i = 0; i < offers.size(); ++i) (hard ? times.PZH : times.PZ)[i] = offers[i].key.text();
     }
     open.addComponent<progress::CheckPack>().PackKey = packKey(pack);
+    return open;
 }
 
 SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
@@ -144,21 +159,21 @@ SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
     style.icon(lock, "LockIcon", {0.0f, 62.0f}, Icon::Lock, 72.0f);
     style.icon(lock, "CoinIcon", {-50.0f, -2.0f}, Icon::Coin, 44.0f);
     style.label(lock, "Price", {30.0f, -2.0f}, std::to_string(kPackPrice), TextSize::Caption, palette::textOnPrimary);
-    style.label(lock, "Name", {0.0f, -96.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::muted);
+    style.label(lock, "Name", {0.0f, -88.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::muted);
     return lock;
 }
 
 // The pack's lock: bought or earned by the jigsaw (pack 8), or bought or earned by finishing a big puzzle of
 // the pack before.
-void addPackLock(SceneObject& card, Style& style, int pack) {
-    if (isStarterPack(pack)) return;
+SceneObject* addPackLock(SceneObject& card, Style& style, int pack) {
+    if (isStarterPack(pack)) return nullptr;
     SceneObject& lock = addCardLock(card, style, pack);
     const std::vector<std::string> earnedBy = packProgressKeys(pack);
     if (earnedBy.empty()) {
         auto& check = card.addComponent<progress::CheckPayPack>();
         check.PackKey = packKey(pack);
         check.Lock = &lock;
-        return;
+        return &lock;
     }
     auto& check = card.addComponent<progress::CheckPayPackPlus>();
     check.Lock = &lock;
@@ -166,6 +181,7 @@ void addPackLock(SceneObject& card, Style& style, int pack) {
     std::string* const ids[] = {&check.Id0, &check.Id1, &check.Id2, &check.Id3, &check.Id4,
                                 &check.Id5, &check.Id6, &check.Id7, &check.Id8, &check.Id9};
     for (std::size_t i = 0; i < earnedBy.size() && i < std::size(ids); ++i) *ids[i] = earnedBy[i];
+    return &lock;
 }
 
 void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad& loader, progress::PayPack& payPack) {
@@ -175,8 +191,11 @@ void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad
     const auto picture = assets.picture(std::to_string(pack) + "-1x6", static_cast<int>(kCardPicture.x),
                                         static_cast<int>(kCardPicture.y));
     style.picture(*card.object, "Picture", {0.0f, kCardPictureY}, kCardPicture, platform::Sprite::of(picture)).raycastTarget = false;
-    addPackTotal(*card.object, style, pack);
-    addPackLock(*card.object, style, pack);
+    // A pack bought here or opened by progress shows open at once, not only at the next visit.
+    auto& follow = card.object->addComponent<progress::PackCardFollow>();
+    follow.PackKey = packKey(pack);
+    follow.Open = &addPackTotal(*card.object, style, pack);
+    follow.Lock = addPackLock(*card.object, style, pack);
     platform::Engine& engine = grid.scene().engine();
     card.button->addListener([&engine, &loader, &payPack, pack] {
         if (core::keys::isFlagSet(engine.store(), packKey(pack))) {
@@ -215,17 +234,6 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     return screen;
 }
 
-// A pack bought from its card loses its lock at once; the lock displays read the save only when they start.
-void liftBoughtPackLock(platform::Scene& scene) {
-    SceneObject* const panel = scene.findIncludingInactive("PayPack");
-    const progress::PayPack* const pay = panel ? panel->getComponent<progress::PayPack>() : nullptr;
-    if (pay == nullptr || !core::keys::isFlagSet(scene.engine().store(), pay->KeyPack)) return;
-    SceneObject* const card = scene.findIncludingInactive(pay->KeyPack);  // the cards are named by their pack key
-    if (card == nullptr) return;
-    for (const auto& part : card->children())
-        if (part->name() == "Lock") part->setActive(false);
-}
-
 void addCollectionChecks(platform::Scene& scene, SceneObject& panels, Style& style) {
     for (int pack = 1; pack <= kPackCount; ++pack) {
         auto& check = scene.createObject("Collection" + std::to_string(pack)).addComponent<progress::CheckCollection>();
@@ -246,7 +254,7 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     addBackdrop(canvas, style);
     SceneObject& panels = style.canvas(scene, "Panels", 10);
-    progress::PayPack& payPack = addPayPackPanel(panels, scene, assets, [&scene] { liftBoughtPackLock(scene); });
+    progress::PayPack& payPack = addPayPackPanel(panels, scene, assets);
 
     auto& screens = scene.createObject("Screens").addComponent<menu::CheckStartGame>();
     screens.KeyID = std::string(core::keys::kMenuScreenChoice);

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/texture.h"
 #include "progress/coinss.h"
+#include "progress/follow_saved.h"
 #include "scenes/menu_panels.h"
 
 namespace zenvi::scenes {
@@ -59,6 +60,7 @@ TopBar addTopBar(SceneObject& parent, Style& style, std::string title) {
                 palette::textOnPrimary);
     bar.coins = &addCoinBalance(*bar.root, style, {kMenuScreen.x - 190.0f, kBarY});
     bar.root->addComponent<progress::Coinss>().coinsT = bar.coins;
+    bar.root->addComponent<progress::BalanceFollow>().coinsT = bar.coins;  // a purchase shows at once
     return bar;
 }
 

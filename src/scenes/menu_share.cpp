@@ -42,7 +42,7 @@ void addShareAndStoreRow(SceneObject& screen, Style& style, Vec2 centre) {
 }
 
 void addRatePrompt(platform::Scene& scene, SceneObject& panels, Style& style) {
-    const ModalParts modal = addModal(panels, style, "RatePanel", {880.0f, 960.0f}, "Нравится игра?");
+    const ModalParts modal = addModal(panels, style, "RatePanel", {940.0f, 960.0f}, "Нравится игра?");
     SceneObject& panel = *modal.panel;
     SceneObject* const root = modal.root;
     style.icon(panel, "Stars", {0.0f, 230.0f}, Icon::Star, 140.0f);
@@ -58,8 +58,10 @@ void addRatePrompt(platform::Scene& scene, SceneObject& panels, Style& style) {
     ButtonParts later = style.button(panel, "Later", {0.0f, -240.0f}, {metrics::buttonWidth, 110.0f}, "Позже",
                                      ButtonKind::Secondary);
     later.button->addListener([root] { root->setActive(false); });
+    // The quietest choice: a glass button with ink of its own, since the glass's white ink vanishes on the panel.
     ButtonParts never = style.button(panel, "Never", {0.0f, -370.0f}, {metrics::buttonWidth, 90.0f}, "Не спрашивать",
                                      ButtonKind::Ghost);
+    never.label->setColor(palette::primaryDark);
     never.button->addListener([root] { root->setActive(false); });  // shown once is retired already
     scene.createObject("RateUs").addComponent<menu::RateUs>().RateUsObject = root;
 }

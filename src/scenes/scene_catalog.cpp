@@ -1,11 +1,14 @@
 // The registry of the game's scenes.
 #include "scenes/scene_catalog.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "scenes/board_check_scene.h"
 #include "scenes/engine_check_scene.h"
+#include "scenes/every_scene.h"
 #include "core/scene_names.h"
 #include "scenes/game_assets.h"
 #include "scenes/jigsaw_scene.h"
@@ -27,18 +30,24 @@ platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameA
 }
 
 void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
-    registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
+    const auto add = [&registry](std::string_view name, platform::SceneRegistry::Builder build) {
+        registry.add(std::string(name), withEverySceneParts(std::move(build)));
+    };
+    const auto addFamily = [&registry](std::function<platform::SceneRegistry::Builder(std::string_view)> match) {
+        registry.addFamily([match = std::move(match)](std::string_view name) { return withEverySceneParts(match(name)); });
+    };
+    add(kEngineCheckScene, [&assets](platform::Scene& scene) {
         buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
     });
-    registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
-    registry.add(std::string(kOpeningScene), [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
-    registry.add(std::string(core::kLogoScene), [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
-    registry.add(std::string(core::kMenuScene), [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
-    registry.add(std::string(kJigsawScene), [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
-    registry.add(std::string(kShowcaseMenuScene), [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
-    registry.addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
-    registry.addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
-    registry.addFamily([&assets](std::string_view name) { return showcaseSceneBuilder(name, assets); });
+    add(kBoardCheckScene, [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
+    add(kOpeningScene, [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
+    add(core::kLogoScene, [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
+    add(core::kMenuScene, [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
+    add(kJigsawScene, [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
+    add(kShowcaseMenuScene, [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
+    addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
+    addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
+    addFamily([&assets](std::string_view name) { return showcaseSceneBuilder(name, assets); });
 }
 
 }  // namespace zenvi::scenes

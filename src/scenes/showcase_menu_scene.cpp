@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "menu/screen_orientation.h"
 #include "platform/box_collider.h"
@@ -25,6 +26,7 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr float kStripY = 1020.0f;
+constexpr float kPlayY = 420.0f;
 constexpr float kCardStep = 560.0f;
 constexpr Vec2 kCardSize{500.0f, 640.0f};
 constexpr Vec2 kCardPicture{440.0f, 440.0f};
@@ -36,6 +38,9 @@ std::string cardTitle(const ShowcaseEntry& entry) {
     return std::string(hard ? "Сложная " : "Лёгкая ") + std::to_string(number);
 }
 
+// The showcase with its own sounds keeps no best time, so its card shows none that could never be set.
+bool keepsRecord(ShowcaseKind kind) { return kind != ShowcaseKind::Turn4x4Sounds; }
+
 void addCard(SceneObject& strip, GameAssets& assets, const ShowcaseEntry& entry, int index) {
     Style& style = assets.style();
     platform::Image& body = style.panel(strip, "Card" + std::to_string(entry.cardNumber),
@@ -46,10 +51,12 @@ void addCard(SceneObject& strip, GameAssets& assets, const ShowcaseEntry& entry,
                                         static_cast<int>(kCardPicture.y));
     style.picture(card, "Picture", {0.0f, 70.0f}, kCardPicture, platform::Sprite::of(picture)).raycastTarget = false;
     style.label(card, "Title", {0.0f, -200.0f}, cardTitle(entry), TextSize::Heading, palette::text);
-    platform::Text& best = style.label(card, "Best", {0.0f, -270.0f}, "", TextSize::Body, palette::muted);
-    auto& record = best.sceneObject().addComponent<puzzle::RewardTime>();
-    record.keyName = showcaseRecordKey(entry.scene);
-    record.text = &best;
+    if (keepsRecord(entry.kind)) {
+        platform::Text& best = style.label(card, "Best", {0.0f, -270.0f}, "", TextSize::Body, palette::muted);
+        auto& record = best.sceneObject().addComponent<puzzle::RewardTime>();
+        record.keyName = showcaseRecordKey(entry.scene);
+        record.text = &best;
+    }
     card.addComponent<platform::BoxCollider2D>().size = {kCardSize.x * 0.5f, kCardSize.y * 0.5f};
     card.addComponent<puzzle::NumberLvl>().NumberLVL = entry.cardNumber;
 }
@@ -79,6 +86,7 @@ void buildShowcaseMenuScene(platform::Scene& scene, GameAssets& assets) {
     scroller.cardStep = kCardStep;
     scroller.cardCount = static_cast<int>(kShowcases.size());
     scroller.centreX = 540.0f;
+    scroller.rememberKey = std::string(core::keys::kShowcaseCard);
 
     SceneObject& picker = scene.createObject("Picker", &canvas);
     picker.transform().setLocalPosition({540.0f, kStripY, 0.0f});
@@ -87,11 +95,12 @@ void buildShowcaseMenuScene(platform::Scene& scene, GameAssets& assets) {
     trigger.isTrigger = true;
     auto& choice = picker.addComponent<puzzle::TriggerNum>();
 
-    const ButtonParts previous = style.iconButton(canvas, "Previous", {110.0f, kStripY}, Icon::Back);
+    // The arrows flank the play button, below the strip, so they never cover the neighbouring cards.
+    const ButtonParts previous = style.iconButton(canvas, "Previous", {110.0f, kPlayY}, Icon::Back);
     previous.button->addListener([&scroller] { scroller.step(-1); });
-    const ButtonParts next = style.iconButton(canvas, "Next", {970.0f, kStripY}, Icon::Next);
+    const ButtonParts next = style.iconButton(canvas, "Next", {970.0f, kPlayY}, Icon::Next);
     next.button->addListener([&scroller] { scroller.step(1); });
-    const ButtonParts play = style.button(canvas, "Play", {540.0f, 420.0f}, {metrics::buttonWidth, 170.0f}, "Играть");
+    const ButtonParts play = style.button(canvas, "Play", {540.0f, kPlayY}, {metrics::buttonWidth, 170.0f}, "Играть");
     play.button->addListener([&choice] { choice.ButtoLoad(); });
 }
 

@@ -92,6 +92,8 @@ bool isBold(TextSize size);
 art::PanelLook panelLook();
 // The tray a swap puzzle's tiles lie in: darker than the ground, so a lifted tile leaves a visible gap.
 art::PanelLook boardLook();
+// A small dark tag for a number or a time laid over a picture: white text on it reads on any picture.
+art::PanelLook tagLook();
 // A button body of the kind: raised teal, cream or red with a darker lip, or (Ghost) a faint glass outline
 // for quiet choices on the dark ground. `cornerRadius` is held to half the shorter side.
 art::PanelLook buttonLook(ButtonKind kind, float cornerRadius = metrics::buttonCornerRadius);

@@ -46,6 +46,13 @@ art::PanelLook boardLook() {
     return look;
 }
 
+art::PanelLook tagLook() {
+    art::PanelLook look;
+    look.fill = rgb(0x131B30, 0.84f);
+    look.cornerRadius = 14.0f;
+    return look;
+}
+
 art::PanelLook buttonLook(ButtonKind kind, float cornerRadius) {
     art::PanelLook look;
     look.cornerRadius = std::max(cornerRadius, 0.0f);

@@ -191,8 +191,10 @@ def play_on_phone(base, shots):
         game.wait_scene("StartGame", timeout=90)
         time.sleep(1.0)
         dump = game.dump()
-        check(game.find(dump, "Canvas/SelectMenu/TopBar/Coins/CoinsT") is not None and
-              game.find(dump, "Canvas/SelectMenu/TopBar/Coins/CoinsT")["text"] == coins[2:],
+        # A quit on leaving the page sets the menu back to its main screen; either screen shows the balance.
+        balance = ("Canvas/SelectMenu/TopBar/Coins/CoinsT" if game.shown(dump, "Canvas/SelectMenu")
+                   else "Canvas/MainMenu/Coins/CoinsT")
+        check(game.find(dump, balance) is not None and game.find(dump, balance)["text"] == coins[2:],
               "after a reload the menu shows the same coins")
         if not game.shown(dump, "Canvas/SelectMenu"):
             game.tap_object("Canvas/MainMenu/Play")

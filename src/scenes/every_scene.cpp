@@ -1,0 +1,27 @@
+// The parts every scene carries, added after its own builder has run.
+#include "scenes/every_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "core/saved_keys.h"
+#include "menu/forget_menu_choice.h"
+#include "sound/saved_sound.h"
+
+namespace zenvi::scenes {
+
+void addEverySceneParts(platform::Scene& scene) {
+    platform::SceneObject& session = scene.createObject("Session");
+    session.addComponent<sound::SavedSound>().KeyID = std::string(core::keys::kSoundChoice);
+    session.addComponent<menu::ForgetMenuChoice>().KeyID = std::string(core::keys::kMenuScreenChoice);
+}
+
+platform::SceneRegistry::Builder withEverySceneParts(platform::SceneRegistry::Builder build) {
+    if (!build) return build;
+    return [build = std::move(build)](platform::Scene& scene) {
+        build(scene);
+        addEverySceneParts(scene);
+    };
+}
+
+}  // namespace zenvi::scenes
