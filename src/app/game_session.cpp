@@ -2,6 +2,7 @@
 #include "app/game_session.h"
 
 #include "platform/deferred_audio.h"
+#include "platform/entropy_seed.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/jsonl_analytics.h"
 #include "platform/desktop/link_opener.h"
@@ -69,7 +70,8 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
                 if (gate.valid() && !gate.get()) return nullptr;
                 return platform::sdl::openSdlAudio(appLog_);
             });
-    if (settings.seed) setup.seed = *settings.seed;
+    // Without --seed every start is shuffled afresh; with it a run repeats exactly.
+    setup.seed = settings.seed ? *settings.seed : platform::entropySeed();
     // The videos play over the engine's scene, so the player is given the engine once it exists.
     auto videos = std::make_unique<scenes::RewardedVideoPlayer>(settings.withVideos);
     scenes::RewardedVideoPlayer& videoPlayer = *videos;

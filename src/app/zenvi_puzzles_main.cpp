@@ -15,6 +15,7 @@
 #include "app/script.h"
 #include "art/icons.h"
 #include "platform/data_dir.h"
+#include "platform/log_text.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scenes/scene_catalog.h"
@@ -62,6 +63,7 @@ app::RunSettings runSettings(const app::Options& options, std::vector<app::Scrip
     run.frameSeconds = options.frameSeconds;
     run.frames = options.frames;
     run.untilScene = options.untilScene;
+    run.untilSceneLimitSeconds = app::kUntilSceneLimitSeconds;
     run.script = std::move(script);
     if (options.dumpFile) run.dumpAtExit = *options.dumpFile;
     run.reportTiming = options.reportTiming;
@@ -101,7 +103,7 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     for (const std::string& problem : player.problems) session->appLog().error(problem);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
     if (!session->engine().loadSceneNow(start)) {
-        std::cerr << "zenvi-puzzles: there is no scene named \"" << start << "\"\n";
+        std::cerr << "zenvi-puzzles: there is no scene named " << platform::quotedForLog(start) << "\n";
         return nullptr;
     }
     // Painting the scene once here, off the window's thread, leaves the first frame little to repaint.

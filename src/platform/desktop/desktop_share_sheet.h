@@ -32,7 +32,8 @@ public:
     // Saves the frame as folder/<safe name>-<timestamp>.png ("-2", "-3"… when taken), never replacing a
     // file; the path, or "" and one error line. Presents nothing.
     std::string captureScreen(std::string_view fileName) override;
-    // Presents the alert as given and logs "<title>: <message>".
+    // Presents the alert as given and logs "<title>: <message>"; right after a failed capture it presents
+    // the failure instead, since the alert would announce a file that is not there.
     void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
 
 private:
@@ -45,6 +46,7 @@ private:
     Clipboard& clipboard_;
     DialogPresenter& dialogs_;
     const std::function<std::string()> timestamp_;
+    bool captureFailed_ = false;  // the last capture failed and nothing has been presented since
 };
 
 }  // namespace zenvi::platform::desktop
