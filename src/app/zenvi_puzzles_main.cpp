@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "app/player_settings.h"
 #include "app/run_loop.h"
+#include "app/save_listing.h"
 #include "app/script.h"
 #include "art/icons.h"
 #include "platform/data_dir.h"
@@ -26,24 +27,13 @@ using namespace zenvi;
 
 constexpr int kUsageError = 2;
 
-void printSave(const platform::SavedState& store) {
-    for (const auto& entry : store.entries()) {
-        if (const auto* i = std::get_if<std::int32_t>(&entry.value)) {
-            std::printf("%s\tint\t%d\n", entry.key.c_str(), *i);
-        } else {
-            // Nine significant digits give back the same float when read again.
-            std::printf("%s\tfloat\t%.9g\n", entry.key.c_str(), static_cast<double>(std::get<float>(entry.value)));
-        }
-    }
-}
-
 void writeLogLine(const platform::LogLine& line) { std::cerr << platform::formatLogLine(line) << "\n"; }
 
 int printSaveAndExit(const platform::DataDirChoice& where) {
     platform::Log log;
     log.addSink(writeLogLine);
     if (where.warning) log.info(*where.warning);
-    printSave(*platform::SqliteStore::open(where.saveFile, log));
+    std::fputs(app::saveListing(*platform::SqliteStore::open(where.saveFile, log)).c_str(), stdout);
     return 0;
 }
 
