@@ -15,6 +15,7 @@
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 #include "scenes/rewarded_video_player.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_catalog.h"
 
 namespace zenvi::app {
@@ -59,7 +60,9 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     appLog_.addSink(sink);
     assets_ = std::make_unique<scenes::GameAssets>();
     platform::EngineSetup setup;
-    setup.store = platform::SqliteStore::open(settings.saveFile, appLog_);
+    auto store = platform::SqliteStore::open(settings.saveFile, appLog_);
+    const platform::SaveOutcome saveOutcome = store->outcome();
+    setup.store = std::move(store);
     auto renderer = std::make_unique<platform::SoftwareRenderer>(openFonts(appLog_));
     renderer_ = renderer.get();
     setup.renderer = std::move(renderer);
@@ -82,6 +85,7 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     dialogs_->attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
+    scenes::showOnFirstMenu(*engine_, *dialogs_, scenes::saveNotice(saveOutcome));
 }
 
 GameSession::~GameSession() { engine_.reset(); }

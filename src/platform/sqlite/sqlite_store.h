@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/memory_store.h"
+#include "platform/save_outcome.h"
 #include "platform/store.h"
 
 struct sqlite3;
@@ -38,19 +39,6 @@ namespace zenvi::platform {
 // no I/O. A key that is not UTF-8 or holds a NUL is kept for the session only, with a note in the log,
 // since loading would refuse it. A failed write is logged and the value stays in the cache for the rest of the run; a save that
 // turns out read-only is said once and then left alone. Every log line is one line.
-// What became of the save file when the store opened it, for telling the player.
-struct SaveOutcome {
-    enum class Kind {
-        Opened,     // the file is used (or was made new)
-        SetAside,   // the file (or a stray log beside it) could not be used: kept under a new name
-        ReadOnly,   // the file or its folder cannot be written: its values are read, nothing is saved
-        Busy,       // another copy of the game held the file past the wait: nothing is saved
-        NoFile,     // no save file could be opened or made at all: nothing is saved
-    };
-    Kind kind = Kind::Opened;
-    std::filesystem::path kept;  // for SetAside: where the old file (or stray log) is now
-};
-
 class SqliteStore final : public SavedState {
     struct Key {
         explicit Key() = default;
