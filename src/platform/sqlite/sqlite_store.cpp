@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <variant>
 
 #include "platform/log_text.h"
+#include "platform/safe_file.h"
 #include "platform/sqlite/save_aside.h"
 #include "platform/sqlite/save_checks.h"
 #include "platform/sqlite/save_file_look.h"
@@ -39,6 +41,8 @@ using sqlite::Trouble;
 
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kMaxSkippedRowLines = 5;
+// A save of this game is a few hundred kilobytes; a file far larger is not checked a second time in memory.
+constexpr std::size_t kLargestSaveInMemory = 64u << 20;
 
 constexpr const char* kSelectAll = "SELECT key, type, value FROM saved_state";
 constexpr const char* kUpsert =
@@ -231,6 +235,26 @@ std::optional<MemoryStore> readOnlyValues(const fs::path& file, Log& log, std::s
     return std::nullopt;
 }
 
+// Whether the file alone, without the log beside it, is a sound save: its bytes are checked in memory, so
+// nothing on disk is touched. A log that makes a sound file fail cannot be its own, since SQLite skips the
+// torn end of a log it wrote itself.
+bool passesWithoutItsLog(const fs::path& file) {
+    const ReadFile read = readRegularFile(file, kLargestSaveInMemory);
+    if (!read.bytes || read.bytes->size() < 100) return false;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+    const DbHandle db(raw);
+    const auto size = static_cast<sqlite3_int64>(read.bytes->size());
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+    if (copy == nullptr) return false;
+    std::memcpy(copy, read.bytes->data(), read.bytes->size());
+    copy[18] = copy[19] = 1;  // a copy in memory has no log to be in WAL mode with
+    if (sqlite3_deserialize(raw, "main", copy, size, size, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+        SQLITE_OK)
+        return false;
+    return !sqlite::checkSave(raw);
+}
+
 // Side files that opening a bad file made (an empty log, its index) are not part of what was found.
 void removeSideFilesMadeSince(const fs::path& file, const std::array<bool, 3>& existedBefore) {
     for (std::size_t i = 0; i < kSideSuffixes.size(); ++i) {
@@ -267,6 +291,7 @@ public:
         if (problem.trouble == Trouble::Inaccessible) return memoryOnly(problem.reason, SaveOutcome::Kind::NoFile, outcome);
         // The file is closed by now (openSave's handle went with the failure), so it can move.
         removeSideFilesMadeSince(file_, sideFiles);
+        if (sideFiles[0] && passesWithoutItsLog(file_)) return setStrayLogAside(outcome) ? openAgain(outcome) : std::nullopt;
         return setAsideAndStartAgain(problem.reason, outcome);
     }
 
@@ -317,6 +342,13 @@ private:
                    " and went on without it");
         outcome = {SaveOutcome::Kind::SetAside, aside.kept};
         return true;
+    }
+
+    std::optional<OpenedSave> openAgain(SaveOutcome& outcome) {
+        auto again = openSaveWhenFree(file_, log_);
+        if (auto* opened = std::get_if<OpenedSave>(&again)) return std::move(*opened);
+        memoryOnly(std::get<CheckFailure>(again).reason, SaveOutcome::Kind::NoFile, outcome);
+        return std::nullopt;
     }
 
     std::optional<OpenedSave> setAsideAndStartAgain(const std::string& reason, SaveOutcome& outcome) {
