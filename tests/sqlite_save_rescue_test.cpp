@@ -257,5 +257,65 @@ TEST(StraySaveLog, AnotherDatabasesLogIsSetAsideAndNeverReplayed) {
     }
 }
 
+// Runs the body in a child process that cannot write what this process made: as root, every permission
+// check would pass, so the child drops to an unprivileged user. The exit status is the body's verdict.
+int inUnprivilegedChild(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST(ReadOnlySave, IsReadSaidOnceAndLeftAsItIs) {
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool withSave;
+        SaveOutcome::Kind outcome;
+    } cases[] = {
+        {"read-only file", 0777, 0444, true, SaveOutcome::Kind::ReadOnly},
+        {"read-only folder", 0555, 0644, true, SaveOutcome::Kind::ReadOnly},
+        {"read-only folder, no save yet", 0555, 0644, false, SaveOutcome::Kind::ReadOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dir;
+        fs::permissions(dir.path(), fs::perms(0755));
+        const fs::path folder = dir.path() / "data";
+        fs::create_directories(folder);
+        const fs::path file = folder / "save.db";
+        if (c.withSave) {
+            Log log;
+            SqliteStore::open(file, log)->setInt("coins", 5);
+            fs::permissions(file, fs::perms(c.fileMode));
+        }
+        const std::string before = c.withSave ? readBytes(file) : "";
+        fs::permissions(folder, fs::perms(c.folderMode));
+        const int verdict = inUnprivilegedChild([&] {
+            Log log;
+            const LogCapture capture(log);
+            const auto store = SqliteStore::open(file, log);
+            int failures = 0;
+            failures += store->isPersistent() ? 1 : 0;
+            failures += store->outcome().kind != c.outcome ? 2 : 0;
+            failures += store->getInt("coins") != (c.withSave ? 5 : 0) ? 4 : 0;
+            for (int i = 0; i < 5; ++i) store->setInt("coins", 10 + i);
+            store->deleteAll();
+            failures += errorsIn(capture).size() != 1 ? 8 : 0;
+            return failures;
+        });
+        fs::permissions(folder, fs::perms(0755));
+        EXPECT_EQ(verdict, 0) << "1 persistent, 2 wrong outcome, 4 values not read, 8 not exactly one message";
+        if (c.withSave) {
+            EXPECT_TRUE(readBytes(file) == before) << "the save is left exactly as it was";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::platform

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/log_text.h"
 #include "platform/safe_file.h"
@@ -212,9 +213,14 @@ std::string fileUri(const fs::path& file, std::string_view parameters) {
 }
 
 // A save that cannot be written is still read, so the player's progress shows; nothing is written back.
-// Immutable, when plain read-only fails, for a WAL file whose index cannot be made in a read-only folder.
+// With no log beside it, it is read as immutable, which makes no side files; a log is read with it, or,
+// when its index cannot be made in a read-only folder, left out.
 std::optional<MemoryStore> readOnlyValues(const fs::path& file, Log& log, std::string& reason) {
-    for (const char* parameters : {"mode=ro", "mode=ro&immutable=1"}) {
+    std::error_code ignored;
+    const bool withLog = fs::file_size(withSuffix(file, "-wal"), ignored) > 0 && !ignored;
+    const std::vector<const char*> attempts =
+        withLog ? std::vector<const char*>{"mode=ro", "mode=ro&immutable=1"} : std::vector<const char*>{"mode=ro&immutable=1"};
+    for (const char* parameters : attempts) {
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(fileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         const DbHandle db(raw);
