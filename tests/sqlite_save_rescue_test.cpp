@@ -140,6 +140,10 @@ std::vector<DamagedSave> damagedSaves() {
         {"FormatVersionTwo", [](const fs::path& f) { makeGoodSave(f); runSql(f, "PRAGMA user_version = 2;"); }},
         {"FormatVersionZero", [](const fs::path& f) { makeGoodSave(f); runSql(f, "PRAGMA user_version = 0;"); }},
         {"OurTableButNoVersion", [](const fs::path& f) { runSql(f, std::string(kOurTable) + ";"); }},
+        // An empty database made elsewhere; its header may hold settings (incremental vacuum here) that a
+        // table written into it would not survive.
+        {"AnEmptyDatabaseFromElsewhere",
+         [](const fs::path& f) { runSql(f, "PRAGMA auto_vacuum = INCREMENTAL; VACUUM;"); }},
         {"NotADatabase", [](const fs::path& f) { writeBytes(f, std::string(5000, 'x')); }},
         {"AFolder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
         {"AFifo", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }},

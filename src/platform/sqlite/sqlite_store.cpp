@@ -83,14 +83,15 @@ int prepare(sqlite3* db, const char* sql, Statement& out, unsigned flags = 0) {
 std::string createSchemaSql() { return std::string(sqlite::kCreateTable) + "; PRAGMA user_version = 1;"; }
 
 // Inside a write transaction: a file with nothing in it becomes a save; anything else must pass every check.
-std::optional<CheckFailure> checkOrCreate(sqlite3* db) {
-    long long version = 0, objects = 0, pages = 0;
+std::optional<CheckFailure> checkOrCreate(sqlite3* db, bool mayCreate) {
+    long long version = 0, objects = 0;
     for (const auto& [sql, out] : {std::pair{"PRAGMA user_version", &version},
-                                   std::pair{"SELECT count(*) FROM sqlite_schema", &objects},
-                                   std::pair{"PRAGMA page_count", &pages}})
+                                   std::pair{"SELECT count(*) FROM sqlite_schema", &objects}})
         if (const int rc = sqlite::queryInt(db, sql, *out); rc != SQLITE_OK) return sqlite::failureOf(db, rc, "cannot read it");
-    // One page at most: there is nothing in it that could be lost by writing the table into it.
-    if (version == 0 && objects == 0 && pages <= 1) {
+    // Only a file that was missing or empty (this game or a copy of it is making it) becomes a save in
+    // place; an empty database from elsewhere may carry settings in its header that its new table would
+    // not survive (incremental vacuum with no root page, for one).
+    if (mayCreate && version == 0 && objects == 0) {
         if (const int rc = sqlite3_exec(db, createSchemaSql().c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK)
             return sqlite::failureOf(db, rc, "cannot create the table");
         return std::nullopt;
@@ -100,10 +101,10 @@ std::optional<CheckFailure> checkOrCreate(sqlite3* db) {
 
 // IMMEDIATE takes the write lock up front, so two copies starting on a new file cannot both create it. It
 // writes nothing to a file that fails: the checks only read, and a failure rolls back.
-std::optional<CheckFailure> checkInTransaction(sqlite3* db) {
+std::optional<CheckFailure> checkInTransaction(sqlite3* db, bool mayCreate) {
     if (const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK)
         return sqlite::failureOf(db, rc, "cannot lock it");
-    if (auto problem = checkOrCreate(db)) {
+    if (auto problem = checkOrCreate(db, mayCreate)) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return problem;
     }
@@ -159,15 +160,15 @@ std::optional<CheckFailure> prepareWrites(OpenedSave& save) {
 
 // Every check comes before the switch to WAL, which rewrites the header of a file that is not yet in WAL
 // mode: a bad file must be kept exactly as it was found.
-std::optional<CheckFailure> checkAndLoad(OpenedSave& save, const fs::path& file, Log& log) {
-    if (auto problem = checkInTransaction(save.db.get())) return problem;
+std::optional<CheckFailure> checkAndLoad(OpenedSave& save, const fs::path& file, bool mayCreate, Log& log) {
+    if (auto problem = checkInTransaction(save.db.get(), mayCreate)) return problem;
     if (auto problem = useWriteAheadLog(save.db.get(), file, log)) return problem;
     if (auto problem = prepareWrites(save)) return problem;
     // Last, so that a retried open does not log skipped rows twice.
     return loadRows(save.db.get(), file, save.rows, log);
 }
 
-OpenResult openSave(const fs::path& file, Log& log) {
+OpenResult openSave(const fs::path& file, bool mayCreate, Log& log) {
     OpenedSave save;
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -177,17 +178,18 @@ OpenResult openSave(const fs::path& file, Log& log) {
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Until the file has checked out, closing must not checkpoint a log into it.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (auto problem = checkAndLoad(save, file, log)) return *problem;
+    if (auto problem = checkAndLoad(save, file, mayCreate, log)) return *problem;
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return save;
 }
 
 // Another copy of the game may be creating or converting the file at this moment. SQLite refuses some
 // lock upgrades at once rather than wait (switching to WAL is one), so the whole open is retried a while.
-OpenResult openSaveWhenFree(const fs::path& file, Log& log) {
+// mayCreate: the file was missing or empty when looked at, so a table may be made in it.
+OpenResult openSaveWhenFree(const fs::path& file, bool mayCreate, Log& log) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     for (;;) {
-        auto result = openSave(file, log);
+        auto result = openSave(file, mayCreate, log);
         const auto* failure = std::get_if<CheckFailure>(&result);
         if (failure == nullptr || failure->trouble != Trouble::Busy || std::chrono::steady_clock::now() >= deadline)
             return result;
@@ -290,7 +292,8 @@ public:
         if (look.state == sqlite::SaveFileState::Unusable) return setAsideAndStartAgain(look.reason, outcome);
         if (look.strayLog && !setStrayLogAside(outcome)) return std::nullopt;
         const std::array<bool, 3> sideFiles = sideFilesPresent(file_);
-        auto first = openSaveWhenFree(file_, log_);
+        const bool mayCreate = look.state == sqlite::SaveFileState::Missing || look.state == sqlite::SaveFileState::Empty;
+        auto first = openSaveWhenFree(file_, mayCreate, log_);
         if (auto* opened = std::get_if<OpenedSave>(&first)) return std::move(*opened);
         const CheckFailure problem = std::get<CheckFailure>(first);
         if (problem.trouble == Trouble::Busy) return memoryOnly(problem.reason, SaveOutcome::Kind::Busy, outcome);
@@ -351,7 +354,7 @@ private:
     }
 
     std::optional<OpenedSave> openAgain(SaveOutcome& outcome) {
-        auto again = openSaveWhenFree(file_, log_);
+        auto again = openSaveWhenFree(file_, false, log_);
         if (auto* opened = std::get_if<OpenedSave>(&again)) return std::move(*opened);
         memoryOnly(std::get<CheckFailure>(again).reason, SaveOutcome::Kind::NoFile, outcome);
         return std::nullopt;
@@ -367,7 +370,7 @@ private:
         }
         log_.error(name_ + " cannot be read (" + reason + "); kept it as " + quoted(aside.kept) + " and started a new save");
         outcome = {SaveOutcome::Kind::SetAside, aside.kept};
-        auto fresh = openSaveWhenFree(file_, log_);
+        auto fresh = openSaveWhenFree(file_, true, log_);
         if (auto* opened = std::get_if<OpenedSave>(&fresh)) return std::move(*opened);
         log_.error("A new save file " + quoted(file_) + " cannot be created (" + std::get<CheckFailure>(fresh).reason + ")" +
                    kMemoryOnly);
