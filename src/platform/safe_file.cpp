@@ -12,6 +12,8 @@
 #include <random>
 #include <system_error>
 
+#include "platform/log_text.h"
+
 namespace zenvi::platform {
 namespace {
 
@@ -40,11 +42,11 @@ std::optional<UniqueFd> newTemporary(const fs::path& path, fs::path& made, std::
         made = temporaryBeside(path, random);
         if (UniqueFd fd = createNewFile(made)) return fd;
         if (errno != EEXIST) {
-            *reason = "cannot create " + made.string() + ": " + std::strerror(errno);
+            *reason = "cannot create " + quotedForLog(made.string()) + ": " + std::strerror(errno);
             return std::nullopt;
         }
     }
-    *reason = "no free temporary name beside " + path.string();
+    *reason = "no free temporary name beside it";
     return std::nullopt;
 }
 
@@ -81,7 +83,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes, std::string* reas
             fs::remove(temporary, ec);
         }
     }
-    if (reason != nullptr) *reason = "cannot write " + path.string() + ": " + why;
+    if (reason != nullptr) *reason = "cannot write " + quotedForLog(path.string()) + ": " + why;
     return false;
 }
 
