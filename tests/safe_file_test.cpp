@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/desktop/append_file.h"
 #include "platform/png.h"
 #include "platform/safe_file.h"
 #include "temp_dir.h"
@@ -139,6 +140,21 @@ TEST(ReadRegularFile, ReadsSmallRegularFilesAndRefusesTheRest) {
         EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
     }
     EXPECT_EQ(readRegularFile(dir.path() / "small.ini").bytes, "analytics = off\n");
+}
+
+TEST(AppendFile, AFifoOrFolderIsRefusedWithoutWaitingForAReader) {
+    const TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() / "analytics.jsonl").c_str(), 0644), 0);
+    fs::create_directories(dir.path() / "folder.jsonl");
+    for (const char* name : {"analytics.jsonl", "folder.jsonl"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(desktop::checkAppendable(dir.path() / name).status, DependencyStatus::Available);
+        std::string reason;
+        EXPECT_FALSE(desktop::openForAppending(dir.path() / name, &reason));
+        EXPECT_FALSE(reason.empty());
+    }
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "analytics.jsonl"));
+    EXPECT_EQ(desktop::checkAppendable(dir.path() / "new.jsonl").status, DependencyStatus::Available);
 }
 
 TEST(ByteOrderMark, OnlyALeadingMarkIsDropped) {
