@@ -91,7 +91,7 @@ std::map<std::string, std::string> savedFiles(const fs::path& dir) {
 }
 
 struct DamagedSave {
-    const char* name;
+    std::string name;
     std::function<void(const fs::path&)> make;
 };
 
@@ -157,7 +157,7 @@ std::vector<DamagedSave> damagedSaves() {
     // Cut short at several sizes: inside the header, at its end, after the first page, halfway.
     for (const std::size_t keep : {std::size_t{50}, std::size_t{100}, std::size_t{4096}, std::size_t{0}}) {
         const std::string name = keep == 0 ? "CutInHalf" : "CutAt" + std::to_string(keep);
-        cases.push_back({strdup(name.c_str()), [keep](const fs::path& f) {
+        cases.push_back({name, [keep](const fs::path& f) {
                              makeGoodSave(f, 2000);
                              const std::string bytes = readBytes(f);
                              writeBytes(f, bytes.substr(0, keep == 0 ? bytes.size() / 2 : keep));
@@ -210,7 +210,7 @@ TEST_P(DamagedSaveTest, IsKeptAsFoundSaidOnceAndAFreshSaveKeepsPlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSaveTest, ::testing::ValuesIn(damagedSaves()),
-                         [](const ::testing::TestParamInfo<DamagedSave>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedSave>& param) { return param.param.name; });
 
 // A write-ahead log left by another database, in WAL mode with the same page size, holding its own table.
 std::string foreignLog(const fs::path& dir) {
