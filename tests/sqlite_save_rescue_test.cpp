@@ -280,11 +280,15 @@ TEST(ReadOnlySave, IsReadSaidOnceAndLeftAsItIs) {
         mode_t folderMode;
         mode_t fileMode;
         bool withSave;
+        bool damaged;
         SaveOutcome::Kind outcome;
     } cases[] = {
-        {"read-only file", 0777, 0444, true, SaveOutcome::Kind::ReadOnly},
-        {"read-only folder", 0555, 0644, true, SaveOutcome::Kind::ReadOnly},
-        {"read-only folder, no save yet", 0555, 0644, false, SaveOutcome::Kind::ReadOnly},
+        {"read-only file", 0777, 0444, true, false, SaveOutcome::Kind::ReadOnly},
+        {"read-only folder", 0555, 0644, true, false, SaveOutcome::Kind::ReadOnly},
+        {"read-only folder, no save yet", 0555, 0644, false, false, SaveOutcome::Kind::ReadOnly},
+        {"read-only folder, damaged save", 0555, 0644, true, true, SaveOutcome::Kind::ReadOnly},
+        // The folder allows a rename, so the bad file is set aside and a new save made beside it.
+        {"read-only damaged file", 0777, 0444, true, true, SaveOutcome::Kind::SetAside},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +300,7 @@ TEST(ReadOnlySave, IsReadSaidOnceAndLeftAsItIs) {
         if (c.withSave) {
             Log log;
             SqliteStore::open(file, log)->setInt("coins", 5);
+            if (c.damaged) patchByte(file, 18, {3});
             fs::permissions(file, fs::perms(c.fileMode));
         }
         const std::string before = c.withSave ? readBytes(file) : "";
@@ -305,9 +310,10 @@ TEST(ReadOnlySave, IsReadSaidOnceAndLeftAsItIs) {
             const LogCapture capture(log);
             const auto store = SqliteStore::open(file, log);
             int failures = 0;
-            failures += store->isPersistent() ? 1 : 0;
+            const bool setAside = c.outcome == SaveOutcome::Kind::SetAside;
+            failures += store->isPersistent() != setAside ? 1 : 0;
             failures += store->outcome().kind != c.outcome ? 2 : 0;
-            failures += store->getInt("coins") != (c.withSave ? 5 : 0) ? 4 : 0;
+            failures += store->getInt("coins") != (c.withSave && !c.damaged ? 5 : 0) ? 4 : 0;
             for (int i = 0; i < 5; ++i) store->setInt("coins", 10 + i);
             store->deleteAll();
             failures += errorsIn(capture).size() != 1 ? 8 : 0;
@@ -315,7 +321,9 @@ TEST(ReadOnlySave, IsReadSaidOnceAndLeftAsItIs) {
         });
         fs::permissions(folder, fs::perms(0755));
         EXPECT_EQ(verdict, 0) << "1 persistent, 2 wrong outcome, 4 values not read, 8 not exactly one message";
-        if (c.withSave) {
+        if (c.outcome == SaveOutcome::Kind::SetAside) {
+            EXPECT_EQ(savedFiles(folder).size(), 2u) << "the kept file and the new save";
+        } else if (c.withSave) {
             EXPECT_TRUE(readBytes(file) == before) << "the save is left exactly as it was";
         }
     }

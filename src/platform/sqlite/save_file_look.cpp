@@ -73,15 +73,21 @@ bool isStrayLog(const fs::path& file, const std::array<unsigned char, kHeaderSiz
     return !logHeader || bigEndian32(logHeader->data() + 8) != pageSize(header);
 }
 
-bool writable(const fs::path& file) {
+bool folderWritable(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return ::access(folder.c_str(), W_OK | X_OK) == 0 && (::access(file.c_str(), F_OK) != 0 || ::access(file.c_str(), W_OK) == 0);
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-SaveFileLook unusable(std::string reason) {
+bool writable(const fs::path& file) {
+    return folderWritable(file) && (::access(file.c_str(), F_OK) != 0 || ::access(file.c_str(), W_OK) == 0);
+}
+
+SaveFileLook unusable(const fs::path& file, std::string reason) {
     SaveFileLook look;
     look.state = SaveFileState::Unusable;
     look.reason = std::move(reason);
+    look.readOnly = !writable(file);
+    look.folderWritable = folderWritable(file);
     return look;
 }
 
@@ -90,25 +96,27 @@ SaveFileLook unusable(std::string reason) {
 SaveFileLook lookAtSaveFile(const fs::path& file) {
     struct stat found {};
     if (::lstat(file.c_str(), &found) != 0) {
-        if (errno != ENOENT) return unusable(std::string("it cannot be examined: ") + std::strerror(errno));
+        if (errno != ENOENT) return unusable(file, std::string("it cannot be examined: ") + std::strerror(errno));
         SaveFileLook look;
         look.readOnly = !writable(file);
+        look.folderWritable = folderWritable(file);
         return look;
     }
-    if (S_ISLNK(found.st_mode) && ::stat(file.c_str(), &found) != 0) return unusable("it is a link to nothing");
-    if (!S_ISREG(found.st_mode)) return unusable(kindOf(found.st_mode));
+    if (S_ISLNK(found.st_mode) && ::stat(file.c_str(), &found) != 0) return unusable(file, "it is a link to nothing");
+    if (!S_ISREG(found.st_mode)) return unusable(file, kindOf(found.st_mode));
     SaveFileLook look;
     look.readOnly = !writable(file);
+    look.folderWritable = folderWritable(file);
     if (found.st_size == 0) {
         look.state = SaveFileState::Empty;
         return look;
     }
     const auto header = readHead<kHeaderSize>(file);
-    if (!header) return unusable("it is too short to be a database");
+    if (!header) return unusable(file, "it is too short to be a database");
     if (std::string_view(reinterpret_cast<const char*>(header->data()), kMagic.size()) != kMagic)
-        return unusable("it is not a SQLite database");
+        return unusable(file, "it is not a SQLite database");
     if (header->at(18) < kRollback || header->at(18) > kWal || header->at(19) < kRollback || header->at(19) > kWal)
-        return unusable("its header gives a journal mode this game cannot write");
+        return unusable(file, "its header gives a journal mode this game cannot write");
     look.state = SaveFileState::Database;
     look.strayLog = isStrayLog(file, *header);
     return look;

@@ -20,6 +20,7 @@ struct SaveFileLook {
     std::string reason;     // for Unusable: why, in a few words
     bool strayLog = false;  // a write-ahead log beside it that cannot be its own
     bool readOnly = false;  // the file or its folder cannot be written by this process
+    bool folderWritable = true;  // names in its folder can be changed, so it can be set aside
 };
 
 // Looks at the file without writing anything. Never fails: what cannot be looked at is Unusable.

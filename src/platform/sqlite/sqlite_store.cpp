@@ -217,7 +217,7 @@ std::string fileUri(const fs::path& file, std::string_view parameters) {
 // A save that cannot be written is still read, so the player's progress shows; nothing is written back.
 // With no log beside it, it is read as immutable, which makes no side files; a log is read with it, or,
 // when its index cannot be made in a read-only folder, left out.
-std::optional<MemoryStore> readOnlyValues(const fs::path& file, Log& log, std::string& reason) {
+std::optional<MemoryStore> readOnlyValues(const fs::path& file, Log& log, CheckFailure& failure) {
     std::error_code ignored;
     const bool withLog = fs::file_size(withSuffix(file, "-wal"), ignored) > 0 && !ignored;
     const std::vector<const char*> attempts =
@@ -227,7 +227,7 @@ std::optional<MemoryStore> readOnlyValues(const fs::path& file, Log& log, std::s
         const int rc = sqlite3_open_v2(fileUri(file, parameters).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         const DbHandle db(raw);
         if (rc != SQLITE_OK) {
-            reason = sqlite::failureOf(raw, rc, "cannot open it").reason;
+            failure = sqlite::failureOf(raw, rc, "cannot open it");
             continue;
         }
         sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -237,7 +237,7 @@ std::optional<MemoryStore> readOnlyValues(const fs::path& file, Log& log, std::s
         if (!problem) problem = loadRows(raw, file, rows, log);
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
         if (!problem) return rows;
-        reason = problem->reason;
+        failure = *problem;
         if (problem->trouble == Trouble::Unusable) return std::nullopt;
     }
     return std::nullopt;
@@ -288,8 +288,10 @@ public:
     std::optional<OpenedSave> open(SaveOutcome& outcome, MemoryStore& readOnlyRows) {
         if (auto problem = makeFolder()) return memoryOnly(*problem, SaveOutcome::Kind::NoFile, outcome);
         const sqlite::SaveFileLook look = sqlite::lookAtSaveFile(file_);
+        // A bad file is set aside whenever its folder allows, even when the file itself is read-only.
+        const bool unusable = look.state == sqlite::SaveFileState::Unusable;
+        if (unusable && look.folderWritable) return setAsideAndStartAgain(look.reason, outcome);
         if (look.readOnly) return readOnly(look, outcome, readOnlyRows);
-        if (look.state == sqlite::SaveFileState::Unusable) return setAsideAndStartAgain(look.reason, outcome);
         if (look.strayLog && !setStrayLogAside(outcome)) return std::nullopt;
         const std::array<bool, 3> sideFiles = sideFilesPresent(file_);
         const bool mayCreate = look.state == sqlite::SaveFileState::Missing || look.state == sqlite::SaveFileState::Empty;
@@ -319,16 +321,17 @@ private:
         return std::nullopt;
     }
 
-    std::nullopt_t readOnly(const sqlite::SaveFileLook& look, SaveOutcome& outcome, MemoryStore& rows) {
+    std::optional<OpenedSave> readOnly(const sqlite::SaveFileLook& look, SaveOutcome& outcome, MemoryStore& rows) {
         outcome.kind = SaveOutcome::Kind::ReadOnly;
-        std::string reason;
         if (look.state == sqlite::SaveFileState::Database) {
-            if (auto values = readOnlyValues(file_, log_, reason)) {
+            CheckFailure failure;
+            if (auto values = readOnlyValues(file_, log_, failure)) {
                 rows = std::move(*values);
                 log_.error(name_ + " or its folder is read-only; its values are read" + kMemoryOnly);
                 return std::nullopt;
             }
-            log_.error(name_ + " or its folder is read-only and the file cannot be read (" + reason + ")" + kMemoryOnly);
+            if (failure.trouble == Trouble::Unusable && look.folderWritable) return setAsideAndStartAgain(failure.reason, outcome);
+            log_.error(name_ + " or its folder is read-only and the file cannot be read (" + failure.reason + ")" + kMemoryOnly);
             return std::nullopt;
         }
         if (look.state == sqlite::SaveFileState::Unusable) {
