@@ -30,7 +30,7 @@ std::optional<platform::DialogRequest> saveNotice(const platform::SaveOutcome& o
         case Kind::Opened: return std::nullopt;
         case Kind::SetAside: return platform::DialogRequest{kTitle, setAsideText(outcome.kept), kDismiss};
         case Kind::ReadOnly:
-            return platform::DialogRequest{kTitle, std::string("Файл сохранения открыт только для чтения.") + kNotSaved, kDismiss};
+            return platform::DialogRequest{kTitle, std::string("Файл сохранения или его папка открыты только для чтения.") + kNotSaved, kDismiss};
         case Kind::Busy:
             return platform::DialogRequest{kTitle, std::string("Сохранение занято другой копией игры, эта играет без него.") + kNotSaved,
                                            kDismiss};
