@@ -261,6 +261,29 @@ TEST(StraySaveLog, AnotherDatabasesLogIsSetAsideAndNeverReplayed) {
     }
 }
 
+TEST(StraySaveLog, ARollbackJournalBesideASaveInWalModeIsSetAsideUntouched) {
+    const TempDir dir;
+    const fs::path file = dir.path() / "save.db";
+    makeGoodSave(file);
+    std::string journal = "not a journal of this save ";
+    for (int i = 0; i < 6; ++i) journal += journal;
+    writeBytes(fs::path(file) += "-journal", journal);
+    Log log;
+    const LogCapture capture(log);
+    {
+        const auto store = SqliteStore::open(file, log);
+        EXPECT_EQ(store->outcome().kind, SaveOutcome::Kind::SetAside);
+        EXPECT_EQ(store->getInt("key number 1"), 1);
+        store->setInt("coins", 4);
+    }
+    EXPECT_EQ(errorsIn(capture).size(), 1u);
+    EXPECT_EQ(SqliteStore::open(file, log)->getInt("coins"), 4);
+    bool kept = false;
+    for (const auto& [name, bytes] : savedFiles(dir.path()))
+        kept = kept || (name.starts_with("save.db.corrupt-") && name.ends_with("-journal") && bytes == journal);
+    EXPECT_TRUE(kept) << "the journal is kept byte for byte, neither played back nor deleted";
+}
+
 // Runs the body in a child process that cannot write what this process made: as root, every permission
 // check would pass, so the child drops to an unprivileged user. The exit status is the body's verdict.
 int inUnprivilegedChild(const std::function<int()>& body) {

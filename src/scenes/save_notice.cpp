@@ -16,7 +16,7 @@ constexpr const char* kDismiss = "Понятно";
 constexpr const char* kNotSaved = " Прогресс этой игры не запишется.";
 
 std::string setAsideText(const std::filesystem::path& kept) {
-    if (kept.string().ends_with("-wal"))
+    if (kept.string().ends_with("-wal") || kept.string().ends_with("-journal"))
         return "Рядом с сохранением лежал чужой журнал. Игра его не тронула и отложила: " + kept.string() +
                ". Прогресс на месте.";
     return "Файл сохранения не читался, и игра начала новое сохранение. Прежний файл лежит рядом: " + kept.string() + ".";

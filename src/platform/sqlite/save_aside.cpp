@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 // Side files that belong to the file's state and travel with it.
 constexpr std::array<std::string_view, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
 constexpr std::array<std::string_view, 2> kLogSuffixes = {"-wal", "-shm"};
+constexpr std::array<std::string_view, 1> kJournalSuffixes = {"-journal"};
 
 fs::path withSuffix(fs::path path, std::string_view suffix) {
     path += suffix;
@@ -61,6 +62,14 @@ std::string moveSideFiles(const fs::path& file, const fs::path& target, std::spa
     return {};
 }
 
+// The named side files alone, under the names they would have beside a kept file; kept names the first.
+SetAside setSideFilesAside(const fs::path& file, std::span<const std::string_view> suffixes) {
+    const auto target = unusedAsideName(file);
+    if (!target) return {{}, "no free name beside it"};
+    const std::string error = moveSideFiles(file, *target, suffixes);
+    return {error.empty() ? withSuffix(*target, suffixes.front()) : fs::path(), error};
+}
+
 }  // namespace
 
 SetAside setSaveAside(const fs::path& file) {
@@ -72,11 +81,8 @@ SetAside setSaveAside(const fs::path& file) {
     return {*target, moveSideFiles(file, *target, kSideSuffixes)};
 }
 
-SetAside setLogAside(const fs::path& file) {
-    const auto target = unusedAsideName(file);
-    if (!target) return {{}, "no free name beside it"};
-    const std::string error = moveSideFiles(file, *target, kLogSuffixes);
-    return {error.empty() ? withSuffix(*target, "-wal") : fs::path(), error};
-}
+SetAside setLogAside(const fs::path& file) { return setSideFilesAside(file, kLogSuffixes); }
+
+SetAside setJournalAside(const fs::path& file) { return setSideFilesAside(file, kJournalSuffixes); }
 
 }  // namespace zenvi::platform::sqlite

@@ -20,4 +20,8 @@ SetAside setSaveAside(const std::filesystem::path& file);
 // the file's own; kept names the moved log.
 SetAside setLogAside(const std::filesystem::path& file);
 
+// Renames only the rollback journal beside the file, for a journal beside a save in WAL mode, which SQLite
+// would otherwise play back into it or delete; kept names the moved journal.
+SetAside setJournalAside(const std::filesystem::path& file);
+
 }  // namespace zenvi::platform::sqlite

@@ -78,6 +78,14 @@ bool folderWritable(const fs::path& file) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+// A file in WAL mode keeps no rollback journal; one beside it would be played back into it or deleted.
+bool isStrayJournal(const fs::path& file, const std::array<unsigned char, kHeaderSize>& header) {
+    fs::path journal = file;
+    journal += "-journal";
+    struct stat found {};
+    return header[18] == kWal && ::lstat(journal.c_str(), &found) == 0 && (!S_ISREG(found.st_mode) || found.st_size > 0);
+}
+
 bool writable(const fs::path& file) {
     return folderWritable(file) && (::access(file.c_str(), F_OK) != 0 || ::access(file.c_str(), W_OK) == 0);
 }
@@ -119,6 +127,7 @@ SaveFileLook lookAtSaveFile(const fs::path& file) {
         return unusable(file, "its header gives a journal mode this game cannot write");
     look.state = SaveFileState::Database;
     look.strayLog = isStrayLog(file, *header);
+    look.strayJournal = isStrayJournal(file, *header);
     return look;
 }
 

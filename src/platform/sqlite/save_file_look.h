@@ -18,7 +18,8 @@ enum class SaveFileState {
 struct SaveFileLook {
     SaveFileState state = SaveFileState::Missing;
     std::string reason;     // for Unusable: why, in a few words
-    bool strayLog = false;  // a write-ahead log beside it that cannot be its own
+    bool strayLog = false;      // a write-ahead log beside it that cannot be its own
+    bool strayJournal = false;  // a rollback journal beside a file in WAL mode
     bool readOnly = false;  // the file or its folder cannot be written by this process
     bool folderWritable = true;  // names in its folder can be changed, so it can be set aside
 };

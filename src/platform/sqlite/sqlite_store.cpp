@@ -292,6 +292,7 @@ public:
         const bool unusable = look.state == sqlite::SaveFileState::Unusable;
         if (unusable && look.folderWritable) return setAsideAndStartAgain(look.reason, outcome);
         if (look.readOnly) return readOnly(look, outcome, readOnlyRows);
+        if (look.strayJournal && !setStraySideFileAside(sqlite::setJournalAside, "rollback journal", outcome)) return std::nullopt;
         if (look.strayLog && !setStrayLogAside(outcome)) return std::nullopt;
         const std::array<bool, 3> sideFiles = sideFilesPresent(file_);
         const bool mayCreate = look.state == sqlite::SaveFileState::Missing || look.state == sqlite::SaveFileState::Empty;
@@ -343,14 +344,16 @@ private:
         return std::nullopt;
     }
 
-    bool setStrayLogAside(SaveOutcome& outcome) {
-        const sqlite::SetAside aside = sqlite::setLogAside(file_);
+    bool setStrayLogAside(SaveOutcome& outcome) { return setStraySideFileAside(sqlite::setLogAside, "write-ahead log", outcome); }
+
+    bool setStraySideFileAside(sqlite::SetAside (*setAside)(const fs::path&), const std::string& what, SaveOutcome& outcome) {
+        const sqlite::SetAside aside = setAside(file_);
         if (!aside.error.empty()) {
-            memoryOnly("a write-ahead log beside it is not its own and could not be set aside: " + aside.error,
+            memoryOnly("a " + what + " beside it is not its own and could not be set aside: " + aside.error,
                        SaveOutcome::Kind::NoFile, outcome);
             return false;
         }
-        log_.error(name_ + " has a write-ahead log that is not its own; kept the log as " + quoted(aside.kept) +
+        log_.error(name_ + " has a " + what + " that is not its own; kept it as " + quoted(aside.kept) +
                    " and went on without it");
         outcome = {SaveOutcome::Kind::SetAside, aside.kept};
         return true;
