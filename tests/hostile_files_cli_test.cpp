@@ -33,7 +33,7 @@ std::string unescaped(const std::string& key) {
         if (next == 't') out += '\t';
         else if (next == 'n') out += '\n';
         else if (next == 'r') out += '\r';
-        else if (next == 'x' && i + 2 < key.size() + 1) {
+        else if (next == 'x' && i + 2 < key.size()) {
             out += static_cast<char>(std::stoi(key.substr(i + 1, 2), nullptr, 16));
             i += 2;
         } else out += next;

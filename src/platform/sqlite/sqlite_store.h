@@ -31,14 +31,16 @@ namespace zenvi::platform {
 // Whether a file can be used is decided once, at open: it is a regular file, SQLite opens it, quick_check
 // is ok, its schema is exactly the table above and user_version is 1. Anything else is set aside exactly
 // as found (renamed with its side files before anything writes to it) and a new save is started. A
-// write-ahead log beside it that cannot be its own (the file is not in WAL mode, or the page sizes differ)
-// is set aside alone and never replayed. Every row is checked as it loads (the value's type matches the
-// type column; the key is valid UTF-8 without NUL); a bad row is one log line and is skipped.
+// write-ahead log beside it that cannot be its own (the file is not in WAL mode, the page sizes differ, or
+// it would make a sound file unsound) is set aside alone and never replayed, as is a rollback journal
+// beside a file in WAL mode. Every row is checked as it loads (the value's type matches the type column;
+// the key is valid UTF-8 without NUL); a bad row is one log line and is skipped. A read-only file or
+// folder is read and never written. A pre-existing -shm may be rebuilt by SQLite: it holds no data.
 //
 // Every read is served from a cache loaded at open; a set that does not change the cached value does
 // no I/O. A key that is not UTF-8 or holds a NUL is kept for the session only, with a note in the log,
-// since loading would refuse it. A failed write is logged and the value stays in the cache for the rest of the run; a save that
-// turns out read-only is said once and then left alone. Every log line is one line.
+// since loading would refuse it. A failed write is logged and the value stays in the cache for the rest
+// of the run; a save that turns out read-only is said once and then left alone. Every log line is one line.
 class SqliteStore final : public SavedState {
     struct Key {
         explicit Key() = default;
