@@ -47,6 +47,7 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
         {{"--headless"}, [](const Options& o) { return o.headless; }},
         {{"--dt", "0.1"}, [](const Options& o) { return o.frameSeconds == 0.1f; }},
         {{"--dt", "1"}, [](const Options& o) { return o.frameSeconds == 1.0f; }},
+        {{"--dt", "0.0001"}, [](const Options& o) { return o.frameSeconds == 1e-4f; }},
         {{"--frames", "1"}, [](const Options& o) { return o.frames == 1; }},
         {{"--frames", "5000000000"}, [](const Options& o) { return o.frames == 5000000000ll; }},
         {{"--until-scene", "Puzzle 3"}, [](const Options& o) { return o.untilScene == "Puzzle 3"; }},
@@ -68,7 +69,7 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
 
 TEST(CommandLineTest, NamesTheOptionThatCannotBeUsed) {
     const std::string seedRange = "a whole number from 0 to 18446744073709551615";
-    const std::string dtRange = "a number of seconds above 0 and at most 1";
+    const std::string dtRange = "a number of seconds from 0.0001 to 1";
     const std::string framesRange = "a whole number of frames, at least 1";
     const struct {
         std::vector<std::string> args;
@@ -88,6 +89,9 @@ TEST(CommandLineTest, NamesTheOptionThatCannotBeUsed) {
         {{"--dt", "1.5"}, "option --dt needs " + dtRange + ", not \"1.5\""},
         {{"--dt", "nan"}, "option --dt needs " + dtRange + ", not \"nan\""},
         {{"--dt", "1/60"}, "option --dt needs " + dtRange + ", not \"1/60\""},
+        {{"--dt", "1e-40"}, "option --dt needs " + dtRange + ", not \"1e-40\""},
+        {{"--dt", "0.00009"}, "option --dt needs " + dtRange + ", not \"0.00009\""},
+        {{"--dt", "1\x1b[2J"}, "option --dt needs " + dtRange + ", not \"1\\x1b[2J\""},
         {{"--frames", "0"}, "option --frames needs " + framesRange + ", not \"0\""},
         {{"--frames", "2.5"}, "option --frames needs " + framesRange + ", not \"2.5\""},
         {{"--frames", " 3"}, "option --frames needs " + framesRange + ", not \" 3\""},

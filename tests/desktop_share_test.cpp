@@ -222,6 +222,19 @@ TEST_F(DesktopShare, TextsAndLinksGoToTheClipboard) {
                                           "Хорошо"}));
 }
 
+TEST_F(DesktopShare, TheAlertAfterAFailedCaptureSaysItFailed) {
+    std::ofstream(dir_.path() / "Pictures") << "a regular file where the folder should go";
+    EXPECT_EQ(sheet_.captureScreen("Shot"), "");
+    sheet_.showAlert("Alert", "A new screenshot was saved at ", "OK");
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].message, "Не удалось сохранить снимок экрана.");
+    EXPECT_FALSE(capture_.contains("saved at"));
+    EXPECT_EQ(errorLines(), 1u);
+    // Only the alert that follows the failure is replaced.
+    sheet_.showAlert("Alert", "Please save a screenshot first.", "OK");
+    EXPECT_EQ(dialogs_.shown.back(), (DialogRequest{"Alert", "Please save a screenshot first.", "OK"}));
+}
+
 TEST_F(DesktopShare, AlertsArePresentedAsGivenAndLogged) {
     sheet_.showAlert("Alert", "Please save a screenshot first.", "OK");
     EXPECT_THAT(dialogs_.shown, ElementsAre(DialogRequest{"Alert", "Please save a screenshot first.", "OK"}));

@@ -1,6 +1,9 @@
 // The player's settings file: what each line sets, and what a line that cannot be used says.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "app/player_settings.h"
@@ -41,6 +44,53 @@ TEST(PlayerSettingsTest, UnusableLinesAreNamedAndSkipped) {
         EXPECT_TRUE(read.settings.analytics) << "the default holds";
         EXPECT_TRUE(read.settings.storeLink.empty());
     }
+}
+
+TEST(PlayerSettingsTest, AByteOrderMarkDoesNotSpoilTheFirstLine) {
+    const ReadSettings read = parseSettings("\xEF\xBB\xBF" "analytics = off\n", "settings.ini");
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_FALSE(read.settings.analytics);
+}
+
+TEST(PlayerSettingsTest, LinksThatCannotBeOpenedAreRefusedAndTheDefaultHolds) {
+    const char* const unusable[] = {"javascript:alert(1)", "file:///etc/passwd", "https://", "http:///path",
+                                    "ftp://store.example/app", "store.example/app", "https://store.example/a b"};
+    for (const char* key : {"store_link", "maker_link"}) {
+        for (const char* link : unusable) {
+            SCOPED_TRACE(std::string(key) + " = " + link);
+            const ReadSettings read = parseSettings(std::string(key) + " = " + link + "\n", "settings.ini");
+            ASSERT_EQ(read.problems.size(), 1u);
+            EXPECT_TRUE(read.problems[0].starts_with("settings.ini:1: " + std::string(key))) << read.problems[0];
+            EXPECT_TRUE(read.settings.storeLink.empty());
+            EXPECT_TRUE(read.settings.makerLink.empty());
+        }
+    }
+    // A control character in a refused link is escaped, so the message stays one line.
+    const ReadSettings read = parseSettings("store_link = javascript:\x1b[2J\n", "settings.ini");
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_NE(read.problems[0].find("\\x1b[2J"), std::string::npos) << read.problems[0];
+}
+
+TEST(PlayerSettingsTest, OnlyASmallRegularFileIsRead) {
+    const testing::TempDir dir("zenvi-settings");
+    const auto file = dir.path() / "settings.ini";
+    // A FIFO would hold the start for ever if it were opened to read; a link to a huge file would fill memory.
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    ReadSettings read = readSettingsFile(file);
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_NE(read.problems[0].find("FIFO"), std::string::npos) << read.problems[0];
+    EXPECT_TRUE(read.settings.analytics);
+    std::filesystem::remove(file);
+    {
+        std::ofstream big(dir.path() / "huge");
+        big << "analytics = off\n";
+    }
+    std::filesystem::resize_file(dir.path() / "huge", 64u << 20);
+    std::filesystem::create_symlink(dir.path() / "huge", file);
+    read = readSettingsFile(file);
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_NE(read.problems[0].find("larger than"), std::string::npos) << read.problems[0];
+    EXPECT_TRUE(read.settings.analytics) << "the defaults hold";
 }
 
 TEST(PlayerSettingsTest, AMissingFileGivesTheDefaults) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "temp_dir.h"
@@ -91,6 +93,32 @@ TEST(ScriptTest, NamesTheLineAndWhatIsWrongWithIt) {
         EXPECT_EQ(parsed.error, c.error) << c.text;
         EXPECT_TRUE(parsed.commands.empty()) << c.text;
     }
+}
+
+TEST(ScriptTest, AByteOrderMarkAndForeignWordsAreHandled) {
+    const ParsedScript marked = parseScript("\xEF\xBB\xBF" "1 quit\n", "s.txt");
+    ASSERT_FALSE(marked.error) << *marked.error;
+    ASSERT_EQ(marked.commands.size(), 1u);
+    // What the script says is echoed escaped, so it cannot rewrite the terminal or the log.
+    const ParsedScript hostile = parseScript("1 \x1b[31mjump\n", "s.txt");
+    ASSERT_TRUE(hostile.error);
+    EXPECT_EQ(hostile.error->find('\x1b'), std::string::npos) << *hostile.error;
+    EXPECT_NE(hostile.error->find("\\x1b[31mjump"), std::string::npos) << *hostile.error;
+}
+
+TEST(ScriptTest, OnlyASmallRegularFileIsRead) {
+    const testing::TempDir dir;
+    const auto pipe = dir.path() / "pipe.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const ParsedScript fromPipe = readScript(pipe);
+    ASSERT_TRUE(fromPipe.error);
+    EXPECT_NE(fromPipe.error->find("FIFO"), std::string::npos) << *fromPipe.error;
+    const auto huge = dir.path() / "huge.txt";
+    std::ofstream(huge) << "1 quit\n";
+    std::filesystem::resize_file(huge, 8u << 20);
+    const ParsedScript fromHuge = readScript(huge);
+    ASSERT_TRUE(fromHuge.error);
+    EXPECT_NE(fromHuge.error->find("larger than"), std::string::npos) << *fromHuge.error;
 }
 
 TEST(ScriptTest, ReadsAFileAndNamesAFileItCannotRead) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/log_text.h"
 #include "platform/sqlite/sqlite_store.h"
 
 namespace zenvi::platform {
@@ -335,7 +336,7 @@ TEST(SqliteStoreRescue, BadRowsAreSkippedAndKept) {
     ASSERT_EQ(errors.size(), 6u);
     for (std::size_t i = 0; i < 5; ++i) {
         const bool named = std::any_of(badKeys.begin(), badKeys.end(), [&](const std::string& key) {
-            return errors[i].text.find("'" + key + "'") != std::string::npos;
+            return errors[i].text.find(quotedForLog(key)) != std::string::npos;
         });
         EXPECT_TRUE(named) << errors[i].text;
     }

@@ -242,20 +242,28 @@ TEST(SqliteStore, ValuesSurviveReopening) {
     const fs::path file = dir.path() / "nested" / "folders" / "save.db";
     Log log;
     const LogCapture capture(log);
-    const auto values = edgeValues();
+    auto values = edgeValues();
+    // A key with a NUL in it lasts the session only: read back, it could not be told from a damaged row.
+    const std::string nulKey("nul\0inside", 10);
+    std::erase_if(values, [&](const StoreEntry& entry) { return entry.key == nulKey; });
     {
         const auto store = SqliteStore::open(file, log);
         ASSERT_TRUE(store->isPersistent());
         storeAll(*store, values);
         store->setInt("replaced", 1);
         store->setFloat("replaced", 1.0f);
+        EXPECT_TRUE(capture.lines().empty());
+        store->setInt(nulKey, 8);
+        EXPECT_EQ(store->getInt(nulKey), 8);
+        EXPECT_EQ(capture.lines().size(), 1u);
     }
     const auto reopened = SqliteStore::open(file, log);
     expectAll(*reopened, values);
     EXPECT_EQ(reopened->getInt("replaced", -1), -1);
     EXPECT_EQ(reopened->getFloat("replaced"), 1.0f);
+    EXPECT_FALSE(reopened->hasKey(nulKey));
     EXPECT_EQ(reopened->entries().size(), values.size() + 1);
-    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 TEST(SqliteStore, DeleteAllEmptiesTheFile) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/log_text.h"
+
 namespace zenvi::app {
 
 namespace {
@@ -52,16 +54,17 @@ void readSeed(ArgumentReader& reader, const std::string& option, Options& o) {
     const auto text = reader.value(option);
     if (!text) return;
     o.seed = parseWhole<std::uint64_t>(*text);
-    if (!o.seed) reader.fail("option " + option + " needs a whole number from 0 to 18446744073709551615, not \"" + *text + "\"");
+    if (!o.seed) reader.fail("option " + option + " needs a whole number from 0 to 18446744073709551615, not " + platform::quotedForLog(*text));
 }
 
 void readFrameSeconds(ArgumentReader& reader, const std::string& option, Options& o) {
     const auto text = reader.value(option);
     if (!text) return;
     const auto seconds = parseWhole<float>(*text);
-    // A frame longer than a second would let the game skip through its timed steps.
-    if (!seconds || !std::isfinite(*seconds) || !(*seconds > 0.0f) || *seconds > 1.0f) {
-        reader.fail("option " + option + " needs a number of seconds above 0 and at most 1, not \"" + *text + "\"");
+    // A frame longer than a second would let the game skip through its timed steps; one far shorter than
+    // a frame of any screen would make a bounded run take forever.
+    if (!seconds || !std::isfinite(*seconds) || !(*seconds >= kMinFrameSeconds) || *seconds > kMaxFrameSeconds) {
+        reader.fail("option " + option + " needs a number of seconds from 0.0001 to 1, not " + platform::quotedForLog(*text));
         return;
     }
     o.frameSeconds = *seconds;
@@ -72,7 +75,7 @@ void readFrames(ArgumentReader& reader, const std::string& option, Options& o) {
     if (!text) return;
     const auto frames = parseWhole<long long>(*text);
     if (!frames || *frames < 1) {
-        reader.fail("option " + option + " needs a whole number of frames, at least 1, not \"" + *text + "\"");
+        reader.fail("option " + option + " needs a whole number of frames, at least 1, not " + platform::quotedForLog(*text));
         return;
     }
     o.frames = frames;
@@ -145,15 +148,18 @@ std::string helpText() {
            "  --data-dir DIR      keep the player's data in DIR (also ZENVI_DATA_DIR);\n"
            "                      default $XDG_DATA_HOME/zenvi-puzzles or ~/.local/share/zenvi-puzzles\n"
            "  --save PATH         use PATH as the save file instead of DIR/save.db\n"
-           "  --print-save        print every saved key with its type and value, sorted, and exit\n"
+           "  --print-save        print every saved key with its type and value, sorted, and exit; one\n"
+           "                      KEY<TAB>TYPE<TAB>VALUE a line, the key escaped (\\\\ \\t \\n \\r \\xNN)\n"
            "  --scene NAME        start at the scene NAME instead of the opening scene\n"
-           "  --seed N            seed the random source with N (0 to 2^64-1)\n"
+           "  --seed N            seed the random source with N (0 to 2^64-1), so a run repeats exactly;\n"
+           "                      without it every start is seeded afresh\n"
            "  --windowed          open in a window\n"
            "  --fullscreen        open full screen (not with --windowed)\n"
            "  --headless          run without a window or sound, frame after frame as fast as it goes\n"
-           "  --dt S              length of a frame in game seconds, above 0 and at most 1 (default 1/60)\n"
+           "  --dt S              length of a frame in game seconds, from 0.0001 to 1 (default 1/60)\n"
            "  --frames N          stop after N frames (N at least 1)\n"
-           "  --until-scene NAME  stop once the scene NAME has been loaded and has run one frame\n"
+           "  --until-scene NAME  stop once the scene NAME has been loaded and has run one frame; a run that has\n"
+           "                      not reached it after 600 s of game time stops and fails\n"
            "  --script FILE       play the timed input and actions in FILE (format below)\n"
            "  --dump PATH         write the scene, its objects and their fields as JSON to PATH at exit\n"
            "  --timing            log when the first frame is shown (epoch ns) and, at exit, peak memory and CPU time\n"

@@ -11,6 +11,12 @@ namespace zenvi::app {
 // How the window opens; Default leaves it to the desktop backend.
 enum class WindowMode { Default, Windowed, Fullscreen };
 
+// The frame lengths --dt accepts, in game seconds.
+inline constexpr float kMinFrameSeconds = 1e-4f;
+inline constexpr float kMaxFrameSeconds = 1.0f;
+// The game time after which a run that has not reached its --until-scene stops.
+inline constexpr double kUntilSceneLimitSeconds = 600.0;
+
 struct Options {
     std::optional<std::string> dataDir;      // --data-dir DIR
     std::optional<std::string> saveFile;     // --save PATH

@@ -2,6 +2,7 @@
 #include "app/game_session.h"
 
 #include "platform/deferred_audio.h"
+#include "platform/entropy_seed.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/jsonl_analytics.h"
 #include "platform/desktop/link_opener.h"
@@ -14,6 +15,7 @@
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 #include "scenes/rewarded_video_player.h"
+#include "scenes/save_notice.h"
 #include "scenes/scene_catalog.h"
 
 namespace zenvi::app {
@@ -61,7 +63,9 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     appLog_.addSink(sink);
     assets_ = std::make_unique<scenes::GameAssets>();
     platform::EngineSetup setup;
-    setup.store = platform::SqliteStore::open(settings.saveFile, appLog_);
+    auto store = platform::SqliteStore::open(settings.saveFile, appLog_);
+    const platform::SaveOutcome saveOutcome = store->outcome();
+    setup.store = std::move(store);
     auto renderer = std::make_unique<platform::SoftwareRenderer>(openFonts(appLog_));
     renderer_ = renderer.get();
     setup.renderer = std::move(renderer);
@@ -72,7 +76,8 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
                 if (gate.valid() && !gate.get()) return nullptr;
                 return platform::sdl::openSdlAudio(appLog_);
             });
-    if (settings.seed) setup.seed = *settings.seed;
+    // Without --seed every start is shuffled afresh; with it a run repeats exactly.
+    setup.seed = settings.seed ? *settings.seed : platform::entropySeed();
     // The videos play over the engine's scene, so the player is given the engine once it exists.
     auto videos = std::make_unique<scenes::RewardedVideoPlayer>(settings.withVideos);
     scenes::RewardedVideoPlayer& videoPlayer = *videos;
@@ -83,6 +88,7 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     dialogs_->attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
+    scenes::showOnFirstMenu(*engine_, *dialogs_, scenes::saveNotice(saveOutcome));
 }
 
 GameSession::~GameSession() { engine_.reset(); }

@@ -1,8 +1,9 @@
+// Reading the player's settings file: one bounded read, then "key = value" lines checked one by one.
 #include "app/player_settings.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "platform/link_check.h"
+#include "platform/log_text.h"
+#include "platform/safe_file.h"
 
 namespace zenvi::app {
 namespace {
@@ -16,16 +17,18 @@ std::string_view trimmed(std::string_view text) {
 
 // Applies one "key = value"; returns what is wrong with it, or nothing.
 std::string apply(std::string_view key, std::string_view value, PlayerSettings& settings) {
-    if (value.empty()) return "\"" + std::string(key) + "\" has no value";
-    if (key == "store_link") {
-        settings.storeLink = value;
-    } else if (key == "maker_link") {
-        settings.makerLink = value;
+    if (value.empty()) return platform::quotedForLog(key) + " has no value";
+    if (key == "store_link" || key == "maker_link") {
+        // Refused here, once, rather than by a button that would then do nothing.
+        if (!platform::isOpenableLink(value))
+            return std::string(key) + " " + platform::quotedForLog(value) +
+                   " is not an http or https link with a host, so the game's own link holds";
+        (key == "store_link" ? settings.storeLink : settings.makerLink) = value;
     } else if (key == "analytics") {
-        if (value != "on" && value != "off") return "analytics is \"on\" or \"off\", not \"" + std::string(value) + "\"";
+        if (value != "on" && value != "off") return "analytics is \"on\" or \"off\", not " + platform::quotedForLog(value);
         settings.analytics = value == "on";
     } else {
-        return "unknown setting \"" + std::string(key) + "\"";
+        return "unknown setting " + platform::quotedForLog(key);
     }
     return {};
 }
@@ -34,6 +37,7 @@ std::string apply(std::string_view key, std::string_view value, PlayerSettings& 
 
 ReadSettings parseSettings(std::string_view text, std::string_view fileName) {
     ReadSettings read;
+    text = platform::withoutByteOrderMark(text);
     int lineNumber = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -54,17 +58,15 @@ ReadSettings parseSettings(std::string_view text, std::string_view fileName) {
 }
 
 ReadSettings readSettingsFile(const std::filesystem::path& file) {
-    std::error_code missing;
-    if (!std::filesystem::exists(file, missing)) return {};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
+    const platform::ReadFile found = platform::readRegularFile(file);
+    if (found.missing) return {};
+    if (!found.bytes) {
         ReadSettings read;
-        read.problems.push_back(file.string() + ": could not be read; the defaults hold");
+        read.problems.push_back(file.string() + ": could not be read (" + found.problem +
+                                "); the defaults hold");
         return read;
     }
-    return parseSettings(text.str(), file.string());
+    return parseSettings(*found.bytes, file.string());
 }
 
 }  // namespace zenvi::app

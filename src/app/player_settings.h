@@ -3,7 +3,9 @@
 //   store_link = https://…   the game's page in the store (rate it)
 //   maker_link = https://…   the maker's page in the store
 //   analytics  = on | off    whether usage events are collected at all
-// A missing file leaves every default; a line that cannot be used is named in one message and skipped.
+// A missing file leaves every default; a line that cannot be used (a link that is not http or https with a
+// host among them) is named in one message and skipped, its default holding. Only a regular file of at most
+// 1 MiB is read; a UTF-8 byte-order mark at its start is skipped.
 #pragma once
 
 #include <filesystem>

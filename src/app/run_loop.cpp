@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/scene_dump.h"
+#include "platform/log_text.h"
 #include "platform/png.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -44,6 +45,13 @@ public:
             reachedScene_ = true;
             return false;
         }
+        // A scene that never comes must not keep a run going for ever. Frame lengths before the time scale
+        // count, so that a paused game cannot hold the run either.
+        runSeconds_ += session_.engine().clock().unscaledDeltaTime();
+        if (settings_.untilScene && runSeconds_ >= settings_.untilSceneLimitSeconds) {
+            timedOut_ = true;
+            return false;
+        }
         return !(settings_.frames && frames_ >= *settings_.frames);
     }
 
@@ -51,7 +59,10 @@ public:
     int finish() {
         if (settings_.dumpAtExit) writeDumpTo(*settings_.dumpAtExit);
         if (settings_.untilScene && !reachedScene_) {
-            session_.appLog().error("The scene \"" + *settings_.untilScene + "\" was not reached");
+            session_.appLog().error("The scene " + platform::quotedForLog(*settings_.untilScene) + " was not reached" +
+                                    (timedOut_ ? " within " + std::to_string(static_cast<int>(settings_.untilSceneLimitSeconds)) +
+                                                     " s"
+                                               : std::string()));
             failed_ = true;
         }
         return failed_ ? kRunFailed : kRunOk;
@@ -96,10 +107,12 @@ private:
     const RunSettings& settings_;
     std::size_t next_ = 0;
     long long frames_ = 0;
+    double runSeconds_ = 0.0;
     bool releasePending_ = false;
     platform::Vec2 releasePoint_;
     std::string runningScene_;
     bool reachedScene_ = false;
+    bool timedOut_ = false;
     bool failed_ = false;
 };
 

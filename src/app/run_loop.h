@@ -19,6 +19,7 @@ struct RunSettings {
     float frameSeconds = 1.0f / 60.0f;          // headless frame length
     std::optional<long long> frames;            // stop after this many frames
     std::optional<std::string> untilScene;      // stop once this scene has run a frame
+    double untilSceneLimitSeconds = 600.0;      // ...or, failing, after this much game time
     std::vector<ScriptCommand> script;
     std::optional<std::filesystem::path> dumpAtExit;
     bool reportTiming = false;                  // log the wall-clock time of the first frame shown

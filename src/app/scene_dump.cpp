@@ -1,14 +1,10 @@
 // Writing the loaded scene out as JSON, and saving it to a file safely.
 #include "app/scene_dump.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
-#include <memory>
-#include <system_error>
 
 #include "app/json_writer.h"
+#include "platform/safe_file.h"
 #include "platform/screen_rect.h"
 #include "platform/widgets.h"
 
@@ -131,21 +127,6 @@ void writeObject(JsonWriter& json, SceneObject& object, const platform::Camera& 
     json.endObject();
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Writes the whole text to a new file; false with the reason when any part of it fails.
-bool writeWholeFile(const std::filesystem::path& file, const std::string& text, std::string& why) {
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-    bool written = out && std::fwrite(text.data(), 1, text.size(), out.get()) == text.size() &&
-                   std::fflush(out.get()) == 0;
-    // Closing can be where a full disk shows, so its result counts too.
-    if (written) written = std::fclose(out.release()) == 0;
-    if (!written) why = std::strerror(errno);
-    return written;
-}
-
 }  // namespace
 
 std::string dumpScene(platform::Engine& engine) {
@@ -171,19 +152,9 @@ std::string dumpScene(platform::Engine& engine) {
 }
 
 bool writeDump(platform::Engine& engine, const std::filesystem::path& file, std::string* error) {
-    const std::string text = dumpScene(engine);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
     std::string why;
-    std::error_code renameError;
-    if (writeWholeFile(temporary, text, why)) {
-        std::filesystem::rename(temporary, file, renameError);
-        if (!renameError) return true;
-        why = renameError.message();
-    }
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    if (error != nullptr) *error = "cannot write the dump " + file.string() + ": " + why;
+    if (platform::replaceFile(file, dumpScene(engine), &why)) return true;
+    if (error != nullptr) *error = "the dump: " + why;
     return false;
 }
 

@@ -2,12 +2,11 @@
 #include "app/script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "platform/log_text.h"
+#include "platform/safe_file.h"
 
 namespace zenvi::app {
 
@@ -84,11 +83,11 @@ const CommandForm* formNamed(std::string_view word) {
 std::optional<std::string> parseLine(const std::vector<std::string>& words, ScriptCommand& command) {
     const std::optional<float> time = finiteNumber(words[0]);
     if (!time || *time < 0.0f)
-        return "the time \"" + words[0] + "\" is not a non-negative number of seconds";
-    if (words.size() < 2) return "expected a command after the time " + words[0];
+        return "the time " + platform::quotedForLog(words[0]) + " is not a non-negative number of seconds";
+    if (words.size() < 2) return "expected a command after the time " + words[0];  // a number, so nothing to escape
     const CommandForm* form = formNamed(words[1]);
     if (form == nullptr)
-        return "unknown command \"" + words[1] + "\" (expected press, move, release, tap, screenshot, dump or quit)";
+        return "unknown command " + platform::quotedForLog(words[1]) + " (expected press, move, release, tap, screenshot, dump or quit)";
     const std::size_t arguments = takesPoint(form->kind) ? 2 : takesPath(form->kind) ? 1 : 0;
     const std::string expected = "expected \"" + std::string(form->usage) + "\"";
     if (words.size() != 2 + arguments) return expected;
@@ -100,7 +99,7 @@ std::optional<std::string> parseLine(const std::vector<std::string>& words, Scri
     } else if (takesPoint(form->kind)) {
         const std::optional<float> x = finiteNumber(words[2]);
         const std::optional<float> y = finiteNumber(words[3]);
-        if (!x || !y) return expected + ", \"" + words[x ? 3 : 2] + "\" is not a finite number";
+        if (!x || !y) return expected + ", " + platform::quotedForLog(words[x ? 3 : 2]) + " is not a finite number";
         command.point = {*x, *y};
     }
     return std::nullopt;
@@ -112,6 +111,7 @@ ParsedScript failure(std::string message) { return ParsedScript{{}, std::move(me
 
 ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
     ParsedScript parsed;
+    text = platform::withoutByteOrderMark(text);
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -135,15 +135,9 @@ ParsedScript parseScript(std::string_view text, std::string_view sourceName) {
 
 ParsedScript readScript(const std::filesystem::path& file) {
     const std::string name = file.string();
-    // A folder opens like a file on some systems and then reads as nothing.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) return failure(name + ": cannot read the script (it is a folder)");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return failure(name + ": cannot read the script (" + std::strerror(errno) + ")");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return failure(name + ": cannot read the script");
-    return parseScript(text.str(), name);
+    const platform::ReadFile found = platform::readRegularFile(file);
+    if (!found.bytes) return failure(name + ": cannot read the script (" + found.problem + ")");
+    return parseScript(*found.bytes, name);
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {

@@ -33,6 +33,7 @@ struct ParsedScript {
 
 // sourceName names the script in messages (its file name, usually).
 ParsedScript parseScript(std::string_view text, std::string_view sourceName);
+// Reads only a regular file of at most 1 MiB, without blocking on a FIFO; a byte-order mark is skipped.
 ParsedScript readScript(const std::filesystem::path& file);
 
 // Hands out a script's commands frame by frame. A tap comes out as a press in the frame it is due and a

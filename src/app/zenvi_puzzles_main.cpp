@@ -12,9 +12,11 @@
 #include "app/game_session.h"
 #include "app/player_settings.h"
 #include "app/run_loop.h"
+#include "app/save_listing.h"
 #include "app/script.h"
 #include "art/icons.h"
 #include "platform/data_dir.h"
+#include "platform/log_text.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scenes/scene_catalog.h"
@@ -25,24 +27,13 @@ using namespace zenvi;
 
 constexpr int kUsageError = 2;
 
-void printSave(const platform::SavedState& store) {
-    for (const auto& entry : store.entries()) {
-        if (const auto* i = std::get_if<std::int32_t>(&entry.value)) {
-            std::printf("%s\tint\t%d\n", entry.key.c_str(), *i);
-        } else {
-            // Nine significant digits give back the same float when read again.
-            std::printf("%s\tfloat\t%.9g\n", entry.key.c_str(), static_cast<double>(std::get<float>(entry.value)));
-        }
-    }
-}
-
 void writeLogLine(const platform::LogLine& line) { std::cerr << platform::formatLogLine(line) << "\n"; }
 
 int printSaveAndExit(const platform::DataDirChoice& where) {
     platform::Log log;
     log.addSink(writeLogLine);
     if (where.warning) log.info(*where.warning);
-    printSave(*platform::SqliteStore::open(where.saveFile, log));
+    std::fputs(app::saveListing(*platform::SqliteStore::open(where.saveFile, log)).c_str(), stdout);
     return 0;
 }
 
@@ -62,6 +53,7 @@ app::RunSettings runSettings(const app::Options& options, std::vector<app::Scrip
     run.frameSeconds = options.frameSeconds;
     run.frames = options.frames;
     run.untilScene = options.untilScene;
+    run.untilSceneLimitSeconds = app::kUntilSceneLimitSeconds;
     run.script = std::move(script);
     if (options.dumpFile) run.dumpAtExit = *options.dumpFile;
     run.reportTiming = options.reportTiming;
@@ -101,7 +93,7 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     for (const std::string& problem : player.problems) session->appLog().error(problem);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
     if (!session->engine().loadSceneNow(start)) {
-        std::cerr << "zenvi-puzzles: there is no scene named \"" << start << "\"\n";
+        std::cerr << "zenvi-puzzles: there is no scene named " << platform::quotedForLog(start) << "\n";
         return nullptr;
     }
     // Painting the scene once here, off the window's thread, leaves the first frame little to repaint.

@@ -145,15 +145,17 @@ void addCanvasTree(const SceneObject& object, bool isLayerRoot, DrawList& out) {
     for (const auto& child : object.children()) addCanvasTree(*child, false, out);
 }
 
-int floorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int ceilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+// The value is held to [0, limit] while still a float: a corner far off screen (a tile dragged to 1e30)
+// does not fit an int, and converting it would be undefined.
+int floorWithin(float v, int limit) { return static_cast<int>(std::floor(std::clamp(v, 0.0f, static_cast<float>(limit)))); }
+int ceilWithin(float v, int limit) { return static_cast<int>(std::ceil(std::clamp(v, 0.0f, static_cast<float>(limit)))); }
 
 PixelRect clipped(float minX, float minY, float maxX, float maxY, int width, int height) {
     if (!(minX <= maxX) || !(minY <= maxY)) return {};  // NaN corners draw nothing
-    const int x0 = std::clamp(floorToInt(minX), 0, width);
-    const int y0 = std::clamp(floorToInt(minY), 0, height);
-    const int x1 = std::clamp(ceilToInt(maxX), 0, width);
-    const int y1 = std::clamp(ceilToInt(maxY), 0, height);
+    const int x0 = floorWithin(minX, width);
+    const int y0 = floorWithin(minY, height);
+    const int x1 = ceilWithin(maxX, width);
+    const int y1 = ceilWithin(maxY, height);
     if (x1 <= x0 || y1 <= y0) return {};
     return {x0, y0, x1 - x0, y1 - y0};
 }

@@ -1,6 +1,8 @@
 // PNG encoding and decoding over zlib: only what the game writes and reads (8-bit RGB/RGBA).
 #include "platform/png.h"
 
+#include "platform/safe_file.h"
+
 #include <zlib.h>
 
 #include <array>
@@ -158,21 +160,7 @@ std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes, std::strin
 
 bool writePng(const std::filesystem::path& path, const Texture& texture, std::string* error) {
     const std::vector<std::uint8_t> bytes = encodePng(texture);
-    std::filesystem::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return fail(error, "cannot write " + temporary.string());
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return fail(error, "cannot write " + temporary.string());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return fail(error, "cannot replace " + path.string());
-    }
-    return true;
+    return replaceFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
 }
 
 std::optional<Texture> readPng(const std::filesystem::path& path, std::string* error) {

@@ -18,7 +18,8 @@ std::vector<std::uint8_t> encodePng(const Texture& texture);
 // else, or damaged data, gives nothing and a reason.
 std::optional<Texture> decodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
-// Writes the file whole or not at all (through a temporary beside it); false and a reason on failure.
+// Writes the file whole or not at all (through a new temporary beside it, see replaceFile); false and a
+// reason on failure, and nothing written when the path is a link, a folder, a FIFO or a device.
 bool writePng(const std::filesystem::path& path, const Texture& texture, std::string* error = nullptr);
 std::optional<Texture> readPng(const std::filesystem::path& path, std::string* error = nullptr);
 

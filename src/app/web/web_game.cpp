@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/scene_dump.h"
+#include "platform/entropy_seed.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_store.h"
 #include "platform/web/web_audio.h"
@@ -39,7 +40,7 @@ WebGame::WebGame(const WebOptions& options) {
     log_.addSink(writeToConsole);
     clipboard_ = std::make_unique<web::WebClipboard>(log_);
     platform::EngineSetup setup;
-    setup.seed = options.seed;
+    setup.seed = options.seed ? *options.seed : platform::entropySeed();
     setup.store = std::make_unique<web::LocalStorageStore>(log_);
     auto renderer = std::make_unique<web::CanvasRenderer>();
     web::CanvasRenderer& canvas = *renderer;

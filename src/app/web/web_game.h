@@ -1,7 +1,9 @@
 // The game in the browser: the engine with the web backend, driven by the page's animation frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ namespace zenvi::app {
 // What the page's address may ask for: ?scene=NAME&seed=N&analytics=off&videos=off.
 struct WebOptions {
     std::string startScene;
-    std::uint64_t seed = 5489u;
+    std::optional<std::uint64_t> seed;  // none: seeded from the browser's entropy
     bool analytics = true;
     bool videos = true;
 };

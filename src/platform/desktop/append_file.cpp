@@ -2,6 +2,7 @@
 #include "platform/desktop/append_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -32,13 +33,20 @@ int makeFolderOf(const std::filesystem::path& file) {
     return std::filesystem::is_directory(folder, ec) ? 0 : ENOTDIR;
 }
 
-// The descriptor, or an empty one with errno set.
+// The descriptor, or an empty one with errno set. Opening never blocks (a FIFO without a reader would
+// hold the game), and only a regular file is kept.
 UniqueFd openAppending(const std::filesystem::path& file) {
     int fd = -1;
     do {
-        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
-    return UniqueFd(fd);
+    UniqueFd owned(fd);
+    struct stat found {};
+    if (owned && (::fstat(owned.get(), &found) != 0 || !S_ISREG(found.st_mode))) {
+        owned.reset();
+        errno = EINVAL;
+    }
+    return owned;
 }
 
 // Both steps, with the error number of the one that failed (0 when none did).

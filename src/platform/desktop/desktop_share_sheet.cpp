@@ -1,12 +1,11 @@
 // Sharing on the desktop: screenshots to the pictures folder, texts and links to the clipboard.
 #include "platform/desktop/desktop_share_sheet.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "platform/desktop/unique_fd.h"
 #include "platform/log_text.h"
 #include "platform/png.h"
+#include "platform/safe_file.h"
 
 namespace zenvi::platform::desktop {
 namespace {
@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kShareTitle = "Поделиться";
 constexpr const char* kDismiss = "Хорошо";
 constexpr const char* kOpenFolder = "Открыть папку";
+constexpr const char* kCaptureFailed = "Не удалось сохранить снимок экрана.";
 constexpr int kMaxNameAttempts = 1000;
 
 std::filesystem::path candidate(const std::filesystem::path& folder, std::string_view stem, int attempt) {
@@ -47,8 +48,8 @@ std::optional<ReservedFile> reserveFile(const std::filesystem::path& folder, std
     }
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const std::filesystem::path file = candidate(folder, stem, attempt);
-        // O_EXCL also refuses a link of that name, so nothing outside can be written through it.
-        UniqueFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        // Nothing that stands at that name (a link included) is written through.
+        UniqueFd fd = createNewFile(file);
         if (fd) return ReservedFile{file, std::move(fd)};
         if (errno != EEXIST) {
             *reason = "cannot create " + file.string() + ": " + std::strerror(errno);
@@ -118,12 +119,20 @@ std::string DesktopShareSheet::captureScreen(std::string_view fileName) {
     const Texture frame = captureFrame_ ? captureFrame_() : Texture();
     if (frame.empty()) {
         log_.error("Could not capture the screen for " + quotedForLog(fileName) + ": no frame has been drawn");
+        captureFailed_ = true;
         return {};
     }
-    return savedFrame(frame, fileName);
+    std::string saved = savedFrame(frame, fileName);
+    captureFailed_ = saved.empty();
+    return saved;
 }
 
 void DesktopShareSheet::showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) {
+    // The alert that follows a failed capture would announce a file that is not there: say it failed.
+    if (std::exchange(captureFailed_, false)) {
+        presentShare(kCaptureFailed);
+        return;
+    }
     DialogRequest request{std::string(title), std::string(message), std::string(dismissLabel), {}, {}};
     if (!lastSaved_.empty() && message.find(lastSaved_) != std::string_view::npos) offerFolder(request);
     dialogs_.present(request);
@@ -131,6 +140,7 @@ void DesktopShareSheet::showAlert(std::string_view title, std::string_view messa
 }
 
 void DesktopShareSheet::presentShare(std::string message, bool aboutSavedPicture) {
+    captureFailed_ = false;  // whatever is presented now says what happened
     DialogRequest request{kShareTitle, std::move(message), kDismiss, {}, {}};
     if (aboutSavedPicture) offerFolder(request);
     dialogs_.present(request);

@@ -37,7 +37,8 @@ public:
     // file; the path, or "" and one error line. Presents nothing.
     std::string captureScreen(std::string_view fileName) override;
     // Presents the alert as given and logs "<title>: <message>"; an alert that names the picture saved
-    // last also offers to open its folder.
+    // last also offers to open its folder. Right after a failed capture it presents the failure instead,
+    // since the alert would announce a file that is not there.
     void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
 
 private:
@@ -53,6 +54,7 @@ private:
     const std::function<std::string()> timestamp_;
     const FolderOpener openFolder_;
     std::string lastSaved_;
+    bool captureFailed_ = false;  // the last capture failed and nothing has been presented since
 };
 
 }  // namespace zenvi::platform::desktop

@@ -1,43 +1,11 @@
-// File descriptors closed with their owner, and writing to them.
+// The engine's owned file descriptors, under the names the desktop services have always used.
 #pragma once
 
-#include <unistd.h>
-
-#include <string>
-#include <string_view>
-#include <utility>
+#include "platform/unique_fd.h"
 
 namespace zenvi::platform::desktop {
 
-// Owns one descriptor; -1 holds none.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() { reset(); }
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        if (this != &other) {
-            reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_ = -1;
-};
-
-// Writes all of the bytes, resuming after interruptions; false with the reason when the system refuses.
-bool writeAll(const UniqueFd& fd, std::string_view bytes, std::string* reason);
+using platform::UniqueFd;
+using platform::writeAll;
 
 }  // namespace zenvi::platform::desktop

@@ -1,10 +1,10 @@
 // Writing to an owned file descriptor.
-#include "platform/desktop/unique_fd.h"
+#include "platform/unique_fd.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace zenvi::platform::desktop {
+namespace zenvi::platform {
 
 bool writeAll(const UniqueFd& fd, std::string_view bytes, std::string* reason) {
     while (!bytes.empty()) {
@@ -19,4 +19,4 @@ bool writeAll(const UniqueFd& fd, std::string_view bytes, std::string* reason) {
     return true;
 }
 
-}  // namespace zenvi::platform::desktop
+}  // namespace zenvi::platform
