@@ -30,7 +30,7 @@ using platform::SceneObject;
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr float kDimmerAlpha = 0.3f;  // from this a full-screen layer hides what lies behind it
 constexpr float kEdgeMargin = 2.0f;   // ink nearer the edge than this reads as cut
-constexpr float kTextClearance = 8.0f;  // between a text and a control that is not its own
+constexpr float kTextClearance = 20.0f;  // between a text and a control not its own, so that neither crowds the other
 constexpr float kPanelInset = 12.0f;    // between a control and the edge of the panel it lies on
 
 std::string format(const char* pattern, double a, double b = 0.0) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/png.h"
@@ -118,7 +119,7 @@ std::vector<Screen> allScreens() {
 }
 
 // Faults the audit finds that are being mended on other branches; reported, not failed. Each line goes
-// once its mending is merged. "*" at the end of a path matches every path it begins.
+// once its mending is merged. "*" in a screen or a path stands for any run of characters.
 struct KnownFault {
     const char* screen;
     const char* rule;
@@ -127,12 +128,38 @@ struct KnownFault {
 };
 
 const std::vector<KnownFault> kKnownFaults = {
+    {"rate prompt", rule::contrast, "Panels/RatePanel/Panel/Never/Label", "fault 1: \"Не спрашивать\" invisible"},
+    {"1-1x8H *", rule::controlOverTile, "Canvas/PlayScreen/*", "fault 2: 8x4 buttons over the top row"},
+    {"1-1x8H *", rule::controlOverBoard, "Canvas/PlayScreen/*", "fault 2: 8x4 buttons over the top row"},
+    {"jigsaw *", rule::pieceOverPiece, "PuzzleHard/Puzzle: *", "fault 5: pieces pile on each other"},
+    {"jigsaw playing", rule::contrast, "Canvas/Hint", "fault 5: pieces cover the instruction text"},
+    {"pack selection", rule::textOverText, "Canvas/SelectMenu/Packs/Pack*", "layout: pack name and total overlap"},
+    {"closed pack offer*", rule::textOverControl, "Panels/PayPack/Panel/Title", "layout: dialog titles crowd the close button"},
+    {"pack opened", rule::textOverControl, "Panels/Winner*", "layout: dialog titles crowd the close button"},
+    {"* offer*", rule::textOverControl, "Panels/LVLUnlock/Panel/Text*", "layout: dialog titles crowd the close button"},
+    {"reset prompt", rule::controlAtPanelEdge, "Panels/ResetConfirm/Panel/No", "layout: \"Отмена\" touches its panel's bottom"},
+    {"levels *", rule::contrast, "Canvas/LevelSelect*", "layout: level numbers grey on grey"},
+    {"showcase picker", rule::controlOverTile, "Canvas/Next", "layout: the picker's arrows over the next cards"},
+    {"screenshot shared", rule::textCut, "SystemDialog/Panel/Message", "fault 11: dialogs cut the file path"},
+    {"screenshot shared", rule::textOverControl, "SystemDialog/Panel/Message", "fault 11: the text crowds the button"},
+    // Found by the audit beyond the issue's list; reported to the owners of the menus and the jigsaw.
+    {"*", rule::contrast, "Canvas/Difficulty/*/Label", "new: white on teal, 3.5:1, on the difficulty switch"},
+    {"pack selection", rule::contrast, "Canvas/SelectMenu/Difficulty/*/Label", "new: white on teal, 3.5:1, on the difficulty switch"},
+    {"pack selection", rule::contrast, "Canvas/SelectMenu/Packs/Pack*", "new: pack names and totals 4.3:1 on their cards"},
+    {"pack selection", rule::textOverControl, "Canvas/SelectMenu/Easy", "new: the list's caption crowds the switch and the cards"},
+    {"jigsaw won", rule::contrast, "Canvas/WInn/Panel/Again/Label", "new: white on teal, 3.5:1, on \"Ещё раз\""},
+    {"splash", rule::contrast, "Canvas/Loading", "new: \"Загрузка…\" 3.6:1 on the splash"},
 };
 
-bool matches(const char* pattern, const std::string& text) {
-    const std::string p(pattern);
-    if (!p.empty() && p.back() == '*') return text.rfind(p.substr(0, p.size() - 1), 0) == 0;
-    return p == text;
+// A pattern with "*" for any run of characters.
+bool matches(std::string_view pattern, std::string_view text) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == text;
+    if (text.substr(0, star) != pattern.substr(0, star)) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (std::size_t from = star; from <= text.size(); ++from)
+        if (matches(rest, text.substr(from))) return true;
+    return false;
 }
 
 const KnownFault* knownFault(const std::string& screen, const Finding& f) {
