@@ -29,7 +29,7 @@ using platform::SceneObject;
 
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr float kDimmerAlpha = 0.3f;  // from this a full-screen layer hides what lies behind it
-constexpr float kEdgeMargin = 2.0f;   // ink nearer the edge than this reads as cut
+constexpr float kEdgeMargin = 24.0f;  // ink nearer the screen edge than half the layout margin looks cut, or jammed
 constexpr float kTextClearance = 20.0f;  // between a text and a control not its own, so that neither crowds the other
 constexpr float kPanelInset = 12.0f;    // between a control and the edge of the panel it lies on
 

@@ -40,7 +40,7 @@ struct Finding {
 namespace rule {
 inline constexpr const char* contrast = "contrast";
 inline constexpr const char* tinyText = "text too small";
-inline constexpr const char* textAtEdge = "text cut by the screen edge";
+inline constexpr const char* textAtEdge = "text cut by or jammed against the screen edge";
 inline constexpr const char* textOverText = "text over text";
 inline constexpr const char* textCut = "text cut by its box";
 inline constexpr const char* textOverControl = "text over a control";

@@ -140,6 +140,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"reset prompt", rule::controlAtPanelEdge, "Panels/ResetConfirm/Panel/No", "layout: \"Отмена\" touches its panel's bottom"},
     {"levels *", rule::contrast, "Canvas/LevelSelect*", "layout: level numbers grey on grey"},
     {"showcase picker", rule::controlOverTile, "Canvas/Next", "layout: the picker's arrows over the next cards"},
+    {"* finish", rule::textAtEdge, "Canvas/VideoClip/WinTitle", "layout: \"Картина собрана!\" touches the screen edges"},
     {"screenshot shared", rule::textCut, "SystemDialog/Panel/Message", "fault 11: dialogs cut the file path"},
     {"screenshot shared", rule::textOverControl, "SystemDialog/Panel/Message", "fault 11: the text crowds the button"},
     // Found by the audit beyond the list; reported to the owners of the menus and the jigsaw.
