@@ -14,11 +14,6 @@ double linear(std::uint8_t channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-std::uint8_t mix(float ink, std::uint8_t behind, float alpha) {
-    const float v = std::clamp(ink, 0.0f, 1.0f) * 255.0f * alpha + static_cast<float>(behind) * (1.0f - alpha);
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
-}
-
 }  // namespace
 
 double relativeLuminance(platform::Pixel p) {
@@ -30,21 +25,14 @@ double contrastRatio(platform::Pixel a, platform::Pixel b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-platform::Pixel laidOver(platform::Color color, platform::Pixel behind) {
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    return {mix(color.r, behind.r, alpha), mix(color.g, behind.g, alpha), mix(color.b, behind.b, alpha), 255};
-}
-
-std::optional<double> textContrast(const platform::Texture& behind, const platform::Texture& mask,
-                                   platform::Color color) {
+std::optional<double> textContrast(const platform::Texture& shown, const platform::Texture& without,
+                                   const platform::Texture& glyphs) {
     std::vector<double> ratios;
-    const int width = std::min(behind.width(), mask.width()), height = std::min(behind.height(), mask.height());
+    const int width = std::min({shown.width(), without.width(), glyphs.width()});
+    const int height = std::min({shown.height(), without.height(), glyphs.height()});
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (mask.at(x, y).r < kGlyphCoverage) continue;
-            const platform::Pixel back = behind.at(x, y);
-            ratios.push_back(contrastRatio(laidOver(color, back), back));
-        }
+        for (int x = 0; x < width; ++x)
+            if (glyphs.at(x, y).r >= kGlyphCoverage) ratios.push_back(contrastRatio(shown.at(x, y), without.at(x, y)));
     if (ratios.empty()) return std::nullopt;
     const auto tenth = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 10);
     std::nth_element(ratios.begin(), tenth, ratios.end());

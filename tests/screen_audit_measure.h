@@ -14,17 +14,14 @@ double relativeLuminance(platform::Pixel pixel);
 // (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on white.
 double contrastRatio(platform::Pixel a, platform::Pixel b);
 
-// The colour the glyphs show when `color` is laid over the pixel behind them at full coverage.
-platform::Pixel laidOver(platform::Color color, platform::Pixel behind);
-
 // A mask is a text painted alone, white on black: its red channel is the glyph coverage.
 inline constexpr int kGlyphCoverage = 128;  // from half coverage a pixel counts as part of a glyph
 
-// The contrast that nine in ten of a text's glyph pixels reach, each glyph pixel of `mask` comparing the
-// text's colour laid over the pixel behind it with that pixel; nothing when the mask has no glyph pixel.
-// The two textures are the same area of the screen.
-std::optional<double> textContrast(const platform::Texture& behind, const platform::Texture& mask,
-                                   platform::Color color);
+// The contrast that nine in ten of a text's glyph pixels reach, each pixel that `glyphs` marks (red from
+// kGlyphCoverage) comparing the frame as shown with the frame painted without the text; nothing when no
+// pixel is marked. The three textures are the same area of the screen.
+std::optional<double> textContrast(const platform::Texture& shown, const platform::Texture& without,
+                                   const platform::Texture& glyphs);
 
 // The rectangle of a mask's inked pixels (any coverage), in the mask's own pixels; nothing when blank.
 std::optional<platform::PixelRect> inkBounds(const platform::Texture& mask);

@@ -7,7 +7,6 @@
 namespace zenvi::testing::audit {
 namespace {
 
-using platform::Color;
 using platform::Pixel;
 using platform::Rect;
 using platform::Texture;
@@ -39,24 +38,29 @@ TEST(ScreenAuditMeasure, ContrastRatiosOfKnownPairs) {
 }
 
 TEST(ScreenAuditMeasure, TextContrastComparesOnlyGlyphPixelsWithWhatLiesBehindThem) {
-    // Behind: black on the left half, white on the right; the glyphs cover only the right half.
-    Texture behind = filled(10, 4, kBlack), mask = filled(10, 4, kBlack);
+    // Without the text: black on the left half, white on the right; the glyphs cover the right half.
+    Texture without = filled(10, 4, kBlack), glyphs = filled(10, 4, kBlack);
     for (int y = 0; y < 4; ++y)
-        for (int x = 5; x < 10; ++x) behind.set(x, y, kWhite), mask.set(x, y, kWhite);
-    EXPECT_NEAR(*textContrast(behind, mask, Color{1, 1, 1, 1}), 1.0, 1e-9) << "white glyphs on white";
-    EXPECT_NEAR(*textContrast(behind, mask, Color{0, 0, 0, 1}), 21.0, 1e-9) << "black glyphs on white";
-    EXPECT_NEAR(*textContrast(behind, mask, Color{0, 0, 0, 0.5f}), contrastRatio({128, 128, 128, 255}, kWhite), 0.05)
-        << "a half-transparent text shows the ground through it";
-    EXPECT_FALSE(textContrast(behind, filled(10, 4, kBlack), Color{0, 0, 0, 1})) << "no glyph pixel, no measure";
+        for (int x = 5; x < 10; ++x) without.set(x, y, kWhite), glyphs.set(x, y, kWhite);
+    const auto shownWith = [&](Pixel ink) {
+        Texture shown = without;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 5; x < 10; ++x) shown.set(x, y, ink);
+        return shown;
+    };
+    EXPECT_NEAR(*textContrast(shownWith(kWhite), without, glyphs), 1.0, 1e-9) << "white glyphs on white";
+    EXPECT_NEAR(*textContrast(shownWith(kBlack), without, glyphs), 21.0, 1e-9) << "black glyphs on white";
+    EXPECT_NEAR(*textContrast(shownWith({128, 128, 128, 255}), without, glyphs), 3.95, 0.05) << "grey on white";
+    EXPECT_FALSE(textContrast(shownWith(kBlack), without, filled(10, 4, kBlack))) << "no glyph pixel, no measure";
 }
 
 TEST(ScreenAuditMeasure, TextContrastIsWhatNineInTenGlyphPixelsReach) {
     // Twenty glyph pixels of black text, three of them over black: there it cannot be read, elsewhere 21:1.
-    Texture behind = filled(20, 1, kWhite), mask = filled(20, 1, kWhite);
-    for (int x = 0; x < 3; ++x) behind.set(x, 0, kBlack);
-    EXPECT_NEAR(*textContrast(behind, mask, Color{0, 0, 0, 1}), 1.0, 1e-9) << "15 % of the glyphs unreadable";
-    behind.set(2, 0, kWhite);
-    EXPECT_NEAR(*textContrast(behind, mask, Color{0, 0, 0, 1}), 21.0, 1e-9) << "10 % is allowed for";
+    Texture without = filled(20, 1, kWhite), shown = filled(20, 1, kBlack), glyphs = filled(20, 1, kWhite);
+    for (int x = 0; x < 3; ++x) without.set(x, 0, kBlack);
+    EXPECT_NEAR(*textContrast(shown, without, glyphs), 1.0, 1e-9) << "15 % of the glyphs unreadable";
+    without.set(2, 0, kWhite);
+    EXPECT_NEAR(*textContrast(shown, without, glyphs), 21.0, 1e-9) << "10 % is allowed for";
 }
 
 TEST(ScreenAuditMeasure, InkBoundsHoldEveryInkedPixel) {

@@ -31,6 +31,8 @@ constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr float kDimmerAlpha = 0.3f;  // from this a full-screen layer hides what lies behind it
 constexpr float kEdgeMargin = 24.0f;  // ink nearer the screen edge than half the layout margin looks cut, or jammed
 constexpr float kTextClearance = 20.0f;  // between a text and a control not its own, so that neither crowds the other
+constexpr int kGlyphCore = 250;        // of 255: a glyph pixel's coverage inside its strokes
+constexpr int kShowingThrough = 64;    // of 255: a quarter of a glyph pixel's colour reaches the frame
 constexpr float kPanelInset = 12.0f;    // between a control and the edge of the panel it lies on
 
 std::string format(const char* pattern, double a, double b = 0.0) {
@@ -178,14 +180,15 @@ public:
         const DrawText& text = std::get<DrawText>(list[index].shape);
         const SceneObject& object = *list[index].source;
         const PixelRect area = platform::pixelBounds(list[index], engine_.screen().width(), engine_.screen().height());
-        const DrawList behindList(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(index));
-        const platform::Texture behind = renderer_.paintSeparately(behindList, area, opaque(engine_.camera().backgroundColor));
-        DrawItem alone = list[index];
-        std::get<DrawText>(alone.shape).color = platform::Color::white();
-        const platform::Texture mask = renderer_.paintSeparately({alone}, area, kBlack);
-        if (!shownOnTop(behind, mask, text.color, area)) return {&object, std::nullopt};
+        DrawList without = list;
+        without.erase(without.begin() + static_cast<std::ptrdiff_t>(index));
+        const Pixel ground = opaque(engine_.camera().backgroundColor);
+        const platform::Texture behind = renderer_.paintSeparately(without, area, ground);
+        const platform::Texture mask = renderer_.paintSeparately({recoloured(list[index], platform::Color::white())}, area, kBlack);
+        const std::optional<platform::Texture> glyphs = shownGlyphs(list, index, area, mask);
+        if (!glyphs) return {&object, std::nullopt};
         const float size = text.fontSize * text.scale.y;
-        if (const auto ratio = textContrast(behind, mask, text.color)) {
+        if (const auto ratio = textContrast(platform::copyPixels(renderer_.frame(), area), behind, *glyphs)) {
             const bool large = size >= (text.bold ? rules_.largeBoldText : rules_.largeText);
             const double least = large ? 3.0 : 4.5;
             if (*ratio < least) out.push_back({rule::contrast, object.path(), "", format("%.2f:1 (needs %.1f:1)", *ratio, least)});
@@ -211,21 +214,38 @@ private:
         return std::any_of(scrollingCards.begin(), scrollingCards.end(), [&](const SceneObject* card) { return isAncestor(*card, text); });
     }
 
-    // False when something drawn later covers most of the glyphs: the frame then does not show them.
-    bool shownOnTop(const platform::Texture& behind, const platform::Texture& mask, platform::Color color,
-                    PixelRect area) const {
-        const platform::Texture& frame = renderer_.frame();
-        int glyph = 0, asDrawn = 0;
+    static DrawItem recoloured(DrawItem item, platform::Color color) {
+        std::get<DrawText>(item.shape).color = color;
+        return item;
+    }
+
+    // The glyph pixels that the frame shows: painting the text white and then black in its place, they
+    // differ where nothing opaque lies over it (a translucent layer over it lets it show, dimmed). Nothing
+    // when most of the glyphs are covered, for then the player does not see the text.
+    std::optional<platform::Texture> shownGlyphs(const DrawList& list, std::size_t index, PixelRect area,
+                                                 const platform::Texture& mask) {
+        const Pixel ground = opaque(engine_.camera().backgroundColor);
+        DrawList probe = list;
+        probe[index] = recoloured(list[index], platform::Color::white());
+        const platform::Texture light = renderer_.paintSeparately(probe, area, ground);
+        probe[index] = recoloured(list[index], platform::Color{0.0f, 0.0f, 0.0f, 1.0f});
+        const platform::Texture dark = renderer_.paintSeparately(probe, area, ground);
+        // The glyphs' cores: their edges blend with the ground and would understate the text's colour.
+        int fullest = 0;
+        for (const Pixel& p : mask.pixels()) fullest = std::max(fullest, int{p.r});
+        const int core = std::clamp(fullest, kGlyphCoverage, kGlyphCore);
+        platform::Texture glyphs(mask.width(), mask.height());
+        int inGlyphs = 0, shown = 0;
         for (int y = 0; y < mask.height(); ++y)
             for (int x = 0; x < mask.width(); ++x) {
-                if (mask.at(x, y).r < 250) continue;  // fully covered pixels: no blending to allow for
-                const int fx = area.x + x, fy = area.y + y;
-                if (fx < 0 || fy < 0 || fx >= frame.width() || fy >= frame.height()) continue;
-                ++glyph;
-                const Pixel expected = laidOver(color, behind.at(x, y)), seen = frame.at(fx, fy);
-                if (std::abs(expected.r - seen.r) <= 8 && std::abs(expected.g - seen.g) <= 8 && std::abs(expected.b - seen.b) <= 8) ++asDrawn;
+                if (mask.at(x, y).r < core) continue;
+                ++inGlyphs;
+                if (light.at(x, y).g - dark.at(x, y).g < kShowingThrough) continue;
+                ++shown;
+                glyphs.set(x, y, {255, 255, 255, 255});
             }
-        return glyph == 0 || asDrawn * 2 >= glyph;
+        if (inGlyphs > 0 && shown * 2 < inGlyphs) return std::nullopt;
+        return glyphs;
     }
 
     platform::Engine& engine_;
