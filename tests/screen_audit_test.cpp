@@ -87,6 +87,9 @@ std::vector<Screen> allScreens() {
         {"splash", "Opening", after(1.0f), loose()},
         {"logo", "LogoGame", after(2.0f), loose()},
         {"main menu", "StartGame", after(0.5f), loose()},
+        {"main menu, sound off", "StartGame", [](AuditedGame& g) {
+             g.engine().store().setInt("Sound", 1), g.open("StartGame"), g.wait(0.5f);
+         }, loose()},
         {"pack selection", "StartGame", tapping({select}), loose()},
         {"closed pack offer", "StartGame", tapping({select, "Canvas/SelectMenu/Packs/Pack3"}), loose()},
         {"closed pack offer, enough coins", "StartGame",
@@ -104,11 +107,21 @@ std::vector<Screen> allScreens() {
         {"level offer", "Levels1", tapping({"Canvas/LevelSelectEasy/Level2"}), loose()},
         {"level offer, enough coins", "Levels1", withCoins(900, tapping({"Canvas/LevelSelectEasy/Level2"})), loose()},
         {"video offer", "Levels1", tapping({"Canvas/LevelSelectEasy/Level11"}), loose()},
+        {"rewarded video", "Levels1",
+         tapping({"Canvas/LevelSelectEasy/Level11", "Panels/LVLUnlock/Panel/BaseUnlock/WatchAds"}), loose()},
+        {"levels with progress", "Levels1", [](AuditedGame& g) {
+             for (const char* key : {"01L2", "01L3", "01L4", "01L9", "01L15"}) g.engine().store().setInt(key, 1);
+             g.open("Levels1"), g.wait(0.5f);
+         }, loose()},
         {"big puzzle offer", "Levels1", tapping({"Canvas/Difficulty/HardOff", "Canvas/LevelSelectHard/Level15"}), loose()},
         {"showcase picker", "Showcase", after(0.5f), strip()},
+        {"showcase picker, a later card", "Showcase", tapping({"Canvas/Next", "Canvas/Next"}), strip()},
         {"jigsaw start", "Jigsaw", after(0.5f), jigsaw()},
         {"jigsaw playing", "Jigsaw", after(4.0f), jigsaw()},
         {"jigsaw won", "Jigsaw", [](AuditedGame& g) { g.wait(4.0f), g.solveJigsaw(), g.wait(3.0f); }, jigsaw()},
+        {"share before saving", "1-1x2", [](AuditedGame& g) {
+             g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.tap("Canvas/MenuEnd/Panel/Share/ShareScreenshot"), g.wait(0.5f);
+         }, grid()},
         {"screenshot shared", "1-1x2", [](AuditedGame& g) {
              g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.shareScreenshot();
          }, grid()},
@@ -139,7 +152,8 @@ const std::vector<KnownFault> kKnownFaults = {
     {"* offer*", rule::textOverControl, "Panels/LVLUnlock/Panel/Text*", "layout: dialog titles crowd the close button"},
     {"reset prompt", rule::controlAtPanelEdge, "Panels/ResetConfirm/Panel/No", "layout: \"Отмена\" touches its panel's bottom"},
     {"levels *", rule::contrast, "Canvas/LevelSelect*", "layout: level numbers grey on grey"},
-    {"showcase picker", rule::controlOverTile, "Canvas/Next", "layout: the picker's arrows over the next cards"},
+    {"showcase picker*", rule::controlOverTile, "Canvas/Next", "layout: the picker's arrows over the next cards"},
+    {"showcase picker*", rule::controlOverTile, "Canvas/Previous", "layout: the picker's arrows over the next cards"},
     {"* finish", rule::textAtEdge, "Canvas/VideoClip/WinTitle", "layout: \"Картина собрана!\" touches the screen edges"},
     {"screenshot shared", rule::textCut, "SystemDialog/Panel/Message", "fault 11: dialogs cut the file path"},
     {"screenshot shared", rule::textOverControl, "SystemDialog/Panel/Message", "fault 11: the text crowds the button"},
@@ -149,6 +163,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"pack selection", rule::contrast, "Canvas/SelectMenu/Packs/Pack*", "new: pack names and totals 4.3:1 on their cards"},
     {"pack selection", rule::textOverControl, "Canvas/SelectMenu/Easy", "new: the list's caption crowds the switch and the cards"},
     {"jigsaw won", rule::contrast, "Canvas/WInn/Panel/Again/Label", "new: white on teal, 3.5:1, on \"Ещё раз\""},
+    {"main menu, sound off", rule::textOverControl, "Canvas/MainMenu/SoundOffText", "new: \"Звук выключен\" nearly touches its button"},
     {"splash", rule::contrast, "Canvas/Loading", "new: \"Загрузка…\" 3.6:1 on the splash"},
 };
 
@@ -188,6 +203,9 @@ std::string fileNameOf(std::string name) {
         if (c == ' ' || c == ',' || c == '/') c = '_';
     return name + ".png";
 }
+
+// Test names and failures show the screen by its name.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 class ScreenAudit : public ::testing::TestWithParam<Screen> {};
 
