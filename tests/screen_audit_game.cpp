@@ -90,10 +90,36 @@ void AuditedGame::solveGrid() {
     driver_.runFor(0.5f);
 }
 
+namespace {
+
+puzzle::PuzzleHard* jigsawOf(platform::HeadlessDriver& driver) {
+    platform::SceneObject* const generator = driver.object("PuzzleHard");
+    return generator ? generator->getComponent<puzzle::PuzzleHard>() : nullptr;
+}
+
+}  // namespace
+
+void AuditedGame::carryPieceHome(int piece) {
+    puzzle::PuzzleHard* const puzzle = jigsawOf(driver_);
+    ASSERT_NE(puzzle, nullptr);
+    ASSERT_LT(static_cast<std::size_t>(piece), puzzle->_puzzle.size());
+    const platform::Transform& moved = puzzle->_puzzle[piece]->sceneObject().transform();
+    const platform::Vec3 from = engine().camera().worldToScreen(moved.position());
+    const platform::Vec3 parent = moved.position() - moved.localPosition();  // the generator's origin
+    const platform::Vec3 to = engine().camera().worldToScreen(parent + puzzle->_puzzlePos[piece]);
+    driver_.press({from.x, from.y});
+    driver_.step();
+    for (int i = 1; i <= 10; ++i) {
+        const float k = static_cast<float>(i) / 10.0f;
+        driver_.move({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+        driver_.step();
+    }
+    driver_.release({to.x, to.y});
+    driver_.step(3);
+}
+
 void AuditedGame::solveJigsaw() {
-    platform::SceneObject* const generator = driver_.object("PuzzleHard");
-    ASSERT_NE(generator, nullptr);
-    auto* puzzle = generator->getComponent<puzzle::PuzzleHard>();
+    puzzle::PuzzleHard* const puzzle = jigsawOf(driver_);
     ASSERT_NE(puzzle, nullptr);
     // A press may turn the piece it lifts; the last piece waits as many turns back as that needs.
     for (int turnsBack = 0; turnsBack < 4 && !puzzle::PuzzleHard::isWinner; ++turnsBack) {

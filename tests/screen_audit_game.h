@@ -30,6 +30,8 @@ public:
     void show(const std::string& path);
     // Lays every tile of a grid puzzle upright in its own slot and lets the puzzle see it.
     void solveGrid();
+    // Carries one jigsaw piece from where it lies to its home, as a player's drag does.
+    void carryPieceHome(int piece);
     // Lays every jigsaw piece home upright and drops the last one there, as a player's last move.
     void solveJigsaw();
     // Saves the screen to the player's pictures, then opens the share message about it.

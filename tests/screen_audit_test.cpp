@@ -116,8 +116,9 @@ std::vector<Screen> allScreens() {
         {"big puzzle offer", "Levels1", tapping({"Canvas/Difficulty/HardOff", "Canvas/LevelSelectHard/Level15"}), loose()},
         {"showcase picker", "Showcase", after(0.5f), strip()},
         {"showcase picker, a later card", "Showcase", tapping({"Canvas/Next", "Canvas/Next"}), strip()},
-        {"jigsaw start", "Jigsaw", after(0.5f), jigsaw()},
-        {"jigsaw playing", "Jigsaw", after(4.0f), jigsaw()},
+        {"jigsaw picture", "Jigsaw", after(0.5f), jigsaw()},
+        {"jigsaw start", "Jigsaw", after(2.0f), jigsaw()},
+        {"jigsaw playing", "Jigsaw", [](AuditedGame& g) { g.wait(2.0f), g.carryPieceHome(7), g.wait(0.5f); }, jigsaw()},
         {"jigsaw won", "Jigsaw", [](AuditedGame& g) { g.wait(4.0f), g.solveJigsaw(), g.wait(3.0f); }, jigsaw()},
         {"share before saving", "1-1x2", [](AuditedGame& g) {
              g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.tap("Canvas/MenuEnd/Panel/Share/ShareScreenshot"), g.wait(0.5f);
@@ -145,7 +146,7 @@ const std::vector<KnownFault> kKnownFaults = {
     {"1-1x8H *", rule::controlOverTile, "Canvas/PlayScreen/*", "fault 2: 8x4 buttons over the top row"},
     {"1-1x8H *", rule::controlOverBoard, "Canvas/PlayScreen/*", "fault 2: 8x4 buttons over the top row"},
     {"jigsaw *", rule::pieceOverPiece, "PuzzleHard/Puzzle: *", "fault 5: pieces pile on each other"},
-    {"jigsaw playing", rule::contrast, "Canvas/Hint", "fault 5: pieces cover the instruction text"},
+    {"jigsaw *", rule::contrast, "Canvas/Hint", "fault 5: pieces cover the instruction text"},
     {"pack selection", rule::textOverText, "Canvas/SelectMenu/Packs/Pack*", "layout: pack name and total overlap"},
     {"closed pack offer*", rule::textOverControl, "Panels/PayPack/Panel/Title", "layout: dialog titles crowd the close button"},
     {"pack opened", rule::textOverControl, "Panels/Winner*", "layout: dialog titles crowd the close button"},
