@@ -30,7 +30,7 @@ using platform::SceneObject;
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr float kDimmerAlpha = 0.3f;  // from this a full-screen layer hides what lies behind it
 constexpr float kEdgeMargin = 24.0f;  // ink nearer the screen edge than half the layout margin looks cut, or jammed
-constexpr float kTextClearance = 20.0f;  // between a text and a control not its own, so that neither crowds the other
+constexpr float kTextClearance = 20.0f;  // between a text and a control not its own: closer, they crowd
 constexpr int kGlyphCore = 250;        // of 255: a glyph pixel's coverage inside its strokes
 constexpr int kShowingThrough = 64;    // of 255: a quarter of a glyph pixel's colour reaches the frame
 constexpr float kPanelInset = 12.0f;    // between a control and the edge of the panel it lies on
@@ -305,23 +305,7 @@ std::optional<Rect> unionOf(const std::vector<Shown>& tiles) {
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace
-
-std::vector<Finding> auditFrame(platform::Engine& engine, platform::SoftwareRenderer& renderer, const FrameRules& rules) {
-    renderer.paintPending();
-    const DrawList& list = renderer.lastDrawList();
-    const int width = engine.screen().width(), height = engine.screen().height();
-    const platform::Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
-    const std::size_t first = firstInFront(list, width, height);
-    std::vector<Finding> out;
-
-    const FrontObjects front = frontObjects(engine, list, first);
-    TextAudit texts(engine, renderer, rules);
-    if (rules.tilesScroll)
-        for (const Shown& t : front.tiles) texts.scrollingCards.push_back(t.object);
-    std::vector<ShownText> shown;
-    for (std::size_t i = first; i < list.size(); ++i)
-        if (std::holds_alternative<DrawText>(list[i].shape) && list[i].source) shown.push_back(texts.measure(list, i, out));
+void textRules(const std::vector<ShownText>& shown, const FrontObjects& front, std::vector<Finding>& out) {
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (shown[i].ink && shown[j].ink && shown[i].object != shown[j].object && overlaps(*shown[i].ink, *shown[j].ink))
@@ -330,15 +314,36 @@ std::vector<Finding> auditFrame(platform::Engine& engine, platform::SoftwareRend
         for (const Shown& c : front.controls)
             if (t.ink && !partsOfOneControl(*t.object, *c.object) && overlaps(grown(*t.ink, kTextClearance), c.rect))
                 out.push_back({rule::textOverControl, t.object->path(), c.object->path(), ""});
+}
 
+std::vector<Shown> boardObjects(platform::Engine& engine, const std::vector<std::string>& paths) {
     std::vector<Shown> boards;
-    for (const std::string& path : rules.boardPaths) {
-        engine.scene().forEachObject([&](SceneObject& o) {
-            if (o.path() != path || !o.activeInHierarchy()) return;
-            if (const auto rect = platform::screenRectOf(o, engine.camera())) boards.push_back({&o, *rect});
-        });
-    }
-    controlRules(front, rules.boardFromTiles ? unionOf(front.tiles) : std::nullopt, boards, screen, out);
+    engine.scene().forEachObject([&](SceneObject& o) {
+        if (!o.activeInHierarchy() || std::find(paths.begin(), paths.end(), o.path()) == paths.end()) return;
+        if (const auto rect = platform::screenRectOf(o, engine.camera())) boards.push_back({&o, *rect});
+    });
+    return boards;
+}
+
+}  // namespace
+
+std::vector<Finding> auditFrame(platform::Engine& engine, platform::SoftwareRenderer& renderer, const FrameRules& rules) {
+    renderer.paintPending();
+    const DrawList& list = renderer.lastDrawList();
+    const platform::Vec2 screen{static_cast<float>(engine.screen().width()), static_cast<float>(engine.screen().height())};
+    const std::size_t first = firstInFront(list, engine.screen().width(), engine.screen().height());
+    const FrontObjects front = frontObjects(engine, list, first);
+    std::vector<Finding> out;
+
+    TextAudit texts(engine, renderer, rules);
+    if (rules.tilesScroll)
+        for (const Shown& t : front.tiles) texts.scrollingCards.push_back(t.object);
+    std::vector<ShownText> shown;
+    for (std::size_t i = first; i < list.size(); ++i)
+        if (std::holds_alternative<DrawText>(list[i].shape) && list[i].source) shown.push_back(texts.measure(list, i, out));
+    textRules(shown, front, out);
+
+    controlRules(front, rules.boardFromTiles ? unionOf(front.tiles) : std::nullopt, boardObjects(engine, rules.boardPaths), screen, out);
     tileRules(front, rules, screen, out);
     return out;
 }
