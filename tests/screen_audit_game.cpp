@@ -46,6 +46,8 @@ AuditedGame::AuditedGame()
           return sessionIn(dir_.path());
       }()),
       driver_(session_->engine()) {
+    // As in a headless run: frames on the way to a screen are painted only when their pixels are asked for.
+    session_->renderer().setPaintOnDemand(true);
     clearClassFlags();
 }
 

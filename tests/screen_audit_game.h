@@ -24,6 +24,8 @@ public:
     // Loads a scene with the start-up values written (packs 1 and 2 open) and runs its first frames.
     void open(const std::string& scene);
     void wait(float seconds) { driver_.runFor(seconds); }
+    // Frames rather than seconds, for a paused game whose clock stands still.
+    void frames(int count) { driver_.step(count); }
     // A tap on the middle of the object's screen rectangle; the test fails when it is not shown.
     void tap(const std::string& path);
     // Shows an object as its own component would (a prompt, a message).

@@ -70,7 +70,7 @@ void addPuzzle(std::vector<Screen>& out, const std::string& key) {
     out.push_back({key + " help", key, after(1.0f), grid()});
     out.push_back({key + " scrambling", key, after(2.5f), loose()});
     out.push_back({key + " play", key, after(4.0f), grid()});
-    out.push_back({key + " pause", key, [pause](AuditedGame& g) { g.wait(4.0f), g.tap(pause), g.wait(0.5f); }, grid()});
+    out.push_back({key + " pause", key, [pause](AuditedGame& g) { g.wait(4.0f), g.tap(pause), g.frames(30); }, grid()});
     out.push_back({key + " end menu", key, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(4.0f); }, grid()});
 }
 
