@@ -2,6 +2,7 @@
 // behind them, and rectangles that overlap, touch, lie apart or run off the screen.
 #include <gtest/gtest.h>
 
+#include "screen_audit_displays.h"
 #include "screen_audit_measure.h"
 
 namespace zenvi::testing::audit {
@@ -99,6 +100,15 @@ TEST(ScreenAuditMeasure, TheScreenEdgeCutsWhatRunsPastIt) {
     EXPECT_FALSE(touchesScreenEdge({10, 10, 100, 100}, screen, 2.0f));
     EXPECT_TRUE(touchesScreenEdge({1, 10, 100, 100}, screen, 2.0f)) << "ink at the left edge";
     EXPECT_TRUE(touchesScreenEdge({500, 10, 579, 100}, screen, 2.0f)) << "ink at the right edge";
+}
+
+TEST(ScreenAuditMeasure, TextSizesAreJudgedOnThePhoneEitherWayRound) {
+    // 390 CSS pixels across the short side of the phone show 1080 design pixels, upright or turned.
+    EXPECT_NEAR(smallestScale(1080, 1920), 390.0f / 1080.0f, 1e-4f);
+    EXPECT_NEAR(smallestScale(1920, 1080), 390.0f / 1080.0f, 1e-4f);
+    EXPECT_NEAR(largeTextDesignPixels(1080, 1920, false), 66.5f, 0.1f);  // 24 CSS pixels
+    EXPECT_NEAR(largeTextDesignPixels(1080, 1920, true), 51.7f, 0.1f);   // 18.66 CSS pixels, bold
+    EXPECT_NEAR(smallestTextDesignPixels(1920, 1080), 33.2f, 0.1f);      // 12 CSS pixels
 }
 
 }  // namespace
