@@ -26,6 +26,7 @@ struct WorldSprite {
     float depth;
     std::size_t order;
     DrawQuad quad;
+    const SceneObject* source;
 };
 
 // One walk of the active hierarchy: world sprites, and the canvases whose subtrees are drawn above them.
@@ -41,7 +42,7 @@ void addWorldSprite(const SceneObject& object, const SpriteRenderer& renderer, c
         const Vec3 s = camera.worldToScreen(corners[i]);
         quad.corners[i] = {s.x, s.y};
     }
-    out.sprites.push_back({renderer.sortingOrder, object.transform().position().z, out.sprites.size(), std::move(quad)});
+    out.sprites.push_back({renderer.sortingOrder, object.transform().position().z, out.sprites.size(), std::move(quad), &object});
 }
 
 void collect(const SceneObject& object, bool underCanvas, const Camera& camera, Collected& out) {
@@ -97,7 +98,7 @@ void addSlices(DrawQuad whole, const Image& image, Rect rect, DrawList& out) {
     const float left = image.sliceLeft * scale, right = image.sliceRight * scale;
     const float middleTexels = source.width - image.sliceLeft - image.sliceRight;
     if (!(rect.width > left + right) || !(middleTexels > 0.0f)) {
-        out.push_back({std::move(whole)});
+        out.push_back({std::move(whole), &image.sceneObject()});
         return;
     }
     const float cuts[] = {0.0f, left, rect.width - right, rect.width};
@@ -109,7 +110,7 @@ void addSlices(DrawQuad whole, const Image& image, Rect rect, DrawList& out) {
         part.source = {texelCuts[i], source.y, texelCuts[i + 1] - texelCuts[i], source.height};
         part.corners = {along(bl, br, cuts[i], rect.width), along(bl, br, cuts[i + 1], rect.width),
                         along(tl, tr, cuts[i + 1], rect.width), along(tl, tr, cuts[i], rect.width)};
-        out.push_back({std::move(part)});
+        out.push_back({std::move(part), &image.sceneObject()});
     }
 }
 
@@ -120,7 +121,8 @@ void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out
         if (text->text.empty()) return;
         const Vec3 scale = object.transform().lossyScale();
         out.push_back({DrawText{text->text, text->fontSize, {std::fabs(scale.x), std::fabs(scale.y)},
-                                graphic.screenRect(), color, text->alignment, text->bold}});
+                                graphic.screenRect(), color, text->alignment, text->bold},
+                       &object});
         return;
     }
     DrawQuad quad{nullptr, 0, {}, graphicCorners(graphic), color};
@@ -131,7 +133,7 @@ void addGraphic(const SceneObject& object, const Graphic& graphic, DrawList& out
         if (image->sliceLeft > 0.0f || image->sliceRight > 0.0f)
             return addSlices(std::move(quad), *image, graphic.screenRect(), out);
     }
-    out.push_back({std::move(quad)});
+    out.push_back({std::move(quad), &object});
 }
 
 // A canvas's widgets in hierarchy order; a canvas nested inside is a layer of its own.
@@ -173,7 +175,7 @@ DrawList buildDrawList(const Scene& scene, const Camera& camera) {
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     DrawList list;
     list.reserve(found.sprites.size() + 16);
-    for (WorldSprite& sprite : found.sprites) list.push_back({std::move(sprite.quad)});
+    for (WorldSprite& sprite : found.sprites) list.push_back({std::move(sprite.quad), sprite.source});
     for (const Canvas* canvas : found.canvases) addCanvasTree(canvas->sceneObject(), true, list);
     return list;
 }

@@ -16,6 +16,7 @@ namespace zenvi::platform {
 
 class Scene;
 class Camera;
+class SceneObject;
 
 // A textured (or, without a texture, solid) parallelogram in design screen pixels, origin bottom-left.
 struct DrawQuad {
@@ -43,7 +44,9 @@ struct DrawText {
 
 struct DrawItem {
     std::variant<DrawQuad, DrawText> shape;
-    friend bool operator==(const DrawItem&, const DrawItem&) = default;
+    // The object that drew it, for tools that ask what lies where; it never makes two items differ.
+    const SceneObject* source = nullptr;
+    friend bool operator==(const DrawItem& a, const DrawItem& b) { return a.shape == b.shape; }
 };
 
 using DrawList = std::vector<DrawItem>;

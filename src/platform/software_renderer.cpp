@@ -45,7 +45,7 @@ void SoftwareRenderer::draw(Scene& scene) {
 void SoftwareRenderer::paintPending() {
     const std::optional<PixelRect> area = std::exchange(pending_, std::nullopt);
     if (!area || area->width <= 0 || area->height <= 0) return;
-    paint(last_, *area, background_);
+    paint(frame_, last_, *area, background_);
     frame_.markChanged();
     redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
 }
@@ -65,15 +65,23 @@ Texture SoftwareRenderer::captureScreen() {
     return frame_;
 }
 
-void SoftwareRenderer::paint(const DrawList& list, PixelRect area, Pixel background) {
-    clearArea(frame_, area, background);
+Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, Pixel background) {
+    if (scratch_.width() != frame_.width() || scratch_.height() != frame_.height())
+        scratch_ = Texture(frame_.width(), frame_.height());
+    const PixelRect inside = intersect(area, PixelRect{0, 0, frame_.width(), frame_.height()});
+    if (inside.width > 0 && inside.height > 0) paint(scratch_, list, inside, background);
+    return copyPixels(scratch_, area);
+}
+
+void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
+    clearArea(target, area, background);
     for (const DrawItem& item : list) {
-        const PixelRect clip = intersect(area, pixelBounds(item, frame_.width(), frame_.height()));
+        const PixelRect clip = intersect(area, pixelBounds(item, target.width(), target.height()));
         if (clip.width <= 0) continue;
         if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
-            paintQuad(frame_, clip, *quad);
+            paintQuad(target, clip, *quad);
         } else {
-            paintText(std::get<DrawText>(item.shape), clip);
+            paintText(target, std::get<DrawText>(item.shape), clip);
         }
     }
 }
@@ -85,7 +93,7 @@ std::shared_ptr<const Texture> SoftwareRenderer::line(const std::string& text, i
     return cached.texture;
 }
 
-void SoftwareRenderer::paintText(const DrawText& text, PixelRect clip) {
+void SoftwareRenderer::paintText(Texture& target, const DrawText& text, PixelRect clip) {
     if (!text_) return;
     const int pixelSize = static_cast<int>(std::lround(text.fontSize));
     if (pixelSize < 1 || text.scale.x <= 0.0f || text.scale.y <= 0.0f) return;
@@ -110,7 +118,7 @@ void SoftwareRenderer::paintText(const DrawText& text, PixelRect clip) {
                             {Vec2{left, bottom}, Vec2{left + width, bottom}, Vec2{left + width, bottom + height},
                              Vec2{left, bottom + height}},
                             text.color};
-        paintQuad(frame_, clip, quad);
+        paintQuad(target, clip, quad);
     }
 }
 

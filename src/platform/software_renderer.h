@@ -38,15 +38,18 @@ public:
     std::optional<PixelRect> takeRedrawnArea() { return std::exchange(redrawn_, std::nullopt); }
     // The draw list of the last frame.
     const DrawList& lastDrawList() const { return last_; }
-
+    // The pixels of `area` as another draw list paints them on a plain background, for tools that compare a
+    // frame with and without some of its items; the frame kept for the screen is left as it is.
+    Texture paintSeparately(const DrawList& list, PixelRect area, Pixel background);
 
 private:
-    void paint(const DrawList& list, PixelRect area, Pixel background);
-    void paintText(const DrawText& text, PixelRect clip);
+    void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background);
+    void paintText(Texture& target, const DrawText& text, PixelRect clip);
     std::shared_ptr<const Texture> line(const std::string& text, int pixelSize, bool bold);
 
     std::shared_ptr<TextRasterizer> text_;
     Texture frame_;
+    Texture scratch_;  // where paintSeparately paints, kept to spare an allocation per call
     DrawList last_;
     bool drawn_ = false;
     Pixel background_;

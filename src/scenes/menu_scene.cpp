@@ -39,6 +39,8 @@ constexpr float kFirstCardY = 1375.0f;
 constexpr float kCardStep = 285.0f;
 constexpr float kCardPictureY = 35.0f;
 constexpr Vec2 kTotalTag{140.0f, 48.0f};
+// A locked pack's name is quieter than an open one's, still readable on the card.
+constexpr platform::Color kLockedName = rgb(0x565C78);
 
 SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}) {
     SceneObject& made = parent.scene().createObject(std::move(name), &parent);
@@ -51,11 +53,15 @@ SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}
 void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     ButtonParts toggle = style.iconButton(screen, "Sound", at, Icon::SoundOn, ButtonKind::Ghost);
     platform::Image& off = style.icon(*toggle.object, "SoundOffIcon", {0.0f, 0.0f}, Icon::SoundOff, metrics::iconSize);
-    const Vec2 textAt{at.x + 230.0f, at.y};
+    // Both captions start at one place beside the button, so the longer one keeps the same gap.
+    constexpr Vec2 kCaptionBox{340.0f, 60.0f};
+    const Vec2 textAt{at.x + metrics::iconButtonDiameter * 0.5f + 36.0f + kCaptionBox.x * 0.5f, at.y};
     platform::Text& onText = style.label(screen, "SoundOnText", textAt, "Звук включён", TextSize::Caption,
-                                         palette::textOnPrimary);
+                                         palette::textOnPrimary, kCaptionBox);
     platform::Text& offText = style.label(screen, "SoundOffText", textAt, "Звук выключен", TextSize::Caption,
-                                          palette::textOnPrimary);
+                                          palette::textOnPrimary, kCaptionBox);
+    onText.alignment = platform::TextAlignment::Left;
+    offText.alignment = platform::TextAlignment::Left;
     // The scene shows the "on" state until the switch has read the save, so a saved value that the switch
     // leaves alone still shows one state, not both.
     off.setEnabled(false);
@@ -159,7 +165,7 @@ SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
     style.icon(lock, "LockIcon", {0.0f, 62.0f}, Icon::Lock, 72.0f);
     style.icon(lock, "CoinIcon", {-50.0f, -2.0f}, Icon::Coin, 44.0f);
     style.label(lock, "Price", {30.0f, -2.0f}, std::to_string(kPackPrice), TextSize::Caption, palette::textOnPrimary);
-    style.label(lock, "Name", {0.0f, -88.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::muted);
+    style.label(lock, "Name", {0.0f, -88.0f}, "Набор " + std::to_string(pack), TextSize::Caption, kLockedName);
     return lock;
 }
 
@@ -223,9 +229,9 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     SceneObject& cards = child(screen, "Packs");
     for (int pack = 1; pack <= kPackCount; ++pack) addPackCard(cards, assets, pack, loader, payPack);
     SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки только поворачиваются",
-                                    TextSize::Body, palette::textOnPrimary).sceneObject();
+                                    TextSize::Caption, palette::textOnPrimary).sceneObject();
     SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки ещё и меняются местами",
-                                    TextSize::Body, palette::textOnPrimary).sceneObject();
+                                    TextSize::Caption, palette::textOnPrimary).sceneObject();
     SceneObject& easyLists = style.label(screen, "EasyLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 2×2, 3×3 и большие 6×3",
                                          TextSize::Caption, palette::textOnPrimary).sceneObject();
     SceneObject& hardLists = style.label(screen, "HardLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 3×3, 4×4 и большие 8×4",

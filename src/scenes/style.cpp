@@ -100,7 +100,7 @@ ButtonParts Style::button(SceneObject& parent, std::string name, Vec2 centre, Ve
     ButtonParts parts = buttonBody(parent, std::move(name), centre, size, kind, metrics::buttonCornerRadius);
     SceneObject& labelObject = parts.object->scene().createObject("Label", parts.object);
     Text& text = labelObject.addComponent<Text>(std::move(label));
-    text.fontSize = std::min(fontSizes::button, std::round(size.y * 0.4f));
+    text.fontSize = std::min(fontSizes::button, std::round(size.y * 0.44f));
     text.bold = true;
     text.setColor(buttonInk(kind));
     text.size = {std::max(size.x - 2.0f * metrics::labelPadding, 0.0f), size.y};

@@ -48,7 +48,7 @@ art::PanelLook boardLook() {
 
 art::PanelLook tagLook() {
     art::PanelLook look;
-    look.fill = rgb(0x131B30, 0.84f);
+    look.fill = rgb(0x131B30, 0.92f);
     look.cornerRadius = 14.0f;
     return look;
 }

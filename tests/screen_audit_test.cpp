@@ -1,0 +1,184 @@
+// The screen audit: every screen of the game rendered headless and checked from its pixels and objects.
+// Texts must stand out from the pixels behind them, controls must keep off the puzzle and each other,
+// and nothing a player reads or taps may be cut by the screen's edge. ZENVI_AUDIT_SHOTS=DIR keeps a
+// picture of every audited screen in DIR.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/png.h"
+#include "screen_audit_displays.h"
+#include "screen_audit_game.h"
+#include "screen_audit_scan.h"
+
+namespace zenvi::testing::audit {
+namespace {
+
+// How a screen is reached from the start of its scene, and what its layout allows.
+struct Screen {
+    std::string name;
+    std::string scene;
+    std::function<void(AuditedGame&)> reach;
+    FrameRules rules;
+};
+
+FrameRules grid() { return {}; }
+FrameRules loose() {
+    FrameRules r;
+    r.boardFromTiles = false;
+    return r;
+}
+FrameRules jigsaw() {
+    FrameRules r = loose();
+    r.piecesApart = true;
+    r.boardPaths = {"Tray"};
+    return r;
+}
+FrameRules strip() {
+    FrameRules r = loose();
+    r.tilesScroll = true;
+    return r;
+}
+
+auto after(float seconds) {
+    return [seconds](AuditedGame& g) { g.wait(seconds); };
+}
+auto tapping(std::vector<std::string> paths) {
+    return [paths](AuditedGame& g) {
+        for (const std::string& p : paths) g.tap(p), g.wait(0.6f);
+    };
+}
+auto showing(std::string path) {
+    return [path](AuditedGame& g) { g.show(path); };
+}
+auto withCoins(int coins, std::function<void(AuditedGame&)> then) {
+    return [coins, then](AuditedGame& g) {
+        g.engine().store().setInt("coins", coins);
+        g.open(g.engine().scene().name());  // again, so the menus read the balance
+        then(g);
+    };
+}
+
+// A puzzle of each family in each of its phases: the whole picture (help), the scramble, the clock
+// running, the pause card, and the end menu.
+void addPuzzle(std::vector<Screen>& out, const std::string& key) {
+    const std::string pause = "Canvas/PlayScreen/PauseButton";
+    out.push_back({key + " help", key, after(1.0f), grid()});
+    out.push_back({key + " scrambling", key, after(2.5f), loose()});
+    out.push_back({key + " play", key, after(4.0f), grid()});
+    out.push_back({key + " pause", key, [pause](AuditedGame& g) { g.wait(4.0f), g.tap(pause), g.frames(30); }, grid()});
+    out.push_back({key + " end menu", key, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(4.0f); }, grid()});
+}
+
+void addShowcase(std::vector<Screen>& out, const std::string& name) {
+    out.push_back({name + " help", name, after(1.0f), grid()});
+    out.push_back({name + " play", name, after(4.0f), grid()});
+    out.push_back({name + " finish", name, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(1.0f); }, loose()});
+    out.push_back({name + " end menu", name, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(10.5f); }, grid()});
+}
+
+std::vector<Screen> allScreens() {
+    const std::string select = "Canvas/MainMenu/Play";
+    std::vector<Screen> s = {
+        {"splash", "Opening", after(1.0f), loose()},
+        {"logo", "LogoGame", after(2.0f), loose()},
+        {"main menu", "StartGame", after(0.5f), loose()},
+        {"main menu, sound off", "StartGame", [](AuditedGame& g) {
+             g.engine().store().setInt("Sound", 1), g.open("StartGame"), g.wait(0.5f);
+         }, loose()},
+        {"pack selection", "StartGame", tapping({select}), loose()},
+        {"closed pack offer", "StartGame", tapping({select, "Canvas/SelectMenu/Packs/Pack3"}), loose()},
+        {"closed pack offer, enough coins", "StartGame",
+         withCoins(900, tapping({select, "Canvas/SelectMenu/Packs/Pack3"})), loose()},
+        {"reset prompt", "StartGame", tapping({"Canvas/MainMenu/Reset"}), loose()},
+        {"rate prompt", "StartGame", showing("Panels/RatePanel"), loose()},
+        {"pack opened", "StartGame", showing("Panels/Winner3"), loose()},
+        {"text shared", "StartGame", tapping({"Canvas/MainMenu/ShareRow/ShareText"}), loose()},
+        {"link shared", "StartGame", tapping({"Canvas/MainMenu/ShareRow/ShareURL"}), loose()},
+        {"levels easy", "Levels1", after(0.5f), loose()},
+        {"levels hard", "Levels1", tapping({"Canvas/Difficulty/HardOff"}), loose()},
+        {"levels of a bought pack", "Levels3", [](AuditedGame& g) {
+             g.engine().store().setInt("Pack3", 1), g.open("Levels3"), g.wait(0.5f);
+         }, loose()},
+        {"level offer", "Levels1", tapping({"Canvas/LevelSelectEasy/Level2"}), loose()},
+        {"level offer, enough coins", "Levels1", withCoins(900, tapping({"Canvas/LevelSelectEasy/Level2"})), loose()},
+        {"video offer", "Levels1", tapping({"Canvas/LevelSelectEasy/Level11"}), loose()},
+        {"rewarded video", "Levels1",
+         tapping({"Canvas/LevelSelectEasy/Level11", "Panels/LVLUnlock/Panel/BaseUnlock/WatchAds"}), loose()},
+        {"levels with progress", "Levels1", [](AuditedGame& g) {
+             for (const char* key : {"01L2", "01L3", "01L4", "01L9", "01L15"}) g.engine().store().setInt(key, 1);
+             g.open("Levels1"), g.wait(0.5f);
+         }, loose()},
+        {"big puzzle offer", "Levels1", tapping({"Canvas/Difficulty/HardOff", "Canvas/LevelSelectHard/Level15"}), loose()},
+        {"showcase picker", "Showcase", after(0.5f), strip()},
+        {"showcase picker, a later card", "Showcase", tapping({"Canvas/Next", "Canvas/Next"}), strip()},
+        {"jigsaw picture", "Jigsaw", after(0.5f), jigsaw()},
+        {"jigsaw start", "Jigsaw", after(2.0f), jigsaw()},
+        {"jigsaw playing", "Jigsaw", [](AuditedGame& g) { g.wait(2.0f), g.carryPieceHome(7), g.wait(0.5f); }, jigsaw()},
+        {"jigsaw won", "Jigsaw", [](AuditedGame& g) { g.wait(4.0f), g.solveJigsaw(), g.wait(3.0f); }, jigsaw()},
+        {"share before saving", "1-1x2", [](AuditedGame& g) {
+             g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.tap("Canvas/MenuEnd/Panel/Share/ShareScreenshot"), g.wait(0.5f);
+         }, grid()},
+        {"screenshot shared", "1-1x2", [](AuditedGame& g) {
+             g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.shareScreenshot();
+         }, grid()},
+    };
+    for (const char* key : {"1-1x2", "1-1x3", "1-1x6", "1-1x3H", "1-1x4H", "1-1x8H"}) addPuzzle(s, key);
+    for (const char* name : {"1GameEasy", "4GameHard4x4"}) addShowcase(s, name);
+    return s;
+}
+
+std::string described(const std::string& screen, const Finding& f) {
+    std::string out = screen + ": " + f.rule + ": " + f.path;
+    if (!f.other.empty()) out += " and " + f.other;
+    if (!f.detail.empty()) out += " (" + f.detail + ")";
+    return out;
+}
+
+FrameRules sizedFor(FrameRules rules, const platform::Screen& screen) {
+    rules.largeText = largeTextDesignPixels(screen.width(), screen.height(), false);
+    rules.largeBoldText = largeTextDesignPixels(screen.width(), screen.height(), true);
+    rules.smallestText = smallestTextDesignPixels(screen.width(), screen.height());
+    return rules;
+}
+
+std::string fileNameOf(std::string name) {
+    for (char& c : name)
+        if (c == ' ' || c == ',' || c == '/') c = '_';
+    return name + ".png";
+}
+
+// Test names and failures show the screen by its name.
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+class ScreenAudit : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenAudit, TextsReadAndControlsKeepClear) {
+    const Screen& screen = GetParam();
+    AuditedGame game;
+    game.open(screen.scene);
+    screen.reach(game);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(game.engine().scene().name(), screen.scene) << screen.name << " left its scene";
+    const std::vector<Finding> findings = auditFrame(game.engine(), game.renderer(), sizedFor(screen.rules, game.engine().screen()));
+    if (const char* shots = std::getenv("ZENVI_AUDIT_SHOTS")) {
+        std::filesystem::create_directories(shots);
+        platform::writePng(std::filesystem::path(shots) / fileNameOf(screen.name), game.renderer().frame());
+    }
+    for (const Finding& f : findings) ADD_FAILURE() << described(screen.name, f);
+}
+
+std::string testName(const ::testing::TestParamInfo<Screen>& info) {
+    std::string name;
+    for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAudit, ::testing::ValuesIn(allScreens()), testName);
+
+}  // namespace
+}  // namespace zenvi::testing::audit
