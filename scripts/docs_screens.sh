@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Plays one puzzle of each family headless and keeps its screens side by side in docs/screens-KEY.png: the help,
-# the scrambled board, (swap puzzles) a tile being carried, the solved picture, and the end menu.
+# the scrambled board, (swap puzzles) a tile being carried, the solved picture, the end menu, and (pack puzzles)
+# the end menu folded away over the picture.
 # A showcase scene's name (e.g. 1GameEasy) keeps its finish instead: the win with its clip, the whole picture at
 # 0.5 s, and the end menu at 9.5 s. "jigsaw" keeps the jigsaw as it is cut and scattered, and solved.
 # With "menu" as a key, a new player's way through the menus goes to docs/screens-menu.png instead: the main
-# screen, the pack selection, a closed pack's offer, a pack's level grid, and a level's offer.
-# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu] (default: one key per family, two showcases,
-# the jigsaw and the menus).
+# screen, the pack selection, a closed pack's offer, a pack's level grid, and a level's offer. "dialogs" keeps
+# the rate prompt and the saved-screenshot dialog with its long path in docs/screens-dialogs.png.
+# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu|dialogs] (default: one key per family, two
+# showcases, the jigsaw, the menus and the dialogs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/zenvi-puzzles
@@ -68,9 +70,37 @@ print("\n".join(out))
 PY
 }
 
+# A pack puzzle's end menu folded away, the picture shown: the same play once more, with a tap on the panel's
+# fold control where the dump at the end menu finds it.
+fold_end_menu() {
+    [[ $1 == [1-6]Game* ]] && return
+    local last
+    last=$(grep ' screenshot .*/end.png' "$work/script.txt" | cut -d' ' -f1)
+    sed -i '$d' "$work/script.txt"  # the quit
+    printf '%s dump %s\n%s quit\n' "$last" "$work/end.json" "$last" >>"$work/script.txt"
+    run
+    local fold
+    fold=$(python3 - "$work/end.json" <<'PY'
+import json, sys
+for o in json.load(open(sys.argv[1]))["objects"]:
+    if o["path"].endswith("/FoldButton") and o["activeInHierarchy"]:
+        x, y, w, h = o["screenRect"]
+        print(x + w / 2, y + h / 2)
+        break
+PY
+)
+    [[ -n $fold ]] || { echo "no fold control on the end menu of $1" >&2; return 1; }
+    sed -i '$d' "$work/script.txt"
+    sed -i '$d' "$work/script.txt"
+    printf '%s tap %s\n%s screenshot %s\n%s quit\n' "$last" "$fold" \
+        "$(awk -v t="$last" 'BEGIN {print t + 0.6}')" "$work/folded.png" "$(awk -v t="$last" 'BEGIN {print t + 0.7}')" \
+        >>"$work/script.txt"
+    run
+}
+
 shoot() {
     local key=$1 data="$work/$1"
-    run() { "$game" --headless --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null 2>&1; }
+    run() { rm -rf "$data"; "$game" --headless --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null 2>&1; }
     printf '3.5 dump %s\n3.5 quit\n' "$work/board.json" >"$work/script.txt"
     run
     local kind=""
@@ -78,9 +108,10 @@ shoot() {
     solving_script "$work/board.json" "$kind" >"$work/script.txt"
     rm -f "$work"/*.png
     run
+    fold_end_menu "$key"
     local height=640 screens=()
     [[ $key == *x6 || $key == *x8H ]] && height=360  # landscape screens are wider
-    for name in help play carried clip solved end; do [[ -f $work/$name.png ]] && screens+=("$work/$name.png"); done
+    for name in help play carried clip solved end folded; do [[ -f $work/$name.png ]] && screens+=("$work/$name.png"); done
     "$art" strip "docs/screens-$key.png" "$height" "${screens[@]}"
     echo "docs/screens-$key.png"
 }
@@ -179,12 +210,23 @@ SCRIPT
     echo docs/screens-menu.png
 }
 
+# Screens that take a long way to reach (the rate prompt asks from the third start on, the saved-screenshot
+# dialog after a share), as the screen audit reaches and renders them.
+shoot_audited() {
+    local tests=build/release/zenvi_tests
+    [[ -x $tests ]] || cmake --build --preset release --target zenvi_tests >/dev/null
+    ZENVI_AUDIT_SHOTS="$work/audit" "$tests" --gtest_filter='EveryScreen/*rate_prompt:EveryScreen/*screenshot_shared' >/dev/null
+    "$art" strip docs/screens-dialogs.png 640 "$work"/audit/{rate_prompt,screenshot_shared}.png
+    echo docs/screens-dialogs.png
+}
+
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu)
+[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu dialogs)
 for key in "${keys[@]}"; do
     case $key in
         menu) shoot_menus ;;
         jigsaw) shoot_jigsaw ;;
+        dialogs) shoot_audited ;;
         *) shoot "$key" ;;
     esac
 done
