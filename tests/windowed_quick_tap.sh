@@ -25,10 +25,14 @@ cat > "$work/inside.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
 game="$1"; work="$2"; px="$3"; py="$4"
-"$game" --scene Jigsaw --seed 7 --data-dir "$work/data" --dump "$work/after.json" 2>"$work/log.txt" &
+# The pieces are cut at 1 s of game time; the dump at 2 s says they are there, however slow the machine.
+printf '2.0 dump %s\n' "$work/ready.json" > "$work/ready.txt"
+"$game" --scene Jigsaw --seed 7 --data-dir "$work/data" --script "$work/ready.txt" --dump "$work/after.json" \
+    2>"$work/log.txt" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "Zenvi Puzzles" | head -n1)
-sleep 2.5
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "Zenvi Puzzles" | head -n1)
+for _ in $(seq 300); do [ -s "$work/ready.json" ] && break; sleep 0.1; done
+[ -s "$work/ready.json" ] || { echo "the jigsaw was not ready in 30 s"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v px="$px" -v py="$py" 'BEGIN {
     s = w / 1920 < h / 1080 ? w / 1920 : h / 1080
