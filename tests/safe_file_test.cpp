@@ -21,10 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using TempDir = ::zenvi::testing::TempDir;
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::zenvi::testing::readBytes;
 
 std::size_t entriesIn(const fs::path& dir) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));

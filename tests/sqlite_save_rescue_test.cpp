@@ -26,10 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using TempDir = ::zenvi::testing::TempDir;
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using ::zenvi::testing::readBytes;
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
