@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_text.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scenes/dialog_overlay.h"
+#include "platform/cache_dir.h"
 #include "scenes/game_assets.h"
 #include "scenes/rewarded_video_player.h"
 #include "scenes/scene_catalog.h"
@@ -59,7 +60,9 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
 
 GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink) {
     appLog_.addSink(sink);
-    assets_ = std::make_unique<scenes::GameAssets>();
+    scenes::ShelfSetup shelf;
+    shelf.cacheFolder = platform::resolveCacheDir(platform::cacheDirInputsFromEnvironment());
+    assets_ = std::make_unique<scenes::GameAssets>(std::move(shelf));
     platform::EngineSetup setup;
     setup.store = platform::SqliteStore::open(settings.saveFile, appLog_);
     auto renderer = std::make_unique<platform::SoftwareRenderer>(openFonts(appLog_));
@@ -83,6 +86,7 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     dialogs_->attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
+    engine_->setScenePreparer([assets = assets_.get()](std::string_view name) { assets->prepare(name); });
 }
 
 GameSession::~GameSession() { engine_.reset(); }

@@ -225,7 +225,7 @@ void addPuzzleStartCounter(platform::Scene& scene) {
     scene.createObject("PuzzleStart").addComponent<menu::PuzzleStartCounter>();
 }
 
-sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music) {
+sound::SoundManage& addSoundManager(platform::Scene& scene, GameSounds& sounds, std::optional<art::SoundId> music) {
     SceneObject& holder = scene.createObject(std::string(sound::kSoundManagerName));
     SceneObject& effect = scene.createTemplate("sfx");
     effect.addComponent<platform::AudioSource>().playOnEnable = false;

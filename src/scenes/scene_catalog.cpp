@@ -26,19 +26,37 @@ platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameA
     return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found); };
 }
 
+namespace {
+
+// Every builder runs through the assets, which note what each kind of scene asks for.
+platform::SceneRegistry::Builder noted(GameAssets& assets, std::string name, platform::SceneRegistry::Builder build) {
+    if (!build) return {};
+    return [&assets, name = std::move(name), build = std::move(build)](platform::Scene& scene) {
+        assets.building(name, [&] { build(scene); });
+    };
+}
+
+}  // namespace
+
 void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
-    registry.add(std::string(kEngineCheckScene), [&assets](platform::Scene& scene) {
+    const auto add = [&](std::string_view name, platform::SceneRegistry::Builder build) {
+        registry.add(std::string(name), noted(assets, std::string(name), std::move(build)));
+    };
+    const auto addFamily = [&](platform::SceneRegistry::Builder (*family)(std::string_view, GameAssets&)) {
+        registry.addFamily([&assets, family](std::string_view name) { return noted(assets, std::string(name), family(name, assets)); });
+    };
+    add(kEngineCheckScene, [&assets](platform::Scene& scene) {
         buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
     });
-    registry.add(std::string(kBoardCheckScene), [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
-    registry.add(std::string(kOpeningScene), [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
-    registry.add(std::string(core::kLogoScene), [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
-    registry.add(std::string(core::kMenuScene), [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
-    registry.add(std::string(kJigsawScene), [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
-    registry.add(std::string(kShowcaseMenuScene), [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
-    registry.addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
-    registry.addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
-    registry.addFamily([&assets](std::string_view name) { return showcaseSceneBuilder(name, assets); });
+    add(kBoardCheckScene, [&assets](platform::Scene& scene) { buildBoardCheckScene(scene, assets); });
+    add(kOpeningScene, [&assets](platform::Scene& scene) { buildOpeningScene(scene, assets); });
+    add(core::kLogoScene, [&assets](platform::Scene& scene) { buildLogoScene(scene, assets); });
+    add(core::kMenuScene, [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
+    add(kJigsawScene, [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
+    add(kShowcaseMenuScene, [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
+    addFamily(levelSceneBuilder);
+    addFamily(puzzleSceneBuilder);
+    addFamily(showcaseSceneBuilder);
 }
 
 }  // namespace zenvi::scenes

@@ -1,0 +1,100 @@
+// The worker pool: one lock over the queue and every job's state, which is plenty for a handful of jobs.
+#include "platform/worker_pool.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace zenvi::platform {
+
+class WorkerPool::Job {
+public:
+    explicit Job(std::function<void()> work) : work(std::move(work)) {}
+    enum class State { Queued, Running, Done };
+    std::function<void()> work;
+    State state = State::Queued;
+};
+
+WorkerPool::WorkerPool(int threads) {
+    for (int i = 0; i < threads; ++i) {
+        try {
+            threads_.emplace_back([this] { serve(); });
+        } catch (const std::system_error&) {
+            break;  // fewer threads: waiters run what is left
+        }
+    }
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    workReady_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+WorkerPool::JobRef WorkerPool::submit(std::function<void()> work, bool urgent) {
+    auto job = std::make_shared<Job>(std::move(work));
+    {
+        std::lock_guard lock(mutex_);
+        if (urgent) queue_.push_front(job);
+        else queue_.push_back(job);
+    }
+    workReady_.notify_one();
+    return job;
+}
+
+void WorkerPool::run(const JobRef& job, std::unique_lock<std::mutex>& lock) {
+    job->state = Job::State::Running;
+    ++running_;
+    lock.unlock();
+    job->work();
+    lock.lock();
+    job->work = nullptr;  // what it captured goes now, not with the last reference
+    job->state = Job::State::Done;
+    --running_;
+    jobDone_.notify_all();
+}
+
+void WorkerPool::wait(const JobRef& job) {
+    std::unique_lock lock(mutex_);
+    if (job->state == Job::State::Queued) {
+        std::erase(queue_, job);
+        run(job, lock);
+        return;
+    }
+    jobDone_.wait(lock, [&] { return job->state == Job::State::Done; });
+}
+
+bool WorkerPool::done(const JobRef& job) const {
+    std::lock_guard lock(mutex_);
+    return job->state == Job::State::Done;
+}
+
+void WorkerPool::waitIdle() {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty() || running_ > 0) {
+        if (threads_.empty() && !queue_.empty()) {
+            JobRef next = queue_.front();
+            queue_.pop_front();
+            run(next, lock);
+            continue;
+        }
+        jobDone_.wait(lock);
+    }
+}
+
+void WorkerPool::serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        workReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        JobRef next = queue_.front();
+        queue_.pop_front();
+        run(next, lock);
+    }
+}
+
+}  // namespace zenvi::platform
