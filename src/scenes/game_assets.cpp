@@ -6,7 +6,9 @@
 
 #include "puzzle/puzzle_key.h"
 #include "core/scene_names.h"
+#include "scenes/jigsaw_scene.h"
 #include "scenes/opening_scenes.h"
+#include "scenes/showcase_catalog.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
 
@@ -58,6 +60,18 @@ std::optional<std::string_view> sureFollowerOf(std::string_view sceneName) {
     if (sceneName == kOpeningScene) return core::kLogoScene;
     if (sceneName == core::kLogoScene) return core::kMenuScene;
     return std::nullopt;
+}
+
+// What a scene's name alone tells of its assets: its music and effects, before any run has noted more.
+std::vector<std::string> soundsOf(std::string_view sceneName) {
+    using art::SoundId;
+    std::vector<SoundId> ids;
+    if (puzzle::PuzzleKey::parse(sceneName) || sceneName == kJigsawScene) ids = {SoundId::PuzzleMusic, SoundId::Tap, SoundId::Coin};
+    else if (showcaseEntry(sceneName)) ids = {SoundId::ShowcaseMusic, SoundId::Tap};
+    else if (sceneName == core::kMenuScene || packOfLevelScene(sceneName)) ids = {SoundId::MenuMusic, SoundId::Tap};
+    std::vector<std::string> keys;
+    for (const SoundId id : ids) keys.push_back(soundKey(id));
+    return keys;
 }
 
 }  // namespace
@@ -152,6 +166,11 @@ void GameAssets::building(std::string_view sceneName, const std::function<void()
     for (const std::string& follower : followersOf(sceneName)) shelf_.prefill(noted(follower));
 }
 
-void GameAssets::prepare(std::string_view sceneName) { shelf_.prepare(noted(sceneName)); }
+void GameAssets::prepare(std::string_view sceneName) {
+    std::vector<std::string> keys = noted(sceneName);
+    for (std::string& sound : soundsOf(sceneName))
+        if (std::find(keys.begin(), keys.end(), sound) == keys.end()) keys.push_back(std::move(sound));
+    shelf_.prepare(keys);
+}
 
 }  // namespace zenvi::scenes
