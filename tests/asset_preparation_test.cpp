@@ -24,7 +24,6 @@ struct GameRun {
         registerScenes(engine.sceneRegistry(), assets);
         engine.setScenePreparer([this](std::string_view name) { assets.prepare(name); });
     }
-    ~GameRun() { assets.shelf().waitIdle(); }
     GameAssets assets;
     platform::Engine engine;
     platform::HeadlessDriver driver;

@@ -5,7 +5,24 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace zenvi::platform {
+namespace {
+
+// Workers yield to the main thread: on a machine of two cores a frame must never wait for a painting.
+// Threads they start (a painter's helpers) inherit this.
+void runInBackground() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+}
+
+}  // namespace
 
 class WorkerPool::Job {
 public:
@@ -87,6 +104,7 @@ void WorkerPool::waitIdle() {
 }
 
 void WorkerPool::serve() {
+    runInBackground();
     std::unique_lock lock(mutex_);
     while (true) {
         workReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
