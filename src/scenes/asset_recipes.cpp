@@ -2,7 +2,6 @@
 #include "scenes/asset_recipes.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +14,15 @@ namespace {
 constexpr std::uint32_t kTextureBytes = 1;
 constexpr std::uint32_t kClipBytes = 2;
 constexpr std::size_t kLookNumbers = 22;
+
+// std::bit_cast, which the browser toolchain's library lacks.
+template <typename To, typename From>
+To bitsAs(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 std::array<float, kLookNumbers> numbersOf(const art::PanelLook& l) {
     return {l.fill.r,      l.fill.g,   l.fill.b,   l.fill.a,   l.cornerRadius, l.gradient,
@@ -78,7 +86,7 @@ std::optional<art::PanelLook> lookFrom(std::string_view text) {
         std::uint32_t bits = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bits, 16);
         if (error != std::errc{}) return std::nullopt;
-        n = std::bit_cast<float>(bits);
+        n = bitsAs<float>(bits);
         text.remove_prefix(static_cast<std::size_t>(end - text.data()));
         if (!text.empty() && text.front() == '.') text.remove_prefix(1);
     }
@@ -152,7 +160,7 @@ std::string panelKey(int width, int height, const art::PanelLook& look) {
     std::string key = "panel/" + std::to_string(width) + "x" + std::to_string(height) + "/";
     char bits[16];
     for (const float n : numbersOf(look)) {
-        std::snprintf(bits, sizeof bits, "%x.", std::bit_cast<std::uint32_t>(n));
+        std::snprintf(bits, sizeof bits, "%x.", bitsAs<std::uint32_t>(n));
         key += bits;
     }
     key.pop_back();
