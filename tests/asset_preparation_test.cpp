@@ -54,18 +54,28 @@ TEST(AssetPreparation, WithoutAWarningTheMainThreadMakesWhatItNeeds) {
     EXPECT_GT(run.assets.shelf().madeOnMainThread(), 0u) << "the counter sees the main thread's making";
 }
 
-TEST(AssetPreparation, AKeptPictureOrSoundIsTheOneTheArtCodeMakes) {
+TEST(AssetPreparation, AKeptPictureSoundOrPanelIsTheOneTheArtCodeMakes) {
     testing::TempDir cache("zenvi-assets");
+    art::PanelLook look;
+    look.shadowBlur = 6.0f;
+    look.lipHeight = 4.0f;
+    const std::string panel = panelKey(40, 30, look);
     {
         AssetShelf shelf(withCacheIn(cache));
         shelf.obtain(pictureKey("3-2x3", 96, 64));
         shelf.obtain(soundKey(art::SoundId::Coin));
+        shelf.obtain(panel);
         shelf.waitIdle();  // stores are written by the workers
     }
     AssetShelf shelf(withCacheIn(cache));
     const auto picture = shelf.obtain(pictureKey("3-2x3", 96, 64)).texture;
     const auto coin = shelf.obtain(soundKey(art::SoundId::Coin)).clip;
-    EXPECT_EQ(shelf.madeOnMainThread(), 0u) << "both read back";
+    const auto body = shelf.obtain(panel).texture;
+    EXPECT_EQ(shelf.madeOnMainThread(), 0u) << "all read back";
+    ASSERT_TRUE(body);
+    const platform::Texture painted = art::paintPanel(40, 30, look);
+    EXPECT_EQ(body->width(), painted.width());
+    EXPECT_EQ(body->pixels(), painted.pixels());
     ASSERT_TRUE(picture && coin);
     EXPECT_EQ(picture->pixels(), art::paintPicture("3-2x3", 96, 64).pixels());
     const auto made = art::synthesize(art::SoundId::Coin);

@@ -120,9 +120,11 @@ struct Reader {
     }
 };
 
-std::optional<MadeAsset> decodeTexture(Reader in, std::pair<int, int> size) {
+// A panel is larger than its key's body by its shadow and lip, so only pictures and icons give a size to check.
+std::optional<MadeAsset> decodeTexture(Reader in, std::optional<std::pair<int, int>> size) {
     std::int32_t w = 0, h = 0;
-    if (!in.get(w) || !in.get(h) || w != size.first || h != size.second) return std::nullopt;
+    if (!in.get(w) || !in.get(h) || (size && (w != size->first || h != size->second))) return std::nullopt;
+    if (w < 0 || h < 0 || w > 65536 || h > 65536) return std::nullopt;
     platform::Texture texture(w, h);
     const std::size_t count = texture.pixels().size() * sizeof(platform::Pixel);
     if (in.bytes.size() != count || !in.copy(texture.pixels().data(), count)) return std::nullopt;
@@ -224,11 +226,11 @@ std::optional<MadeAsset> decodeAsset(std::string_view key, std::span<const std::
     if (parts->kind == "icon") {
         const auto side = numberOf(parts->rest);
         if (!side) return std::nullopt;
-        return decodeTexture(in, {*side, *side});
+        return decodeTexture(in, std::pair{*side, *side});
     }
     const auto size = sizeOf(parts->first);
     if (!size) return std::nullopt;
-    return decodeTexture(in, *size);
+    return decodeTexture(in, parts->kind == "panel" ? std::nullopt : size);
 }
 
 }  // namespace zenvi::scenes
