@@ -135,3 +135,36 @@ TEST(AssetPreparation, APanelKeyNamesItsLookExactly) {
 
 }  // namespace
 }  // namespace zenvi::scenes
+
+namespace zenvi::scenes {
+namespace {
+
+// The end menu's buttons load at once, so its showing is the warning: the next puzzle of the family, or
+// after a family's last one the first of the next family, and the menu after the very last; a showcase's
+// is its picker.
+TEST(AssetPreparation, AnEndMenuThatShowsNamesTheNextPuzzle) {
+    const struct {
+        const char* puzzle;
+        const char* next;
+    } cases[] = {{"1-1x2", "1-2x2"}, {"3-8x2", "3-1x3"}, {"2-6x4H", "2-1x8H"}, {"4-2x8H", "StartGame"},
+                 {"1GameEasy", "Showcase"}};
+    for (const auto& c : cases) {
+        GameAssets assets(ShelfSetup{std::nullopt, 0, 0});
+        platform::Engine engine;
+        platform::HeadlessDriver driver{engine};
+        registerScenes(engine.sceneRegistry(), assets);
+        std::vector<std::string> told;
+        engine.setScenePreparer([&told](std::string_view name) { told.emplace_back(name); });
+        ASSERT_TRUE(driver.load(c.puzzle)) << c.puzzle;
+        driver.step(2);
+        EXPECT_TRUE(told.empty()) << c.puzzle << ": nothing is foreseen before the finish";
+        platform::SceneObject* const menu = engine.scene().findIncludingInactive("MenuEnd");
+        ASSERT_NE(menu, nullptr) << c.puzzle;
+        menu->setActive(true);
+        driver.step();
+        EXPECT_EQ(told, std::vector<std::string>{c.next}) << c.puzzle;
+    }
+}
+
+}  // namespace
+}  // namespace zenvi::scenes
