@@ -27,10 +27,11 @@ std::string contentsOf(const std::filesystem::path& file) {
 }
 
 // The text with one bit of the byte at `at` turned over (counted from the end when negative).
-std::string flipped(std::string s, long at) {
-    const std::size_t index = at < 0 ? s.size() - static_cast<std::size_t>(-at) : static_cast<std::size_t>(at);
-    if (index < s.size()) s[index] = static_cast<char>(s[index] ^ 0x01);
-    return s;
+std::string flipped(const std::string& s, long at) {
+    std::vector<char> bytes(s.begin(), s.end());
+    const std::size_t index = at < 0 ? bytes.size() - static_cast<std::size_t>(-at) : static_cast<std::size_t>(at);
+    if (index < bytes.size()) bytes[index] = static_cast<char>(bytes[index] ^ 0x01);
+    return {bytes.begin(), bytes.end()};
 }
 
 void overwrite(const std::filesystem::path& file, const std::string& text) {
@@ -59,9 +60,9 @@ TEST(FileCache, ADamagedOrForeignFileIsAMissAndIsRemoved) {
         {"cut inside the blob", [](std::string s) { return s.substr(0, s.size() - 1); }},
         {"longer than its header says", [](std::string s) { return s + "x"; }},
         {"another program's file", [](std::string s) { return "GIF89a" + s.substr(6); }},
-        {"another format of this cache", [](std::string s) { return flipped(std::move(s), 8); }},
-        {"a flipped bit in the blob", [](std::string s) { return flipped(std::move(s), -100); }},
-        {"a flipped bit in the key", [](std::string s) { return flipped(std::move(s), 33); }},
+        {"another format of this cache", [](std::string s) { return flipped(s, 8); }},
+        {"a flipped bit in the blob", [](std::string s) { return flipped(s, -100); }},
+        {"a flipped bit in the key", [](std::string s) { return flipped(s, 33); }},
         {"text", [](std::string s) { return std::string(s.size(), 'a'); }},
     };
     testing::TempDir dir("zenvi-cache");
