@@ -35,13 +35,26 @@ TEST(WorkerPool, AWaiterRunsAJobNoWorkerHasStarted) {
     release = true;
 }
 
-TEST(WorkerPool, JobsNotStartedAreDroppedWithThePool) {
+TEST(WorkerPool, JobsNotStartedAreDroppedWithThePoolAndLetGoOfWhatTheyHold) {
     std::atomic<int> runs = 0;
+    auto held = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = held;
+    std::weak_ptr<void> holderWatch;
     {
         WorkerPool pool(0);
-        for (int i = 0; i < 5; ++i) pool.submit([&] { ++runs; });
+        for (int i = 0; i < 5; ++i) pool.submit([&runs, held] { ++runs; });
+        // A job that holds what holds the job, as a prepared asset's slot does.
+        struct Holder {
+            WorkerPool::JobRef job;
+        };
+        auto holder = std::make_shared<Holder>();
+        holderWatch = holder;
+        holder->job = pool.submit([holder] {});
+        held.reset();
     }
     EXPECT_EQ(runs.load(), 0);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(holderWatch.expired()) << "a job and what holds it are not kept alive by each other";
 }
 
 }  // namespace

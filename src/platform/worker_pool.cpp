@@ -26,7 +26,7 @@ void runInBackground() {
 
 class WorkerPool::Job {
 public:
-    explicit Job(std::function<void()> work) : work(std::move(work)) {}
+    explicit Job(std::function<void()> task) : work(std::move(task)) {}
     enum class State { Queued, Running, Done };
     std::function<void()> work;
     State state = State::Queued;
@@ -43,13 +43,16 @@ WorkerPool::WorkerPool(int threads) {
 }
 
 WorkerPool::~WorkerPool() {
+    std::deque<JobRef> dropped;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        queue_.clear();
+        dropped.swap(queue_);
     }
     workReady_.notify_all();
     for (std::thread& thread : threads_) thread.join();
+    // What a dropped job captured goes with it, even where that refers back to the job.
+    for (const JobRef& job : dropped) job->work = nullptr;
 }
 
 WorkerPool::JobRef WorkerPool::submit(std::function<void()> work, bool urgent) {
