@@ -14,8 +14,8 @@
 namespace zenvi::platform {
 namespace {
 
-// Workers yield to the main thread: on a machine of two cores a frame must never wait for a painting.
-// Threads they start (a painter's helpers) inherit this.
+// On a machine of two cores a frame must never wait for a painting nobody asked for yet. Threads such a
+// worker starts (a painter's helpers) inherit this.
 void runInBackground() {
 #ifdef __linux__
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
@@ -32,10 +32,10 @@ public:
     State state = State::Queued;
 };
 
-WorkerPool::WorkerPool(int threads) {
+WorkerPool::WorkerPool(int threads, Priority priority) {
     for (int i = 0; i < threads; ++i) {
         try {
-            threads_.emplace_back([this] { serve(); });
+            threads_.emplace_back([this, priority] { serve(priority); });
         } catch (const std::system_error&) {
             break;  // fewer threads: waiters run what is left
         }
@@ -106,8 +106,8 @@ void WorkerPool::waitIdle() {
     }
 }
 
-void WorkerPool::serve() {
-    runInBackground();
+void WorkerPool::serve(Priority priority) {
+    if (priority == Priority::Background) runInBackground();
     std::unique_lock lock(mutex_);
     while (true) {
         workReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

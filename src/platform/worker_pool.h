@@ -18,8 +18,12 @@ public:
     class Job;
     using JobRef = std::shared_ptr<Job>;
 
+    // Background threads yield to every other thread of the game (on Linux: a nice of 10); they suit work
+    // nobody waits for, since a waiter would wait the longer.
+    enum class Priority { Normal, Background };
+
     // `threads` may be 0 (a build without threads): then every job runs when it is waited for.
-    explicit WorkerPool(int threads);
+    explicit WorkerPool(int threads, Priority priority = Priority::Normal);
     // Jobs not yet started are dropped; running ones finish; then the threads are joined.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -38,7 +42,7 @@ public:
     std::size_t threadCount() const { return threads_.size(); }
 
 private:
-    void serve();
+    void serve(Priority priority);
     void run(const JobRef& job, std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex mutex_;

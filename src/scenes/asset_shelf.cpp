@@ -15,7 +15,10 @@ bool empty(const MadeAsset& made) { return !made.texture && !made.clip; }
 
 }  // namespace
 
-AssetShelf::AssetShelf(ShelfSetup setup) : mainThread_(std::this_thread::get_id()), pool_(setup.workers) {
+AssetShelf::AssetShelf(ShelfSetup setup)
+    : mainThread_(std::this_thread::get_id()),
+      pool_(setup.workers),
+      background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {
     if (setup.cacheFolder) cache_.emplace(*setup.cacheFolder, setup.cacheBytes);
 }
 
@@ -101,7 +104,7 @@ void AssetShelf::prepare(const std::vector<std::string>& keys) {
 void AssetShelf::prefill(const std::vector<std::string>& keys) {
     if (!preparesAhead() || !cache_) return;
     for (const std::string& key : keys) {
-        pool_.submit([this, key] {
+        background_.submit([this, key] {
             const std::string fileKey = fileKeyOf(key);
             if (std::filesystem::exists(cache_->fileOf(fileKey))) return;
             if (const auto made = makeAsset(key)) keep(key, *made);

@@ -22,7 +22,7 @@ namespace zenvi::scenes {
 struct ShelfSetup {
     std::optional<std::filesystem::path> cacheFolder;  // none: nothing is kept between runs
     std::uint64_t cacheBytes = 384ull << 20;           // about 90 of the largest pictures
-    int workers = 2;
+    int workers = 2;  // for what a load waits for; one more fills the cache in the background
 };
 
 class AssetShelf {
@@ -42,7 +42,10 @@ public:
     // prepared makes none.
     std::size_t madeOnMainThread() const;
     // Waits until the workers have finished everything queued; for tests and benchmarks.
-    void waitIdle() { pool_.waitIdle(); }
+    void waitIdle() {
+        background_.waitIdle();
+        pool_.waitIdle();
+    }
     // Whether preparing ahead helps: false in a build without threads.
     bool preparesAhead() const { return pool_.threadCount() > 0; }
     // The small records (what a scene asked for) kept beside the assets.
@@ -71,7 +74,10 @@ private:
     std::map<std::string, std::shared_ptr<Slot>> slots_;
     std::map<std::string, Known> known_;
     std::size_t madeOnMain_ = 0;
-    platform::WorkerPool pool_;  // last: its threads are joined before anything they use goes
+    // Last: their threads are joined before anything they use goes. What a load may wait for runs at the
+    // game's own priority; filling the cache ahead runs below it.
+    platform::WorkerPool pool_;
+    platform::WorkerPool background_;
 };
 
 }  // namespace zenvi::scenes
