@@ -4,13 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "puzzle/puzzle_key.h"
-#include "core/scene_names.h"
-#include "scenes/jigsaw_scene.h"
-#include "scenes/opening_scenes.h"
-#include "scenes/showcase_catalog.h"
-#include "scenes/pack_offers.h"
-#include "scenes/puzzle_scene_parts.h"
+#include "scenes/asset_foresight.h"
 
 namespace zenvi::scenes {
 
@@ -19,60 +13,8 @@ namespace {
 constexpr std::size_t kRecentPictures = 2;
 // A kind's note keeps what its scenes asked for lately, never more than this.
 constexpr std::size_t kNotedKeys = 256;
-constexpr std::string_view kSceneMark = "{scene}";
-
-// Every puzzle scene of a family asks for the same things but its own picture, so they share one note.
-std::string kindOf(std::string_view sceneName) {
-    if (!puzzle::PuzzleKey::parse(sceneName)) return std::string(sceneName);
-    return "puzzle" + std::string(sceneName.substr(sceneName.find('x')));
-}
-
-// The scene's own name at the end of a key (its picture) is noted as the mark, and put back for another.
-std::string generalised(const std::string& key, std::string_view sceneName) {
-    const std::string own = "/" + std::string(sceneName);
-    if (key.size() > own.size() && key.ends_with(own)) return key.substr(0, key.size() - sceneName.size()) + std::string(kSceneMark);
-    return key;
-}
-
-std::string specialised(const std::string& key, std::string_view sceneName) {
-    if (!key.ends_with(kSceneMark)) return key;
-    return key.substr(0, key.size() - kSceneMark.size()) + std::string(sceneName);
-}
 
 std::string noteFileKey(const std::string& kind) { return "note/" + kind; }
-
-// The scenes likely to come next, whose assets the cache should hold before they are asked for.
-std::vector<std::string> followersOf(std::string_view sceneName) {
-    std::vector<std::string> names;
-    if (const auto key = puzzle::PuzzleKey::parse(sceneName)) {
-        if (const auto next = nextPuzzleKey(*key)) names.push_back(next->text());
-        names.push_back(levelSceneName(key->pack));
-    } else if (const auto pack = packOfLevelScene(sceneName)) {
-        for (const auto first : {puzzle::GridFamily::X2, puzzle::GridFamily::X3H})
-            for (std::optional<puzzle::PuzzleKey> k = puzzle::PuzzleKey{*pack, 1, first}; k; k = nextPuzzleKey(*k))
-                names.push_back(k->text());
-    }
-    return names;
-}
-
-// The scene that always follows one: the opening chain runs by the clock, whatever the player does.
-std::optional<std::string_view> sureFollowerOf(std::string_view sceneName) {
-    if (sceneName == kOpeningScene) return core::kLogoScene;
-    if (sceneName == core::kLogoScene) return core::kMenuScene;
-    return std::nullopt;
-}
-
-// What a scene's name alone tells of its assets: its music and effects, before any run has noted more.
-std::vector<std::string> soundsOf(std::string_view sceneName) {
-    using art::SoundId;
-    std::vector<SoundId> ids;
-    if (puzzle::PuzzleKey::parse(sceneName) || sceneName == kJigsawScene) ids = {SoundId::PuzzleMusic, SoundId::Tap, SoundId::Coin};
-    else if (showcaseEntry(sceneName)) ids = {SoundId::ShowcaseMusic, SoundId::Tap};
-    else if (sceneName == core::kMenuScene || packOfLevelScene(sceneName)) ids = {SoundId::MenuMusic, SoundId::Tap};
-    std::vector<std::string> keys;
-    for (const SoundId id : ids) keys.push_back(soundKey(id));
-    return keys;
-}
 
 }  // namespace
 
