@@ -47,7 +47,10 @@ TEST(AssetForesight, WhatFollowsAScene) {
     EXPECT_TRUE(follows("5-6x4H", "5-1x8H"));
     EXPECT_EQ(followersOf("Levels4").size(), 8u + 6u + 2u + 8u + 6u + 2u) << "every puzzle of the pack";
     EXPECT_TRUE(follows("Levels4", "4-2x8H"));
-    EXPECT_TRUE(followersOf("StartGame").empty());
+    EXPECT_TRUE(follows("StartGame", "Levels14"));
+    EXPECT_TRUE(follows("StartGame", "Jigsaw"));
+    EXPECT_TRUE(follows("StartGame", "Showcase"));
+    EXPECT_TRUE(followersOf("Opening").empty());
     EXPECT_EQ(sureFollowerOf("Opening"), "LogoGame");
     EXPECT_EQ(sureFollowerOf("LogoGame"), "StartGame");
     EXPECT_EQ(sureFollowerOf("StartGame"), std::nullopt);
@@ -58,7 +61,7 @@ TEST(AssetForesight, AScenesNameBringsItsMusic) {
         const char* scene;
         const char* music;
     } cases[] = {{"2-2x6", "sound/puzzle_music"}, {"Jigsaw", "sound/puzzle_music"}, {"4GameHard4x4", "sound/showcase_music"},
-                 {"StartGame", "sound/menu_music"}, {"Levels9", "sound/menu_music"}};
+                 {"StartGame", "sound/menu_music"}, {"Levels9", "sound/menu_music"}, {"LogoGame", "sound/menu_music"}};
     for (const auto& c : cases) {
         const auto keys = soundsOf(c.scene);
         EXPECT_NE(std::find(keys.begin(), keys.end(), c.music), keys.end()) << c.scene;

@@ -42,6 +42,9 @@ std::vector<std::string> followersOf(std::string_view sceneName) {
         for (const auto first : {puzzle::GridFamily::X2, puzzle::GridFamily::X3H})
             for (std::optional<puzzle::PuzzleKey> k = puzzle::PuzzleKey{*pack, 1, first}; k; k = nextPuzzleKey(*k))
                 names.push_back(k->text());
+    } else if (sceneName == core::kMenuScene) {
+        names = {std::string(kShowcaseMenuScene), std::string(kJigsawScene)};
+        for (int n = 1; n <= kPackCount; ++n) names.push_back(levelSceneName(n));
     }
     return names;
 }
@@ -58,6 +61,7 @@ std::vector<std::string> soundsOf(std::string_view sceneName) {
     if (puzzle::PuzzleKey::parse(sceneName) || sceneName == kJigsawScene) ids = {SoundId::PuzzleMusic, SoundId::Tap, SoundId::Coin};
     else if (showcaseEntry(sceneName)) ids = {SoundId::ShowcaseMusic, SoundId::Tap};
     else if (sceneName == core::kMenuScene || packOfLevelScene(sceneName)) ids = {SoundId::MenuMusic, SoundId::Tap};
+    else if (sceneName == core::kLogoScene) ids = {SoundId::MenuMusic};
     std::vector<std::string> keys;
     for (const SoundId id : ids) keys.push_back(soundKey(id));
     return keys;

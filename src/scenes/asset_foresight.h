@@ -17,7 +17,8 @@ std::string generalised(const std::string& key, std::string_view sceneName);
 std::string specialised(const std::string& key, std::string_view sceneName);
 
 // The scenes likely to come next, whose assets the cache should hold before they are asked for: after a
-// puzzle the next one and its pack's list, after a level list its pack's puzzles.
+// puzzle the next one and its pack's list, after a level list its pack's puzzles, after the menu the
+// screens it opens.
 std::vector<std::string> followersOf(std::string_view sceneName);
 // The scene that always follows one: the opening chain runs by the clock, whatever the player does.
 std::optional<std::string_view> sureFollowerOf(std::string_view sceneName);
