@@ -32,8 +32,18 @@ inline std::vector<std::string> environmentWithout(const std::vector<std::string
     return kept;
 }
 
+// A game started by a test keeps its generated assets in the build folder, never in the player's cache, even
+// when the test binary is run by hand; a test that names a cache folder keeps its own.
+inline std::vector<std::string> withTestCache(std::vector<std::string> environment) {
+    const bool named = std::any_of(environment.begin(), environment.end(),
+                                   [](const std::string& e) { return e.starts_with("ZENVI_CACHE_DIR="); });
+    if (!named) environment.push_back(std::string("ZENVI_CACHE_DIR=") + ZENVI_TEST_CACHE_DIR);
+    return environment;
+}
+
 inline GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& outputFile,
                        std::vector<std::string> environment = environmentWithout({})) {
+    environment = withTestCache(std::move(environment));
     std::vector<std::string> argv{ZENVI_GAME_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> raw;

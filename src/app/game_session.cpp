@@ -1,6 +1,7 @@
 // Building the engine for a run: SQLite save, software renderer with DejaVu text, SDL sound or none.
 #include "app/game_session.h"
 
+#include "platform/cache_dir.h"
 #include "platform/deferred_audio.h"
 #include "platform/entropy_seed.h"
 #include "platform/desktop/desktop_share_sheet.h"
@@ -61,7 +62,9 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
 
 GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink) {
     appLog_.addSink(sink);
-    assets_ = std::make_unique<scenes::GameAssets>();
+    scenes::ShelfSetup shelf;
+    shelf.cacheFolder = platform::resolveCacheDir(platform::cacheDirInputsFromEnvironment());
+    assets_ = std::make_unique<scenes::GameAssets>(std::move(shelf));
     platform::EngineSetup setup;
     auto store = platform::SqliteStore::open(settings.saveFile, appLog_);
     const platform::SaveOutcome saveOutcome = store->outcome();
@@ -89,6 +92,7 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
     scenes::showOnFirstMenu(*engine_, *dialogs_, scenes::saveNotice(saveOutcome));
+    engine_->setScenePreparer([assets = assets_.get()](std::string_view name) { assets->prepare(name); });
 }
 
 GameSession::~GameSession() { engine_.reset(); }

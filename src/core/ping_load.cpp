@@ -14,6 +14,8 @@ void PingLoad::Activate(std::string_view sceneName) {
     }
     startRoutine(Load(std::string(sceneName)));
     Check = true;
+    // The fade's second is time enough to make the next scene's pictures and sounds elsewhere.
+    engine().prepareScene(sceneName);
 }
 
 void PingLoad::ActivatePack(std::string_view sceneName) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,12 @@ public:
     // Replaces the scene at once; for start-up and tests, never from inside a frame.
     bool loadSceneNow(std::string_view name);
     bool hasPendingSceneLoad() const { return !pendingScene_.empty(); }
+    // Who makes a scene's assets ahead of its load; told when a load is foreseen (a fade that ends in one).
+    void setScenePreparer(std::function<void(std::string_view)> preparer) { scenePreparer_ = std::move(preparer); }
+    // Says that the scene of that name will be loaded soon; changes nothing in the game.
+    void prepareScene(std::string_view name) {
+        if (scenePreparer_) scenePreparer_(name);
+    }
 
     // Destroys an object (and all below it) or one component at the end of the frame, or after a
     // delay of game time.
@@ -113,6 +120,7 @@ private:
     EventSystem events_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
+    std::function<void(std::string_view)> scenePreparer_;
     double physicsAccumulator_ = 0.0;
     std::uint64_t sequence_ = 0;
     bool quit_ = false;

@@ -1,25 +1,118 @@
-// The picture cache of a run.
+// The assets of a run: the picture cache, the sounds, and the notes of what each kind of scene asks for.
 #include "scenes/game_assets.h"
 
-#include "art/picture.h"
+#include <algorithm>
+#include <sstream>
+
+#include "scenes/asset_foresight.h"
 
 namespace zenvi::scenes {
 
 namespace {
 
 constexpr std::size_t kRecentPictures = 2;
+// A kind's note keeps what its scenes asked for lately, never more than this.
+constexpr std::size_t kNotedKeys = 256;
+
+std::string noteFileKey(const std::string& kind) { return "note/" + kind; }
 
 }  // namespace
 
+std::shared_ptr<const platform::AudioClip> GameSounds::clip(art::SoundId id) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= clips_.size()) return art::synthesize(id);  // not a known sound: an empty clip, not kept
+    if (!clips_[index]) {
+        clips_[index] = shelf_.obtain(soundKey(id)).clip;
+        if (!clips_[index]) clips_[index] = art::synthesize(id);
+    }
+    return clips_[index];
+}
+
+ShelfSetup GameAssets::defaultSetup() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return ShelfSetup{std::nullopt, ShelfSetup{}.cacheBytes, 0};
+#else
+    return ShelfSetup{};
+#endif
+}
+
+GameAssets::GameAssets(ShelfSetup setup)
+    : shelf_(std::move(setup)), style_([this](const std::string& key) { return texture(key); }) {}
+
+std::shared_ptr<const platform::Texture> GameAssets::texture(const std::string& key) {
+    note(key);
+    auto made = shelf_.obtain(key).texture;
+    return made ? made : std::make_shared<const platform::Texture>();
+}
+
 std::shared_ptr<const platform::Texture> GameAssets::picture(std::string_view name, int width, int height) {
     std::weak_ptr<const platform::Texture>& cached = pictures_[{std::string(name), width, height}];
+    const std::string key = pictureKey(name, width, height);
+    note(key);
     if (auto shared = cached.lock()) return shared;
-    auto painted = std::make_shared<const platform::Texture>(art::paintPicture(name, width, height));
+    auto painted = shelf_.obtain(key).texture;
+    if (!painted) painted = std::make_shared<const platform::Texture>();
     cached = painted;
     recentPictures_.push_back(painted);
     if (recentPictures_.size() > kRecentPictures) recentPictures_.pop_front();
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.expired(); });
     return painted;
+}
+
+void GameAssets::note(const std::string& key) {
+    if (runningScene_.empty()) return;
+    const std::string general = generalised(key, runningScene_);
+    if (std::find(asked_.begin(), asked_.end(), general) == asked_.end()) asked_.push_back(general);
+}
+
+void GameAssets::finishNotes() {
+    if (runningScene_.empty() || asked_.empty()) return;
+    const std::string kind = kindOf(runningScene_);
+    std::vector<std::string> merged = std::move(asked_);
+    for (const std::string& old : noted(runningScene_))
+        if (merged.size() < kNotedKeys && std::find(merged.begin(), merged.end(), generalised(old, runningScene_)) == merged.end())
+            merged.push_back(generalised(old, runningScene_));
+    std::string text;
+    for (const std::string& key : merged) text += key + "\n";
+    shelf_.storeNote(noteFileKey(kind), text);
+    notes_[kind] = std::move(merged);
+}
+
+std::vector<std::string> GameAssets::noted(std::string_view sceneName) {
+    const std::string kind = kindOf(sceneName);
+    auto found = notes_.find(kind);
+    if (found == notes_.end()) {
+        std::vector<std::string> keys;
+        if (const auto text = shelf_.loadNote(noteFileKey(kind))) {
+            std::istringstream lines(*text);
+            for (std::string line; std::getline(lines, line);)
+                if (!line.empty()) keys.push_back(line);
+        }
+        found = notes_.emplace(kind, std::move(keys)).first;
+    }
+    std::vector<std::string> keys;
+    for (const std::string& key : found->second) keys.push_back(specialised(key, sceneName));
+    return keys;
+}
+
+GameAssets::~GameAssets() { finishNotes(); }
+
+void GameAssets::building(std::string_view sceneName, const std::function<void()>& build) {
+    finishNotes();
+    asked_.clear();
+    runningScene_ = std::string(sceneName);
+    build();
+    // Noted at once as well, so that a run that ends in this scene still leaves its note.
+    finishNotes();
+    if (const auto next = sureFollowerOf(sceneName)) prepare(*next);
+    for (const std::string& follower : followersOf(sceneName)) shelf_.prefill(noted(follower));
+}
+
+void GameAssets::prepare(std::string_view sceneName) {
+    std::vector<std::string> keys = noted(sceneName);
+    for (std::string& sound : soundsOf(sceneName))
+        if (std::find(keys.begin(), keys.end(), sound) == keys.end()) keys.push_back(std::move(sound));
+    shelf_.prepare(keys);
 }
 
 }  // namespace zenvi::scenes

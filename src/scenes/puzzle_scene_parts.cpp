@@ -14,6 +14,7 @@
 #include "puzzle/time_record.h"
 #include "scenes/end_menu_motion.h"
 #include "scenes/game_assets.h"
+#include "scenes/prepare_next.h"
 #include "scenes/pack_offers.h"
 
 namespace zenvi::scenes {
@@ -129,6 +130,8 @@ void addEndMenuComponents(const EndMenuParts& menu, platform::Engine& engine, Pu
     best.keyName = puzzle::recordKey(key);
     addAwardComponents(menu, key.family, player);
     wireEndButtons(menu, engine, key, hints);
+    const std::optional<PuzzleKey> next = nextPuzzleKey(key);
+    menu.root->addComponent<PrepareNext>().nextScene = next ? next->text() : std::string(kPuzzleMenuScene);
 }
 
 }  // namespace
@@ -225,7 +228,7 @@ void addPuzzleStartCounter(platform::Scene& scene) {
     scene.createObject("PuzzleStart").addComponent<menu::PuzzleStartCounter>();
 }
 
-sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music) {
+sound::SoundManage& addSoundManager(platform::Scene& scene, GameSounds& sounds, std::optional<art::SoundId> music) {
     SceneObject& holder = scene.createObject(std::string(sound::kSoundManagerName));
     SceneObject& effect = scene.createTemplate("sfx");
     effect.addComponent<platform::AudioSource>().playOnEnable = false;

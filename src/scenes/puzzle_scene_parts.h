@@ -25,6 +25,7 @@
 namespace zenvi::scenes {
 
 class GameAssets;
+class GameSounds;
 
 // The scene the puzzles' menu controls lead to.
 inline constexpr std::string_view kPuzzleMenuScene = core::kMenuScene;
@@ -86,7 +87,7 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, platf
 // The object that counts this puzzle scene among the run's puzzle starts, for the rate prompt.
 void addPuzzleStartCounter(platform::Scene& scene);
 
-sound::SoundManage& addSoundManager(platform::Scene& scene, art::SoundBank& sounds, std::optional<art::SoundId> music);
+sound::SoundManage& addSoundManager(platform::Scene& scene, GameSounds& sounds, std::optional<art::SoundId> music);
 
 // The controller's screens and the key's record, flag and unlock id.
 void wireController(puzzle::ProgressController& control, puzzle::PuzzleKey key,

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <string>
 
-#include "art/picture.h"
 #include "platform/scene.h"
 #include "scenes/style.h"
 
@@ -213,11 +212,10 @@ bool RewardedVideoPlayer::isReady() const {
 
 void RewardedVideoPlayer::show() {
     if (!isReady()) return;
-    // Painted on the first show and kept: later shows cost nothing, and a run without one paints nothing.
+    // Taken on the first show and kept: later shows cost nothing, and a run without one makes nothing. The
+    // assets read them from the cache, or have them ready where the scene showed one before.
     if (pictures_.empty())
-        for (const std::string_view name : kClipPictures)
-            pictures_.push_back(std::make_shared<const platform::Texture>(
-                art::paintPicture(name, kPictureSide, kPictureSide)));
+        for (const std::string_view name : kClipPictures) pictures_.push_back(assets_->picture(name, kPictureSide, kPictureSide));
     const std::uint64_t show = ++shows_;
     playing_ = show;
     overlay_ = &buildOverlay(engine_->scene(), assets_->style(), pictures_,

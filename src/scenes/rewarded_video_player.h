@@ -112,7 +112,7 @@ class RewardedVideoPlayer final : public platform::RewardedVideo {
     GameAssets* assets_ = nullptr;
     platform::RewardedVideoSubscribers subscribers_;
     platform::Ref<platform::SceneObject> overlay_;
-    std::vector<std::shared_ptr<const platform::Texture>> pictures_;  // painted on the first show
+    std::vector<std::shared_ptr<const platform::Texture>> pictures_;  // taken on the first show
     std::uint64_t shows_ = 0;                                         // clips shown so far
     std::uint64_t playing_ = 0;  // the number of the clip playing, 0 when none
     bool enabled_;

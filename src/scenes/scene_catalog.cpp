@@ -29,12 +29,26 @@ platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameA
     return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found); };
 }
 
-void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
-    const auto add = [&registry](std::string_view name, platform::SceneRegistry::Builder build) {
-        registry.add(std::string(name), withEverySceneParts(std::move(build)));
+namespace {
+
+// Every builder runs through the assets, which note what each kind of scene asks for.
+platform::SceneRegistry::Builder noted(GameAssets& assets, std::string name, platform::SceneRegistry::Builder build) {
+    if (!build) return {};
+    return [&assets, name = std::move(name), build = std::move(build)](platform::Scene& scene) {
+        assets.building(name, [&] { build(scene); });
     };
-    const auto addFamily = [&registry](std::function<platform::SceneRegistry::Builder(std::string_view)> match) {
-        registry.addFamily([match = std::move(match)](std::string_view name) { return withEverySceneParts(match(name)); });
+}
+
+}  // namespace
+
+void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
+    const auto add = [&](std::string_view name, platform::SceneRegistry::Builder build) {
+        registry.add(std::string(name), withEverySceneParts(noted(assets, std::string(name), std::move(build))));
+    };
+    const auto addFamily = [&](platform::SceneRegistry::Builder (*family)(std::string_view, GameAssets&)) {
+        registry.addFamily([&assets, family](std::string_view name) {
+            return withEverySceneParts(noted(assets, std::string(name), family(name, assets)));
+        });
     };
     add(kEngineCheckScene, [&assets](platform::Scene& scene) {
         buildEngineCheckScene(scene, assets.style(), assets.sounds().clip(art::SoundId::Coin));
@@ -45,9 +59,9 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     add(core::kMenuScene, [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
     add(kJigsawScene, [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
     add(kShowcaseMenuScene, [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
-    addFamily([&assets](std::string_view name) { return levelSceneBuilder(name, assets); });
-    addFamily([&assets](std::string_view name) { return puzzleSceneBuilder(name, assets); });
-    addFamily([&assets](std::string_view name) { return showcaseSceneBuilder(name, assets); });
+    addFamily(levelSceneBuilder);
+    addFamily(puzzleSceneBuilder);
+    addFamily(showcaseSceneBuilder);
 }
 
 }  // namespace zenvi::scenes

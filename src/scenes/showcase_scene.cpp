@@ -17,6 +17,7 @@
 #include "puzzle/slot_trigger.h"
 #include "puzzle/time_record.h"
 #include "scenes/game_assets.h"
+#include "scenes/prepare_next.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_board.h"
 #include "scenes/showcase_finish.h"
@@ -136,6 +137,7 @@ void wireEndMenu(const ShowcaseParts& parts, platform::Engine& engine, const Sho
     const std::string scene(entry.scene);
     parts.menu.replay.button->addListener([&engine, scene] { engine.loadScene(scene); });
     parts.menu.menu.button->addListener([&engine] { engine.loadScene(kShowcaseMenuScene); });
+    parts.menu.root->addComponent<PrepareNext>().nextScene = std::string(kShowcaseMenuScene);
 }
 
 void wireShowcase(puzzle::ShowcaseController& control, const ShowcaseParts& parts) {

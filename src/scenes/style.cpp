@@ -1,6 +1,8 @@
 // The Style's widget builders and its cache of generated textures.
 #include "scenes/style.h"
 
+#include "scenes/asset_recipes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -148,6 +150,11 @@ Image& Style::picture(SceneObject& parent, std::string name, Vec2 centre, Vec2 s
 std::shared_ptr<const Texture> Style::iconTexture(Icon icon, int size) {
     const int side = std::clamp(size, 1, kLargestIcon);
     auto& cached = textures_[TextureKey{kIconTexture, static_cast<int>(icon), side, side, {}}];
+    // Asked every time, so that the source notes what each scene uses.
+    if (source_) {
+        auto made = source_(iconKey(icon, side));
+        if (!cached) cached = std::move(made);
+    }
     if (!cached) cached = std::make_shared<const Texture>(art::paintIcon(icon, side));
     return cached;
 }
@@ -155,6 +162,10 @@ std::shared_ptr<const Texture> Style::iconTexture(Icon icon, int size) {
 std::shared_ptr<const Texture> Style::panelTexture(int width, int height, const art::PanelLook& look) {
     const int w = std::clamp(width, 1, kLargestPanel), h = std::clamp(height, 1, kLargestPanel);
     auto& cached = textures_[TextureKey{kPanelTexture, 0, w, h, lookValues(look)}];
+    if (source_) {
+        auto made = source_(panelKey(w, h, look));
+        if (!cached) cached = std::move(made);
+    }
     if (!cached) cached = std::make_shared<const Texture>(art::paintPanel(w, h, look));
     return cached;
 }

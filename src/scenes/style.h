@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -108,6 +109,13 @@ platform::Color disabledTint(ButtonKind kind);
 // and look, for as long as the style lives, and shared by every widget that shows them.
 class Style {
   public:
+    // Makes the texture a key names (scenes/asset_recipes.h) or finds it made; none paints here.
+    using TextureSource = std::function<std::shared_ptr<const platform::Texture>(const std::string& key)>;
+
+    Style() = default;
+    // A style whose textures come from the source, which may have prepared them ahead.
+    explicit Style(TextureSource source) : source_(std::move(source)) {}
+
     // A screen-space canvas (Canvas and PointerRayCaster) as a new root object of the scene.
     platform::SceneObject& canvas(platform::Scene& scene, std::string name, int sortingOrder);
     // A rounded panel whose body is `size` pixels, painted at that size so the corners never stretch; the
@@ -163,6 +171,7 @@ class Style {
                            platform::Vec2 size, ButtonKind kind, float cornerRadius);
 
     std::map<TextureKey, std::shared_ptr<const platform::Texture>> textures_;
+    TextureSource source_;
 };
 
 }  // namespace zenvi::scenes

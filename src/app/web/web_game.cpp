@@ -61,6 +61,7 @@ WebGame::WebGame(const WebOptions& options) {
     videoPlayer.attach(*engine_, assets_);
     dialogs_.attach(*engine_, assets_);
     scenes::registerScenes(engine_->sceneRegistry(), assets_);
+    engine_->setScenePreparer([this](std::string_view name) { assets_.prepare(name); });
     const std::string start = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
     if (!engine_->loadSceneNow(start)) {
         log_.error("There is no scene named \"" + start + "\"; starting from the beginning");

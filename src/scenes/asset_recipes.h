@@ -1,0 +1,40 @@
+// Every generated asset by a key that says how to make it, and the bytes it is kept in between runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/icons.h"
+#include "art/shapes.h"
+#include "art/sounds.h"
+#include "platform/audio.h"
+#include "platform/texture.h"
+
+namespace zenvi::scenes {
+
+// A made asset: a texture or a sound clip.
+struct MadeAsset {
+    std::shared_ptr<const platform::Texture> texture;
+    std::shared_ptr<const platform::AudioClip> clip;
+};
+
+// "picture/WxH/NAME", "sound/NAME", "icon/N/SIDE", "panel/WxH/LOOK" (the look's numbers as exact bits).
+std::string pictureKey(std::string_view name, int width, int height);
+std::string soundKey(art::SoundId id);
+std::string iconKey(art::Icon icon, int side);
+std::string panelKey(int width, int height, const art::PanelLook& look);
+
+// Makes what a key names, as the art code paints or synthesises it; nothing for a key that names nothing.
+std::optional<MadeAsset> makeAsset(std::string_view key);
+
+// The asset as bytes to keep: raw RGBA rows or raw float samples, so that reading it back is a copy.
+std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset);
+// The asset back from its bytes; nothing when they do not hold what the key names.
+std::optional<MadeAsset> decodeAsset(std::string_view key, std::span<const std::uint8_t> bytes);
+
+}  // namespace zenvi::scenes

@@ -1,0 +1,132 @@
+// The asset shelf: one lock over its maps; painting, synthesis and file reads happen outside it.
+#include "scenes/asset_shelf.h"
+
+#include <utility>
+
+#include "art/art_version.h"
+
+namespace zenvi::scenes {
+namespace {
+
+// Files made by another version of the art code are never read: they are simply other keys.
+std::string fileKeyOf(const std::string& key) { return "art" + std::to_string(art::kArtVersion) + "/" + key; }
+
+bool empty(const MadeAsset& made) { return !made.texture && !made.clip; }
+
+}  // namespace
+
+AssetShelf::AssetShelf(ShelfSetup setup)
+    : mainThread_(std::this_thread::get_id()),
+      pool_(setup.workers),
+      background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {
+    if (setup.cacheFolder) cache_.emplace(*setup.cacheFolder, setup.cacheBytes);
+}
+
+std::optional<MadeAsset> AssetShelf::stillInUse(const std::string& key) {
+    const auto found = known_.find(key);
+    if (found == known_.end()) return std::nullopt;
+    MadeAsset made{found->second.texture.lock(), found->second.clip.lock()};
+    if (empty(made)) return std::nullopt;
+    return made;
+}
+
+void AssetShelf::remember(const std::string& key, const MadeAsset& made) {
+    known_[key] = Known{made.texture, made.clip};
+}
+
+MadeAsset AssetShelf::obtain(const std::string& key) {
+    std::shared_ptr<Slot> slot;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto made = stillInUse(key)) return *made;
+        if (const auto found = slots_.find(key); found != slots_.end()) {
+            slot = found->second;
+            slots_.erase(found);
+        }
+    }
+    MadeAsset made;
+    if (slot) {
+        pool_.wait(slot->job);
+        made = std::move(slot->made);
+    } else {
+        made = readOrMake(key);
+    }
+    std::lock_guard lock(mutex_);
+    remember(key, made);
+    return made;
+}
+
+MadeAsset AssetShelf::readOrMake(const std::string& key) {
+    if (cache_) {
+        if (auto bytes = cache_->load(fileKeyOf(key))) {
+            if (auto made = decodeAsset(key, *bytes)) return std::move(*made);
+        }
+    }
+    MadeAsset made = make(key);
+    if (cache_ && !empty(made)) {
+        // Writing a picture takes a few milliseconds: never on the thread that asked for it.
+        pool_.submit([this, key, made] { keep(key, made); });
+    }
+    return made;
+}
+
+MadeAsset AssetShelf::make(const std::string& key) {
+    if (std::this_thread::get_id() == mainThread_) {
+        std::lock_guard lock(mutex_);
+        ++madeOnMain_;
+    }
+    return makeAsset(key).value_or(MadeAsset{});
+}
+
+void AssetShelf::keep(const std::string& key, const MadeAsset& made) {
+    const std::vector<std::uint8_t> bytes = encodeAsset(made);
+    cache_->store(fileKeyOf(key), bytes);
+}
+
+void AssetShelf::prepare(const std::vector<std::string>& keys) {
+    if (!preparesAhead()) return;
+    std::lock_guard lock(mutex_);
+    std::erase_if(known_, [](const auto& entry) { return entry.second.texture.expired() && entry.second.clip.expired(); });
+    std::map<std::string, std::shared_ptr<Slot>> kept;
+    for (const std::string& key : keys) {
+        if (kept.contains(key) || stillInUse(key)) continue;
+        if (const auto found = slots_.find(key); found != slots_.end()) {
+            kept.insert(*found);
+            continue;
+        }
+        auto slot = std::make_shared<Slot>();
+        slot->job = pool_.submit([this, slot, key] { slot->made = readOrMake(key); }, true);
+        kept.emplace(key, std::move(slot));
+    }
+    slots_ = std::move(kept);  // what the last call prepared and nobody took goes; a running job ends on its own
+}
+
+void AssetShelf::prefill(const std::vector<std::string>& keys) {
+    if (!preparesAhead() || !cache_) return;
+    for (const std::string& key : keys) {
+        background_.submit([this, key] {
+            const std::string fileKey = fileKeyOf(key);
+            if (std::filesystem::exists(cache_->fileOf(fileKey))) return;
+            if (const auto made = makeAsset(key)) keep(key, *made);
+        });
+    }
+}
+
+std::size_t AssetShelf::madeOnMainThread() const {
+    std::lock_guard lock(mutex_);
+    return madeOnMain_;
+}
+
+std::optional<std::string> AssetShelf::loadNote(const std::string& key) const {
+    if (!cache_) return std::nullopt;
+    const auto bytes = cache_->load(fileKeyOf(key));
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void AssetShelf::storeNote(const std::string& key, const std::string& text) {
+    // A note is a few kilobytes, written here so that it is never lost with a queue dropped at exit.
+    if (cache_) cache_->store(fileKeyOf(key), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace zenvi::scenes

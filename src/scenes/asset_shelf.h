@@ -1,0 +1,83 @@
+// The generated assets of a run by key: made or read back on worker threads ahead of need, kept between
+// runs in a file cache, and made on the calling thread only when nothing had prepared them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/file_cache.h"
+#include "platform/worker_pool.h"
+#include "scenes/asset_recipes.h"
+
+namespace zenvi::scenes {
+
+// What the shelf is built with.
+struct ShelfSetup {
+    std::optional<std::filesystem::path> cacheFolder;  // none: nothing is kept between runs
+    std::uint64_t cacheBytes = 384ull << 20;           // about 90 of the largest pictures
+    int workers = 2;  // for what a load waits for; one more fills the cache in the background
+};
+
+class AssetShelf {
+public:
+    // The thread that makes the shelf is the one whose making is counted (the game's main thread).
+    explicit AssetShelf(ShelfSetup setup);
+
+    // The asset of a key, at once if it is prepared or still in use, else after what prepares it finishes,
+    // else read from the cache or made here. An unknown key gives an empty asset.
+    MadeAsset obtain(const std::string& key);
+    // Starts reading or making these on the workers and keeps them until taken or until the next call.
+    void prepare(const std::vector<std::string>& keys);
+    // Makes, on the workers when they have nothing else, what the file cache lacks of these; keeps none.
+    void prefill(const std::vector<std::string>& keys);
+
+    // How many assets were made (painted or synthesised) on the main thread; a scene change that was
+    // prepared makes none.
+    std::size_t madeOnMainThread() const;
+    // Waits until the workers have finished everything queued; for tests and benchmarks.
+    void waitIdle() {
+        background_.waitIdle();
+        pool_.waitIdle();
+    }
+    // Whether preparing ahead helps: false in a build without threads.
+    bool preparesAhead() const { return pool_.threadCount() > 0; }
+    // The small records (what a scene asked for) kept beside the assets.
+    std::optional<std::string> loadNote(const std::string& key) const;
+    void storeNote(const std::string& key, const std::string& text);
+
+private:
+    struct Slot {
+        platform::WorkerPool::JobRef job;
+        MadeAsset made;  // written by the job, read once it is done
+    };
+    struct Known {
+        std::weak_ptr<const platform::Texture> texture;
+        std::weak_ptr<const platform::AudioClip> clip;
+    };
+
+    MadeAsset readOrMake(const std::string& key);
+    MadeAsset make(const std::string& key);
+    std::optional<MadeAsset> stillInUse(const std::string& key);
+    void remember(const std::string& key, const MadeAsset& made);
+    void keep(const std::string& key, const MadeAsset& made);
+
+    const std::thread::id mainThread_;
+    std::optional<platform::FileCache> cache_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::shared_ptr<Slot>> slots_;
+    std::map<std::string, Known> known_;
+    std::size_t madeOnMain_ = 0;
+    // Last: their threads are joined before anything they use goes. What a load may wait for runs at the
+    // game's own priority; filling the cache ahead runs below it.
+    platform::WorkerPool pool_;
+    platform::WorkerPool background_;
+};
+
+}  // namespace zenvi::scenes
