@@ -1,5 +1,5 @@
-// The engine's idle decision: the earliest change of a resting scene, asked after every frame, and the pacer's
-// deadline from it. Both must cost next to nothing beside a frame.
+// The engine's idle decision: the earliest change of a resting scene, asked after every frame, and the
+// pacer's deadline from it. Both must cost next to nothing beside a frame.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine.h"
@@ -23,14 +23,16 @@ void BM_IdleDecision(benchmark::State& state, const char* scene, float settleSec
     registerScenes(engine.sceneRegistry(), assets);
     if (!driver.load(scene)) return state.SkipWithError("no such scene");
     driver.runFor(settleSeconds);
-    if (engine.earliestChange() <= engine.clock().preciseTime()) return state.SkipWithError("the scene is not at rest");
+    if (engine.earliestChange() <= engine.clock().preciseTime())
+        return state.SkipWithError("the scene is not at rest");
     for (auto _ : state) benchmark::DoNotOptimize(platform::Lifecycle::earliestChange(engine.scene()));
 }
 BENCHMARK_CAPTURE(BM_IdleDecision, Menu, "StartGame", 3.0f);
 BENCHMARK_CAPTURE(BM_IdleDecision, Board8x4, "1-1x8H", 8.0f);
 
 void BM_PacerIdleDeadline(benchmark::State& state) {
-    platform::PacerWaits waits{[] { return platform::FramePacer::Clock::now(); }, [](auto) {}, [](auto) { return false; }};
+    platform::PacerWaits waits{[] { return platform::FramePacer::Clock::now(); }, [](auto) {},
+                               [](auto) { return false; }};
     const platform::FramePacer pacer(waits);
     double change = 10.5;
     for (auto _ : state) {

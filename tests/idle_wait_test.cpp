@@ -20,8 +20,8 @@
 namespace zenvi::testing {
 namespace {
 
-using platform::FramePacer;
 using platform::FrameOutlook;
+using platform::FramePacer;
 using Clock = FramePacer::Clock;
 using std::chrono::duration;
 using std::chrono::milliseconds;
@@ -55,16 +55,16 @@ FrameOutlook outlookOf(platform::Engine& engine) {
 
 // Wakes once after a wait of game time and notes when.
 class Sleeper final : public platform::ComponentOf<Sleeper> {
-public:
+  public:
     static constexpr std::string_view kClassName = "Sleeper";
     using ComponentOf::ComponentOf;
     float seconds = 1.25f;
     std::optional<double> wokeAt;
 
-protected:
+  protected:
     void onStart() override { startRoutine(sleep()); }
 
-private:
+  private:
     platform::Routine sleep() {
         co_await platform::WaitSeconds{seconds};
         wokeAt = engine().clock().preciseTime();
@@ -77,7 +77,8 @@ struct IdleWaitTest : ::testing::Test {
     Sleeper* sleeper = nullptr;
 
     void SetUp() override {
-        engine.sceneRegistry().add("rest", [&](platform::Scene& s) { sleeper = &s.createObject("a").addComponent<Sleeper>(); });
+        engine.sceneRegistry().add(
+            "rest", [&](platform::Scene& s) { sleeper = &s.createObject("a").addComponent<Sleeper>(); });
         engine.loadSceneNow("rest");
     }
 };
@@ -135,21 +136,22 @@ TEST(IdleDeadlineTest, FromTheEnginesEarliestChange) {
     const FramePacer pacer(time.waits_());
     const Clock::time_point start = time.now;
     const auto at = [&](double seconds) {
-        return start + std::chrono::ceil<Clock::duration>(duration<double>(seconds)) + std::chrono::microseconds(2);
+        return start + std::chrono::ceil<Clock::duration>(duration<double>(seconds)) +
+               std::chrono::microseconds(2);
     };
     struct Case {
         FrameOutlook outlook;
         Clock::time_point expected;
     };
     const Case cases[] = {
-        {{10.0, platform::kChangesEveryFrame, 1.0f, 60}, start},         // something moves
-        {{10.0, 10.0, 1.0f, 60}, start},                                 // due now
-        {{10.0, 10.5, 1.0f, 60}, at(0.5)},                               // due in half a second
-        {{10.0, 10.25, 0.5f, 60}, at(0.5)},                              // slowed: twice as far in real time
-        {{10.0, 10.25, 2.0f, 60}, at(0.125)},                            // sped up
-        {{10.0, 30.0, 1.0f, 60}, start + FramePacer::kLongestSleep},     // far off: the heartbeat
+        {{10.0, platform::kChangesEveryFrame, 1.0f, 60}, start},      // something moves
+        {{10.0, 10.0, 1.0f, 60}, start},                              // due now
+        {{10.0, 10.5, 1.0f, 60}, at(0.5)},                            // due in half a second
+        {{10.0, 10.25, 0.5f, 60}, at(0.5)},                           // slowed: twice as far in real time
+        {{10.0, 10.25, 2.0f, 60}, at(0.125)},                         // sped up
+        {{10.0, 30.0, 1.0f, 60}, start + FramePacer::kLongestSleep},  // far off: the heartbeat
         {{10.0, platform::kNoChangeDue, 1.0f, 60}, start + FramePacer::kLongestSleep},
-        {{10.0, 10.5, 0.0f, 60}, start + FramePacer::kLongestSleep},     // paused: game time stands
+        {{10.0, 10.5, 0.0f, 60}, start + FramePacer::kLongestSleep},  // paused: game time stands
     };
     for (const Case& c : cases) {
         const Clock::time_point got = pacer.idleDeadline(c.outlook);
@@ -164,8 +166,8 @@ TEST(ClockTextChangeTest, TheNextHalfSecondOrMinute) {
         float next;
     };
     const Case cases[] = {
-        {0.0f, 0.5f}, {0.2f, 0.5f}, {0.5f, 1.5f}, {1.49f, 1.5f}, {58.7f, 59.5f},
-        {59.5f, 60.0f},  // "0:60" until the minute, then "1:0"
+        {0.0f, 0.5f},   {0.2f, 0.5f},     {0.5f, 1.5f},
+        {1.49f, 1.5f},  {58.7f, 59.5f},   {59.5f, 60.0f},  // "0:60" until the minute, then "1:0"
         {60.0f, 60.5f}, {119.6f, 120.0f}, {-1.0f, -1.0f},
     };
     for (const Case& c : cases) {

@@ -47,15 +47,15 @@ std::vector<std::string> FrameStats::report() const {
     std::vector<float> sorted = frameMs_;
     std::sort(sorted.begin(), sorted.end());
     lines.push_back("longest frame " + fixed(longestMs_, 2) + " ms in " + longestWhere_ + "; frames p50 " +
-                    fixed(percentile(sorted, 0.5), 2) + " ms, p99 " + fixed(percentile(sorted, 0.99), 2) + " ms, " +
-                    std::to_string(sorted.size()) + " frames");
+                    fixed(percentile(sorted, 0.5), 2) + " ms, p99 " + fixed(percentile(sorted, 0.99), 2) +
+                    " ms, " + std::to_string(sorted.size()) + " frames");
     if (recent_.size() < 2) return lines;
     const double seconds = std::chrono::duration<double>(recent_.back().at - recent_.front().at).count();
     if (seconds <= 0.0) return lines;
     const double cpu = static_cast<double>(recent_.back().cpu - recent_.front().cpu) / CLOCKS_PER_SEC;
     const double wakeUps = static_cast<double>(recent_.size() - 1) / seconds;
-    lines.push_back("last " + fixed(seconds, 1) + " s: CPU " + fixed(cpu * 100.0 / seconds, 3) + " % of a core, " +
-                    fixed(wakeUps, 1) + " wake-ups a second");
+    lines.push_back("last " + fixed(seconds, 1) + " s: CPU " + fixed(cpu * 100.0 / seconds, 3) +
+                    " % of a core, " + fixed(wakeUps, 1) + " wake-ups a second");
     return lines;
 }
 

@@ -11,7 +11,7 @@
 namespace zenvi::app {
 
 class FrameStats {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     // One wake-up of the loop that ran a frame: its wall time from input to present, and the scene it began
@@ -20,7 +20,7 @@ public:
     // The lines logged at exit.
     std::vector<std::string> report() const;
 
-private:
+  private:
     struct Sample {
         Clock::time_point at;
         std::clock_t cpu;

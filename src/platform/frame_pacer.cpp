@@ -40,7 +40,8 @@ FramePacer::Clock::time_point FramePacer::idleDeadline(const FrameOutlook& outlo
     const Clock::time_point longest = frameStart_ + kLongestSleep;
     if (outlook.earliestChange <= outlook.gameTime) return frameStart_;
     if (outlook.timeScale <= 0.0f || !std::isfinite(outlook.earliestChange)) return longest;
-    const double seconds = (outlook.earliestChange - outlook.gameTime) / static_cast<double>(outlook.timeScale);
+    const double seconds =
+        (outlook.earliestChange - outlook.gameTime) / static_cast<double>(outlook.timeScale);
     if (seconds >= std::chrono::duration<double>(kLongestSleep).count()) return longest;
     const auto wait = std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(seconds));
     return frameStart_ + wait + kDueMargin;

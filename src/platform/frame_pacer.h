@@ -19,7 +19,7 @@ struct PacerWaits {
 
 // What the engine said after a frame, in game time.
 struct FrameOutlook {
-    double gameTime = 0.0;       // the clock's time after the frame
+    double gameTime = 0.0;        // the clock's time after the frame
     double earliestChange = 0.0;  // the engine's earliestChange()
     float timeScale = 1.0f;
     int targetFrameRate = 60;  // 0 or less: as fast as it goes, here 240 frames a second
@@ -31,7 +31,7 @@ struct FrameOutlook {
 // such a wait, the next frame is a catch-up frame at the input's moment, stepped before the input is taken,
 // so that every component has seen a frame just before it, as at the full frame rate.
 class FramePacer {
-public:
+  public:
     using Clock = PacerWaits::Clock;
     // The longest sleep without a frame, even when nothing is due.
     static constexpr Clock::duration kLongestSleep = std::chrono::seconds(1);
@@ -47,7 +47,7 @@ public:
     // The moment the next frame would come if nothing arrived: for a frame's outlook, without sleeping.
     Clock::time_point idleDeadline(const FrameOutlook& outlook) const;
 
-private:
+  private:
     Clock::duration period(int targetFrameRate) const;
 
     PacerWaits waits_;
