@@ -5,7 +5,7 @@
 # the rest.
 # Usage: bench/desktop_figures.sh [path/to/zenvi-puzzles]
 # Environment: RUNS (start-up runs, 15), PLAY_RUNS (windowed scripted plays, 10; each takes about a minute),
-# REST (seconds measured at rest, 10). Needs xvfb-run and xdotool for the window figures, and python3.
+# REST (seconds measured at rest, 10), LOOPS (menu loops for the memory figure, 20). Needs xvfb-run and xdotool for the window figures, and python3.
 set -euo pipefail
 game="$(realpath "${1:-build/release/zenvi-puzzles}")"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,7 +15,7 @@ rest="${REST:-10}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-python3 "$here/scene_change_play.py" "$game" "$work/play.txt" >&2
+python3 "$here/scene_change_play.py" "$game" "$work/play.txt" "${LOOPS:-20}" >&2
 
 cat > "$work/inside.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -56,6 +56,16 @@ if [ -s "$work/frames.$where" ]; then
     at=$(sed -E 's/.* ms in (.*); frames.*/\1/' "$work/frames.$where" | sort | uniq -c | sort -rn | head -1 | sed -E 's/^ *[0-9]+ //')
     row "Scripted play through the scene changes, $where: frame p50 / p99 / longest (median of $plays)" \
         "$p50 / $p99 / $max ms (longest mostly in $at)" "longest ≤ 16.7 ms"
+fi
+# Memory across loops through the menus, showcase and jigsaw: the peak after the first loop and after them all.
+peak_mb() {
+    "$game" --headless --data-dir "$(fresh)" --seed 7 --script "$1" --timing 2>&1 |
+        sed -nE 's/^\[info\] peak resident memory ([0-9]+) MB.*/\1/p'
+}
+if [ "$windowed" = 0 ] && [ -s "$work/play.txt.loops" ]; then
+    one=$(peak_mb "$work/play.txt.loop1"); all=$(peak_mb "$work/play.txt.loops")
+    row "Peak resident memory, headless, after one loop / after ${LOOPS:-20} (menu, jigsaw, picker, showcase)" \
+        "$one / $all MB" "≤ 2 MB above the first"
 fi
 [ "$windowed" = 1 ] || exit 0
 

@@ -2,7 +2,9 @@
 """Writes the scripted play that visits every scene change the figures measure, found by replaying the game
 headless on an empty save and reading its dumps: menu -> level list, level button -> puzzle, "Дальше" -> next
 puzzle, back to the level list and the menu, menu -> showcase picker, picker -> showcase, back, menu -> jigsaw.
-Usage: scene_change_play.py path/to/zenvi-puzzles out-script"""
+With a third argument N (2 or more), it also writes out-script.loops (and out-script.loop1, the first loop alone): from the menu, N times jigsaw -> menu -> showcase picker
+-> showcase -> picker -> menu (one loop found by replaying, repeated at its own length, the end checked).
+Usage: scene_change_play.py path/to/zenvi-puzzles out-script [N]"""
 import json
 import math
 import os
@@ -94,8 +96,36 @@ if dump["scene"] != "StartGame":
     run([("Back", 2.5, "StartGame")])
 if not any(o["path"] == "Canvas/MainMenu" and o.get("activeInHierarchy") for o in dump["objects"]):
     run([("Canvas/SelectMenu/TopBar/Back", 1.0, "StartGame")])
-run([("Canvas/MainMenu/Jigsaw", 3.0, None)])
-script += f"{at:.3f} quit\n"
+loop_start, loop_from = len(script), at
+run([("Canvas/MainMenu/Jigsaw", 3.0, "Jigsaw")])
 with open(out, "w") as f:
-    f.write(script)
+    f.write(script + f"{at:.3f} quit\n")
 print(f"{out}: ends in {dump['scene']} at {at:.1f} s")
+if len(sys.argv) < 4:
+    sys.exit(0)
+
+run([("Back", 2.5, "StartGame")])
+if not any(o["path"] == "Canvas/MainMenu" and o.get("activeInHierarchy") for o in dump["objects"]):
+    run([("Canvas/SelectMenu/TopBar/Back", 1.0, "StartGame")])
+run([("Canvas/MainMenu/Showcase", 1.5, "Showcase"), ("Canvas/Play", 4.5, "1GameEasy"), ("BackButton", 2.5, None)])
+if dump["scene"] != "StartGame":
+    run([("Back", 2.5, "StartGame")])
+if not any(o["path"] == "Canvas/MainMenu" and o.get("activeInHierarchy") for o in dump["objects"]):
+    run([("Canvas/SelectMenu/TopBar/Back", 1.0, "StartGame")])
+loop, length = script[loop_start:], at - loop_from
+head = script[:loop_start]
+loops = int(sys.argv[3])
+for i in range(loops):
+    if i == 1:
+        with open(out + ".loop1", "w") as f:
+            f.write(head + f"{loop_from + length:.3f} quit\n")
+    for line in loop.splitlines():
+        when, rest = line.split(" ", 1)
+        head += f"{float(when) + i * length:.3f} {rest}\n"
+end = loop_from + loops * length
+check = replay(head, end)
+if check["scene"] != "StartGame":
+    sys.exit(f"after {loops} loops: {check['scene']}, not the menu")
+with open(out + ".loops", "w") as f:
+    f.write(head + f"{end:.3f} quit\n")
+print(f"{out}.loops: {loops} loops of {length:.1f} s, back in the menu at {end:.1f} s")
