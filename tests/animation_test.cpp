@@ -175,3 +175,48 @@ TEST(AnimatorTrackTest, TracksReachChildrenByPathAndAMissingOneIsLoggedOnce) {
 
 }  // namespace
 }  // namespace zenvi::testing
+
+namespace zenvi::testing {
+namespace {
+
+// When an animator may next change anything, so that a resting game can sleep: a table of its states.
+TEST_F(AnimatorTest, ReportsItsNextChangeOnlyWhenItKnowsNothingMoves) {
+    const auto next = [&] { return animator->nextChangeTime(); };
+    const auto now = [&] { return engine.clock().preciseTime(); };
+    run(2);
+    EXPECT_EQ(next(), platform::kNoChangeDue) << "a clip of no length holds still";
+    animator->setTrigger("Show");
+    EXPECT_EQ(next(), platform::kChangesEveryFrame) << "a trigger with a transition waiting";
+    run(1);
+    EXPECT_EQ(next(), platform::kChangesEveryFrame) << "a fade playing";
+    run(1, 1.0f);
+    EXPECT_EQ(next(), platform::kNoChangeDue) << "a fade at its end holds its last value";
+    animator->setTrigger("Unheard");
+    EXPECT_EQ(next(), platform::kNoChangeDue) << "a trigger no transition takes changes nothing";
+    animator->resetTrigger("Unheard");
+    animator->setTrigger("Hide");
+    run(1);
+    EXPECT_EQ(next(), platform::kChangesEveryFrame) << "fading out";
+    run(1, 0.5f);
+    EXPECT_EQ(next(), platform::kChangesEveryFrame) << "ended, with a transition waiting for the end";
+    animator->speed = 0.0f;
+    animator->play("Shown");
+    EXPECT_EQ(next(), platform::kNoChangeDue) << "stopped";
+    animator->speed = 1.0f;
+
+    // A still state that moves on when its time is up is due exactly then.
+    animator->addState("Pause", AnimationClip::idle(2.0f)).whenEnded("Hidden");
+    animator->play("Pause");
+    run(1, 0.5f);
+    EXPECT_NEAR(next(), now() + 1.5, 1e-6);
+    animator->speed = 2.0f;
+    EXPECT_NEAR(next(), now() + 0.75, 1e-6);
+
+    animator->addState("Beat", AnimationClip::pulse(1.1f, 1.0f));
+    animator->play("Beat");
+    run(1, 3.0f);
+    EXPECT_EQ(next(), platform::kChangesEveryFrame) << "a loop with tracks never rests";
+}
+
+}  // namespace
+}  // namespace zenvi::testing

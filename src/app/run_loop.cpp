@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <utility>
 
+#include "app/frame_stats.h"
 #include "app/scene_dump.h"
+#include "platform/frame_pacer.h"
 #include "platform/log_text.h"
 #include "platform/png.h"
 #include "platform/sdl/sdl_window.h"
@@ -36,6 +39,12 @@ public:
         }
         runningScene_ = engine.scene().name();
         return true;
+    }
+
+    bool releasePending() const { return releasePending_; }
+    // The game time of the next script command, or none.
+    double nextCommandTime() const {
+        return next_ < settings_.script.size() ? settings_.script[next_].time : platform::kNoChangeDue;
     }
 
     // False once a limit is reached.
@@ -122,55 +131,101 @@ void reportFirstFrame(GameSession& session) {
     session.appLog().info("first frame " + std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
+void reportFrames(GameSession& session, const FrameStats& stats) {
+    for (const std::string& line : stats.report()) session.appLog().info(line);
+}
+
 }  // namespace
 
 int runHeadless(GameSession& session, const RunSettings& settings) {
     RunControl control(session, settings);
     platform::Engine& engine = session.engine();
+    FrameStats stats;
     // Nobody sees a headless frame: it is painted only for a screenshot or a read-back, and the first one so
     // that its time is that of a real frame.
     session.renderer().setPaintOnDemand(true);
     bool first = true;
-    while (control.beforeFrame()) {
+    while (true) {
+        const FrameStats::Clock::time_point start = FrameStats::Clock::now();
+        if (!control.beforeFrame()) break;
+        const std::string before = engine.scene().name();
         engine.step(settings.frameSeconds);
         if (std::exchange(first, false)) {
             session.renderer().paintPending();
             if (settings.reportTiming) reportFirstFrame(session);
         }
+        if (settings.reportTiming) stats.frame(FrameStats::Clock::now() - start, before, engine.scene().name());
         if (engine.hasQuit() || !control.afterFrame()) break;
     }
+    if (settings.reportTiming) reportFrames(session, stats);
     return control.finish();
 }
 
+namespace {
+
+platform::PacerWaits windowWaits(platform::sdl::SdlWindow& window) {
+    return {[] { return platform::PacerWaits::Clock::now(); },
+            [](platform::PacerWaits::Clock::time_point until) { std::this_thread::sleep_until(until); },
+            [&window](platform::PacerWaits::Clock::time_point until) { return window.waitForEvents(until); }};
+}
+
+// A script's next command counts as a change the engine cannot know of; a held-back release as one now.
+platform::FrameOutlook outlookOf(platform::Engine& engine, const RunControl& control) {
+    const platform::GameClock& clock = engine.clock();
+    const double change = control.releasePending() ? platform::kChangesEveryFrame
+                                                   : std::min(engine.earliestChange(), control.nextCommandTime());
+    return {clock.preciseTime(), change, clock.timeScale(), clock.targetFrameRate()};
+}
+
+// Work posted from other threads ends the loop's sleep, for as long as the loop runs.
+class WakeOnPost {
+public:
+    explicit WakeOnPost(platform::MainThreadQueue& queue) : queue_(queue) {
+        queue_.setWakeUp([] { platform::sdl::SdlWindow::wakeUp(); });
+    }
+    ~WakeOnPost() { queue_.setWakeUp({}); }
+    WakeOnPost(const WakeOnPost&) = delete;
+    WakeOnPost& operator=(const WakeOnPost&) = delete;
+
+private:
+    platform::MainThreadQueue& queue_;
+};
+
+}  // namespace
+
 int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const RunSettings& settings) {
-    using Clock = std::chrono::steady_clock;
     RunControl control(session, settings);
     platform::Engine& engine = session.engine();
-    Clock::time_point last = Clock::now();
-    Clock::time_point deadline = last;
+    const WakeOnPost wakeOnPost(engine.mainThread());
+    platform::FramePacer pacer(windowWaits(window));
+    FrameStats stats;
     bool first = true;
+    bool catchUp = false;
     while (true) {
-        const platform::sdl::WindowEvents events = window.pumpEvents(engine.input());
-        if (events.quitRequested) {
-            engine.quit();
-            break;
+        const FrameStats::Clock::time_point start = FrameStats::Clock::now();
+        // A catch-up frame comes at the moment input arrived, before the input is taken.
+        if (!catchUp) {
+            const platform::sdl::WindowEvents events = window.pumpEvents(engine.input());
+            if (events.quitRequested) {
+                engine.quit();
+                break;
+            }
+            if (events.focus) engine.services().focus.deliver(*events.focus);
+            if (events.focus || events.needsFullRedraw) engine.noteOutsideChange();
         }
-        if (events.focus) engine.services().focus.deliver(*events.focus);
         if (!control.beforeFrame()) break;
-        const Clock::time_point now = Clock::now();
-        // A stall (a dragged window, a suspended process) counts as one long frame, not a jump.
-        const float real = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
-        last = now;
-        engine.step(real);
+        const std::string before = engine.scene().name();
+        engine.step(pacer.beginFrame());
         window.setDesignSize(engine.screen().width(), engine.screen().height());
         window.present(session.renderer().frame(), session.renderer().takeRedrawnArea());
         if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
+        if (settings.reportTiming) stats.frame(FrameStats::Clock::now() - start, before, engine.scene().name());
         if (engine.hasQuit() || !control.afterFrame()) break;
-        const int fps = engine.clock().targetFrameRate();
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 240)));
-        deadline = std::max(deadline + period, Clock::now() - period);
-        std::this_thread::sleep_until(deadline);
+        catchUp = pacer.endFrame(outlookOf(engine, control));
+        // What came may have been handled by the window alone (a resize, a focus change): settle after it.
+        if (catchUp) engine.noteOutsideChange();
     }
+    if (settings.reportTiming) reportFrames(session, stats);
     return control.finish();
 }
 

@@ -31,6 +31,8 @@ class PingLoad final : public platform::ComponentOf<PingLoad> {
     platform::Ref<platform::AudioSource> SGame;
 
     void visitFields(platform::FieldVisitor& v) override;
+    // Only the music's fade-out moves by itself.
+    double nextChangeTime() const override { return Check ? platform::kChangesEveryFrame : platform::kNoChangeDue; }
 
     // Fades the screen and the music, then loads the scene one second of game time later.
     void Activate(std::string_view sceneName);

@@ -181,6 +181,31 @@ void Animator::onFrame() {
     apply();
 }
 
+bool Animator::wouldTake(const std::vector<AnimatorTransition>& transitions, bool ended) const {
+    return std::any_of(transitions.begin(), transitions.end(), [&](const AnimatorTransition& t) {
+        return t.trigger.empty() ? ended : isTriggerSet(t.trigger);
+    });
+}
+
+bool Animator::waitsForEnd(const std::vector<AnimatorTransition>& transitions) {
+    return std::any_of(transitions.begin(), transitions.end(),
+                       [](const AnimatorTransition& t) { return t.trigger.empty(); });
+}
+
+double Animator::nextChangeTime() const {
+    if (!current_) return kNoChangeDue;
+    const AnimatorState& state = states_[*current_];
+    const AnimationClip& clip = state.clip;
+    const double length = static_cast<double>(clip.length);
+    const bool ended = stateTime_ >= length;
+    if (wouldTake(anyStateTransitions_, ended) || wouldTake(state.transitions, ended)) return kChangesEveryFrame;
+    // A clip of no length, or at speed 0, holds its first values; a clip played once and past its end its last.
+    if (speed <= 0.0f || clip.length <= 0.0f) return kNoChangeDue;
+    if (!clip.tracks.empty() && (clip.loop || !ended)) return kChangesEveryFrame;
+    if (ended || (!waitsForEnd(anyStateTransitions_) && !waitsForEnd(state.transitions))) return kNoChangeDue;
+    return engine().clock().preciseTime() + (length - stateTime_) / static_cast<double>(speed);
+}
+
 std::optional<std::size_t> Animator::findState(std::string_view name) const {
     for (std::size_t i = 0; i < states_.size(); ++i)
         if (states_[i].name == name) return i;

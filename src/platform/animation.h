@@ -115,6 +115,9 @@ public:
     const std::set<std::string, std::less<>>& pendingTriggers() const { return triggers_; }
 
     void visitFields(FieldVisitor& v) override { v.field("speed", speed); }
+    // Every frame while a clip moves or a transition is ready; the moment a still clip ends when a transition
+    // waits for that; else nothing is due.
+    double nextChangeTime() const override;
 
 protected:
     void onEnable() override;
@@ -127,6 +130,9 @@ private:
     // Takes the first transition that applies; true if one was taken.
     bool takeTransition();
     bool takeFirst(const std::vector<AnimatorTransition>& transitions);
+    // Whether one of these transitions would be taken now, and whether one waits for the clip's end.
+    bool wouldTake(const std::vector<AnimatorTransition>& transitions, bool ended) const;
+    static bool waitsForEnd(const std::vector<AnimatorTransition>& transitions);
     void apply();
     void applyTrack(const AnimationTrack& track, float time);
     SceneObject* resolve(const std::string& path);

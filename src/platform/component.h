@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/fields.h"
+#include "platform/next_change.h"
 #include "platform/object.h"
 #include "platform/routine.h"
 
@@ -46,6 +47,13 @@ public:
     bool hasStarted() const { return started_; }
     bool isDestroyed() const { return destroyed_; }
 
+    // The earliest game time at which this component's frame step may change anything, so that the engine may
+    // sleep until then. The default keeps a component with a frame step stepped every frame; one that knows
+    // better says so (kNoChangeDue: only input or another component can change what it does).
+    virtual double nextChangeTime() const { return kChangesEveryFrame; }
+    // False once the engine has found that this component has no frame step of its own.
+    bool hasFrameStep() const { return frameStep_; }
+
     // Starts a timed routine owned by this component; it runs at once up to its first wait.
     void startRoutine(Routine routine);
     void stopAllRoutines();
@@ -63,7 +71,8 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onStart() {}
-    virtual void onFrame() {}
+    // The base step marks the component as one without a frame step, which never keeps the engine awake.
+    virtual void onFrame() { frameStep_ = false; }
     virtual void onDestroy() {}
     virtual void onQuit() {}
     virtual void onTap() {}
@@ -81,6 +90,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool live_ = false;  // onEnable has run without a matching onDisable
+    bool frameStep_ = true;
     std::uint64_t sequence_ = 0;
 };
 

@@ -2,6 +2,8 @@
 // drawing, destruction and scene loads happen.
 #include "platform/engine.h"
 
+#include <utility>
+
 #include "platform/lifecycle.h"
 #include "platform/memory_store.h"
 #include "platform/null_renderer.h"
@@ -62,7 +64,7 @@ void Engine::destroy(SceneObject& object, float delaySeconds) { Lifecycle::reque
 
 void Engine::destroy(Component& component) { Lifecycle::requestDestroy(component); }
 
-void Engine::fixedSteps() {
+int Engine::fixedSteps() {
     // A long frame runs several steps, but never so many that a stall snowballs.
     constexpr int kMaxStepsPerFrame = 8;
     const double step = clock_.fixedDeltaTime();
@@ -74,27 +76,52 @@ void Engine::fixedSteps() {
         ++steps;
     }
     if (steps == kMaxStepsPerFrame) physicsAccumulator_ = 0.0;
+    return steps;
 }
 
 void Engine::step(float realSeconds) {
     clock_.advance(realSeconds);
-    mainThread_.drain();
+    bool changed = mainThread_.drain() > 0;
     Scene& scene = *scene_;
-    Lifecycle::runStarts(scene);
-    fixedSteps();
+    changed |= Lifecycle::runStarts(scene);
+    const int physicsSteps = fixedSteps();
     physics_.dispatchTaps(scene, input_, camera_);
     events_.process(scene, input_);
+    changed |= input_.pointerDownThisFrame() || input_.pointerUpThisFrame() || input_.pointerHeld() ||
+               input_.pointerPosition() != lastPointer_;
+    lastPointer_ = input_.pointerPosition();
     Lifecycle::runFrame(scene);
-    Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::AfterFrame);
+    changed |= Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::AfterFrame);
     renderer_->draw(scene);
-    Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::EndOfFrame);
-    Lifecycle::flushDestroys(scene);
+    changed |= Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::EndOfFrame);
+    changed |= Lifecycle::flushDestroys(scene);
     input_.endFrame();
     if (!pendingScene_.empty()) {
         const std::string name = std::move(pendingScene_);
         pendingScene_.clear();
         replaceScene(name, registry_.find(name));
+        changed = true;
     }
+    settle(changed || std::exchange(outsideChange_, false), physicsSteps);
+}
+
+void Engine::settle(bool changed, int physicsSteps) {
+    const bool wasAwake = everyFrame_;
+    sceneChange_ = Lifecycle::earliestChange(*scene_);
+    everyFrame_ = sceneChange_ <= clock_.preciseTime();
+    if (changed || wasAwake) {
+        calmFrames_ = 0;
+        calmPhysicsSteps_ = 0;
+        return;
+    }
+    if (calmFrames_ > 0) calmPhysicsSteps_ += physicsSteps;
+    ++calmFrames_;
+}
+
+double Engine::earliestChange() const {
+    if (calmPhysicsSteps_ == 0 || !pendingScene_.empty() || outsideChange_ || !mainThread_.empty())
+        return kChangesEveryFrame;
+    return sceneChange_;
 }
 
 void Engine::quit() {

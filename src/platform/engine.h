@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/next_change.h"
 #include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -91,6 +92,15 @@ public:
 
     // Runs one frame of the given real length (seconds before the time scale).
     void step(float realSeconds);
+    // The earliest game time at which the next frame may differ from the last one: kChangesEveryFrame (or any
+    // time not after the clock's) while anything moves, waits for the next frame, or has just changed; else
+    // the first routine's or component's due time, or kNoChangeDue. A backend may sleep until then, waking
+    // for input.
+    double earliestChange() const;
+    // Something outside the frame may have changed the game (an event the backend handled itself): the next
+    // frames are stepped at the frame rate until all has settled again.
+    void noteOutsideChange() { outsideChange_ = true; }
+
     // Sends the application-quit notification to the loaded scene; the backend then closes.
     void quit();
     bool hasQuit() const { return quit_; }
@@ -99,7 +109,10 @@ public:
 
 private:
     void replaceScene(std::string name, const SceneRegistry::Builder& builder);
-    void fixedSteps();
+    // Returns the number of physics steps run.
+    int fixedSteps();
+    // Keeps the engine awake after any frame that changed something, until a calm frame has had a physics step.
+    void settle(bool changed, int physicsSteps);
 
     // Declared first: every object below unregisters itself here when it goes.
     ObjectTable objects_;
@@ -124,6 +137,14 @@ private:
     double physicsAccumulator_ = 0.0;
     std::uint64_t sequence_ = 0;
     bool quit_ = false;
+    // Settling: calm frames in a row, and the physics steps they ran after the first of them (trigger
+    // reports then see where everything came to rest).
+    int calmFrames_ = 0;
+    int calmPhysicsSteps_ = 0;
+    double sceneChange_ = kChangesEveryFrame;  // the scene's own earliest change, after the last frame
+    bool everyFrame_ = true;                   // ...and whether that was the very next frame
+    Vec2 lastPointer_{};
+    bool outsideChange_ = false;
 };
 
 }  // namespace zenvi::platform

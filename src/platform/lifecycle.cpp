@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/next_change.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 
@@ -107,7 +108,8 @@ void Lifecycle::finishLoading(Scene& scene) {
     }
 }
 
-void Lifecycle::runStarts(Scene& scene) {
+bool Lifecycle::runStarts(Scene& scene) {
+    bool any = false;
     // Starts may enable further components; those start in the same pass, in order again.
     while (!scene.pendingStarts_.empty()) {
         std::vector<Ref<Component>> batch = std::move(scene.pendingStarts_);
@@ -122,9 +124,11 @@ void Lifecycle::runStarts(Scene& scene) {
             if (!c || c->started_ || !c->live_ || !c->enabled_ || c->destroyed_) continue;
             if (!c->sceneObject().activeInHierarchy()) continue;
             c->started_ = true;
+            any = true;
             c->onStart();
         }
     }
+    return any;
 }
 
 void Lifecycle::runFrame(Scene& scene) {
@@ -177,8 +181,9 @@ void Lifecycle::stopRoutines(Component& owner) {
     std::erase_if(scene.routines_, owned);
 }
 
-void Lifecycle::resumeRoutines(Scene& scene, ResumePoint point) {
+bool Lifecycle::resumeRoutines(Scene& scene, ResumePoint point) {
     const GameClock& clock = scene.engine().clock();
+    bool any = false;
     scene.resumingRoutines_ = true;
     for (std::size_t i = 0; i < scene.routines_.size(); ++i) {
         Scene::RunningRoutine& r = scene.routines_[i];
@@ -196,6 +201,7 @@ void Lifecycle::resumeRoutines(Scene& scene, ResumePoint point) {
             case WakeKind::EndOfFrame: ready = point == ResumePoint::EndOfFrame; break;
         }
         if (!ready) continue;
+        any = true;
         const Wake wake = scene.routines_[i].routine.resume();
         Scene::RunningRoutine& after = scene.routines_[i];  // the vector is not resized during a pass
         if (after.routine.done()) {
@@ -211,6 +217,7 @@ void Lifecycle::resumeRoutines(Scene& scene, ResumePoint point) {
     for (auto& started : scene.startedRoutines_)
         if (started.owner) scene.routines_.push_back(std::move(started));
     scene.startedRoutines_.clear();
+    return any;
 }
 
 void Lifecycle::requestDestroy(SceneObject& object, float delaySeconds) {
@@ -272,7 +279,8 @@ void Lifecycle::destroyObjectNow(SceneObject& object) {
     std::erase_if(siblings, [&](const std::unique_ptr<SceneObject>& p) { return p.get() == &object; });
 }
 
-void Lifecycle::flushDestroys(Scene& scene) {
+bool Lifecycle::flushDestroys(Scene& scene) {
+    bool any = false;
     const double now = scene.engine().clock().preciseTime();
     std::vector<Scene::DelayedDestroy> due;
     std::erase_if(scene.delayedDestroys_, [&](const Scene::DelayedDestroy& d) {
@@ -286,6 +294,7 @@ void Lifecycle::flushDestroys(Scene& scene) {
 
     // onDestroy hooks may request more; keep going until nothing is left.
     while (!scene.pendingComponentDestroys_.empty() || !scene.pendingObjectDestroys_.empty()) {
+        any = true;
         const auto components = std::move(scene.pendingComponentDestroys_);
         scene.pendingComponentDestroys_.clear();
         for (const Ref<Component>& c : components)
@@ -295,6 +304,27 @@ void Lifecycle::flushDestroys(Scene& scene) {
         for (const Ref<SceneObject>& o : objects)
             if (o) destroyObjectNow(*o);
     }
+    return any;
+}
+
+double Lifecycle::earliestChange(const Scene& scene) {
+    if (!scene.pendingStarts_.empty() || !scene.joining_.empty() || !scene.pendingObjectDestroys_.empty() ||
+        !scene.pendingComponentDestroys_.empty())
+        return kChangesEveryFrame;
+    double earliest = kNoChangeDue;
+    for (const Scene::RunningRoutine& r : scene.routines_) {
+        if (!r.owner) continue;
+        if (r.wake.kind != WakeKind::Seconds) return kChangesEveryFrame;
+        earliest = std::min(earliest, r.dueTime);
+    }
+    for (const Scene::DelayedDestroy& d : scene.delayedDestroys_)
+        if (d.target) earliest = std::min(earliest, d.dueTime);
+    for (const Component* c : scene.frameOrder_) {
+        if (!c->live_ || !c->started_ || c->destroyed_ || !c->frameStep_) continue;
+        earliest = std::min(earliest, c->nextChangeTime());
+        if (earliest == kChangesEveryFrame) break;
+    }
+    return earliest;
 }
 
 void Lifecycle::teardown(Scene& scene) {

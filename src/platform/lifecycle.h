@@ -23,17 +23,25 @@ public:
 
     // After a scene's builder has run: every component is created (and enabled) before any starts.
     static void finishLoading(Scene& scene);
-    static void runStarts(Scene& scene);
+    // True if any component started.
+    static bool runStarts(Scene& scene);
     static void runFrame(Scene& scene);
 
     enum class ResumePoint { AfterFrame, EndOfFrame };
     static void startRoutine(Component& owner, Routine routine);
     static void stopRoutines(Component& owner);
-    static void resumeRoutines(Scene& scene, ResumePoint point);
+    // True if any routine ran.
+    static bool resumeRoutines(Scene& scene, ResumePoint point);
 
     static void requestDestroy(SceneObject& object, float delaySeconds);
     static void requestDestroy(Component& component);
-    static void flushDestroys(Scene& scene);
+    // True if anything was destroyed.
+    static bool flushDestroys(Scene& scene);
+
+    // The earliest game time at which the scene may change by itself: a routine's or a delayed destruction's
+    // due time, the next change a stepped component reports, or every frame while anything is waiting to start,
+    // to be destroyed, or for the next frame.
+    static double earliestChange(const Scene& scene);
 
     // The whole scene ends (a scene change or shutdown): disable and destroy notifications for all.
     static void teardown(Scene& scene);

@@ -8,11 +8,26 @@ namespace zenvi::platform {
 
 void MainThreadQueue::post(Task task) {
     assert(task);
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        wakeUp = wakeUp_;
+    }
+    if (wakeUp) wakeUp();
 }
 
-void MainThreadQueue::drain() {
+void MainThreadQueue::setWakeUp(std::function<void()> wakeUp) {
+    std::lock_guard lock(mutex_);
+    wakeUp_ = std::move(wakeUp);
+}
+
+bool MainThreadQueue::empty() const {
+    std::lock_guard lock(mutex_);
+    return tasks_.empty();
+}
+
+std::size_t MainThreadQueue::drain() {
     std::vector<Task> due;
     {
         std::lock_guard lock(mutex_);
@@ -20,6 +35,7 @@ void MainThreadQueue::drain() {
     }
     // Run outside the lock: tasks may post, and other threads must not wait for game code.
     for (Task& task : due) task();
+    return due.size();
 }
 
 }  // namespace zenvi::platform

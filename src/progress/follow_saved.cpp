@@ -13,6 +13,21 @@ void BalanceFollow::onFrame() {
     if (platform::Text* const text = coinsT.get()) text->text = std::to_string(coins);
 }
 
+double BalanceFollow::nextChangeTime() const {
+    return shown_ == engine().store().getInt(core::keys::kCoins, 0) ? platform::kNoChangeDue
+                                                                     : platform::kChangesEveryFrame;
+}
+
+double PackCardFollow::nextChangeTime() const {
+    return core::keys::isFlagSet(engine().store(), PackKey) ? platform::kChangesEveryFrame : platform::kNoChangeDue;
+}
+
+double LevelLockFollow::nextChangeTime() const {
+    const UnlockLVL* const button = level.get();
+    return button != nullptr && engine().store().getInt(button->keyName, 0) == 1 ? platform::kChangesEveryFrame
+                                                                                 : platform::kNoChangeDue;
+}
+
 void PackCardFollow::visitFields(platform::FieldVisitor& v) {
     v.field("PackKey", PackKey);
     v.field("Open", Open);

@@ -24,6 +24,8 @@ class BalanceFollow final : public platform::ComponentOf<BalanceFollow> {
     platform::Ref<platform::Text> coinsT;
 
     void visitFields(platform::FieldVisitor& v) override { v.field("coinsT", coinsT); }
+    // The save changes only in frames: nothing is due while the text shows the balance.
+    double nextChangeTime() const override;
 
   protected:
     void onFrame() override;
@@ -43,6 +45,7 @@ class PackCardFollow final : public platform::ComponentOf<PackCardFollow> {
     platform::Ref<platform::SceneObject> Lock;  // none for a pack that is never locked
 
     void visitFields(platform::FieldVisitor& v) override;
+    double nextChangeTime() const override;
 
   protected:
     void onFrame() override;
@@ -58,6 +61,7 @@ class LevelLockFollow final : public platform::ComponentOf<LevelLockFollow> {
     platform::Ref<UnlockLVL> level;
 
     void visitFields(platform::FieldVisitor& v) override { v.field("level", level); }
+    double nextChangeTime() const override;
 
   protected:
     void onFrame() override;

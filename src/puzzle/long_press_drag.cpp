@@ -31,6 +31,10 @@ void LongPressDrag::onFrame() {
     dropIfReleased();
 }
 
+double LongPressDrag::nextChangeTime() const {
+    return pointerDown || dragging || objectToDrag.isSet() ? platform::kChangesEveryFrame : platform::kNoChangeDue;
+}
+
 void LongPressDrag::timePress() {
     if (!pointerDown) return;
     pointerDownTimer += engine().clock().deltaTime();

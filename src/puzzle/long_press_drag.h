@@ -35,6 +35,8 @@ class LongPressDrag : public DragCarrier,
     void onPointerDown(const platform::PointerEvent& event) override;
     void onPointerUp(const platform::PointerEvent& event) override;
     void visitFields(platform::FieldVisitor& v) override;
+    // A tile neither pressed nor carried changes nothing by itself.
+    double nextChangeTime() const override;
 
   protected:
     LongPressDrag(const LongPressDrag&) = default;

@@ -1,6 +1,9 @@
 // Start, frame and finish steps of the progression controllers; every scene object they touch may be missing.
 #include "puzzle/progress_controller.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/engine.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
@@ -55,6 +58,17 @@ void ProgressController::runClock() {
     const std::string text = clockText(elapsed);
     setText(timerText, text);
     setText(timerTextEnd, text);
+}
+
+double ProgressController::nextChangeTime() const {
+    if (pictureWhole()) return platform::kChangesEveryFrame;
+    if (finnished) return platform::kNoChangeDue;
+    const float change = nextClockTextChange(engine().clock().time() - startTime);
+    if (!std::isfinite(change)) return platform::kChangesEveryFrame;
+    // The first game time whose float reading, less the start, reaches the change: the clock reads floats.
+    float at = startTime + change;
+    while (at - startTime < change) at = std::nextafter(at, std::numeric_limits<float>::infinity());
+    return static_cast<double>(at);
 }
 
 void ProgressController::Finnish() {

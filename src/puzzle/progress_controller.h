@@ -56,6 +56,9 @@ class ProgressController : public platform::Component, public PuzzleHandOver {
     virtual const ControllerRules& rules() const = 0;
     // The clock reading of this class's last running frame, kept for the whole process.
     virtual float& classEndTime() const = 0;
+    // While it runs, the clock's text changes at the next half second or minute of play; a whole picture is
+    // every frame's business.
+    double nextChangeTime() const override;
 
   protected:
     ProgressController(const ProgressController&) = default;

@@ -46,6 +46,10 @@ void TimePuzzle::onFrame() {
     }
 }
 
+double TimePuzzle::nextChangeTime() const {
+    return pointerDown || TimeP >= kHintSeconds ? platform::kChangesEveryFrame : platform::kNoChangeDue;
+}
+
 void TimePuzzle::visitFields(platform::FieldVisitor& v) {
     v.field("ScreenHelp", ScreenHelp);
     v.field("ScreenPuzzle", ScreenPuzzle);

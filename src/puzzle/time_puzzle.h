@@ -32,6 +32,8 @@ class TimePuzzle final : public platform::ComponentOf<TimePuzzle> {
     void Reset();
 
     void visitFields(platform::FieldVisitor& v) override;
+    // Only a showing hint moves by itself.
+    double nextChangeTime() const override;
 
   protected:
     void onStart() override;

@@ -56,4 +56,11 @@ std::string clockTextTenths(float seconds) {
     return formatTime(seconds, 1);
 }
 
+float nextClockTextChange(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0.0f) return seconds;
+    const float halfStep = std::floor(seconds + 0.5f) + 0.5f;
+    const float minute = (std::floor(seconds / 60.0f) + 1.0f) * 60.0f;
+    return std::fmin(halfStep, minute);
+}
+
 }  // namespace zenvi::puzzle

@@ -2,9 +2,15 @@
 
 namespace zenvi::scenes {
 
-void CarryLift::onFrame() {
+void CarryLift::onFrame() { lift(carried()); }
+
+platform::SceneObject* CarryLift::carried() const {
     const puzzle::LongPressDrag* const klick = press.get();
-    lift(klick != nullptr && klick->dragging ? klick->objectToDrag.get() : nullptr);
+    return klick != nullptr && klick->dragging ? klick->objectToDrag.get() : nullptr;
+}
+
+double CarryLift::nextChangeTime() const {
+    return carried() == lifted_.get() ? platform::kNoChangeDue : platform::kChangesEveryFrame;
 }
 
 void CarryLift::lift(platform::SceneObject* tile) {

@@ -19,12 +19,16 @@ class CarryLift final : public platform::ComponentOf<CarryLift> {
     // The long press whose carried tile this shows; the carried tile need not be the pressed one.
     platform::Ref<puzzle::LongPressDrag> press;
 
+    // Nothing is due while the lifted tile is the one carried (or none and none).
+    double nextChangeTime() const override;
+
   protected:
     void onFrame() override;
     void onDisable() override { lift(nullptr); }
 
   private:
     void lift(platform::SceneObject* tile);
+    platform::SceneObject* carried() const;
 
     platform::Ref<platform::SceneObject> lifted_;
 };

@@ -33,6 +33,8 @@ class SoundManage final : public platform::ComponentOf<SoundManage> {
     void PlaySound(std::int32_t soundNum);
 
     void visitFields(platform::FieldVisitor& v) override;
+    // Only the music's fade moves by itself.
+    double nextChangeTime() const override { return Check ? platform::kChangesEveryFrame : platform::kNoChangeDue; }
 
   protected:
     void onFrame() override;

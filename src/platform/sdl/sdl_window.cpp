@@ -126,6 +126,22 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
     return result;
 }
 
+bool SdlWindow::waitForEvents(std::chrono::steady_clock::time_point deadline) {
+    // A release held back for the next frame is input already waiting.
+    if (state_->heldRelease) return true;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return SDL_PollEvent(nullptr) != 0;
+    // Rounded up: SDL counts whole milliseconds, and waking early would only mean waiting again.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<long long>(ms, 60'000))) != 0;
+}
+
+void SdlWindow::wakeUp() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 bool SdlWindow::isPointerRelease(const SDL_Event& event) const {
     if (event.type == SDL_MOUSEBUTTONUP)
         return event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT;

@@ -1,6 +1,7 @@
 // The desktop window through SDL2: opening it, pumping its events into the engine's input, presenting frames.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +49,11 @@ public:
     // Moves pending events into the input (mouse and the first finger as the primary pointer, in design
     // pixels), toggles fullscreen on F11 (Escape leaves it), and reports a close.
     WindowEvents pumpEvents(Input& input);
+    // Sleeps until an event is queued or the deadline has passed, leaving the event for the next pump; true if
+    // one came (or a wake-up).
+    bool waitForEvents(std::chrono::steady_clock::time_point deadline);
+    // Ends a wait from any thread.
+    static void wakeUp();
     // Shows the changed area of the frame (everything after a resize, an exposure or a new design size).
     void present(const Texture& frame, std::optional<PixelRect> changed);
     // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen, at the
