@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless chromium: the size of what is downloaded (plain and gzip), the
 time from navigation to the first frame (median of runs), and the engine's frame step, drawing included, of
-the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs]"""
+the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start]
+(--start: only the sizes and the first frames). The budget for what the page downloads before its first frame
+(code and fonts, gzip) is checked here: the script exits non-zero when it is over."""
 import gzip
 import pathlib
 import statistics
@@ -12,23 +14,49 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 import webdriver  # noqa: E402
 
 
+# The page's code and fonts, gzip, in KB of 1000 bytes.
+CODE_AND_FONTS_BUDGET_KB = 300
+PAGE_FILES = ("index.wasm", "index.js", "index.html", "DejaVuSans.woff", "DejaVuSans-Bold.woff")
+
+
 def sizes(build):
-    for name in ("index.wasm", "index.js", "index.html", "DejaVuSans.woff", "DejaVuSans-Bold.woff"):
+    total = 0
+    for name in PAGE_FILES:
         data = (build / name).read_bytes()
-        print(f"{name:22} {len(data) / 1024:8.0f} KiB   gzip {len(gzip.compress(data, 9)) / 1024:6.0f} KiB")
+        packed = len(gzip.compress(data, 9))
+        total += packed
+        print(f"{name:22} {len(data) / 1024:8.0f} KiB   gzip {packed / 1024:6.0f} KiB")
+    verdict = "within" if total <= CODE_AND_FONTS_BUDGET_KB * 1000 else "OVER"
+    print(f"code and fonts, gzip: {total / 1000:.0f} KB ({total / 1024:.0f} KiB), {verdict} the budget of "
+          f"{CODE_AND_FONTS_BUDGET_KB} KB")
+    return total <= CODE_AND_FONTS_BUDGET_KB * 1000
+
+
+# Where the time to the first frame went: when each file had arrived, when the module ran, when the fonts were
+# ready (the page's marks, where it sets them).
+TIMELINE = """
+const at = {};
+for (const e of performance.getEntriesByType("resource")) at[e.name.split("/").pop()] = e.responseEnd;
+for (const e of performance.getEntriesByType("mark")) at[e.name] = e.startTime;
+return at;"""
 
 
 def first_frames(base, runs):
     times = []
+    steps = {}
     for _ in range(runs):
         browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
         try:
             browser.go(base + "?scene=StartGame&videos=off")
             times.append(browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;"))
+            for name, ms in browser.run(TIMELINE).items():
+                steps.setdefault(name, []).append(ms)
         finally:
             browser.close()
-    print(f"navigation to the first frame (StartGame, phone size): median {statistics.median(times):.0f} ms "
+    print(f"navigation to the first frame of the menu (StartGame, phone size): median {statistics.median(times):.0f} ms "
           f"of {runs} (min {min(times):.0f}, max {max(times):.0f})")
+    for name, values in sorted(steps.items(), key=lambda item: statistics.median(item[1])):
+        print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
 
 
 def frame_steps(base):
@@ -61,11 +89,14 @@ def frame_steps(base):
 
 def main():
     build = pathlib.Path(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    sizes(build)
+    numbers = [a for a in sys.argv[2:] if a.isdigit()]
+    runs = int(numbers[0]) if numbers else 11
+    within = sizes(build)
     with webdriver.serve(build) as base:
         first_frames(base, runs)
-        frame_steps(base)
+        if "--start" not in sys.argv:
+            frame_steps(base)
+    sys.exit(0 if within else 1)
 
 
 if __name__ == "__main__":
