@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless chromium: the size of what is downloaded (plain and gzip), the
 time from navigation to the first frame (median of runs), and the engine's frame step, drawing included, of
-the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start]
-(--start: only the sizes and the first frames). The budget for what the page downloads before its first frame
+the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--against OTHER_SITE]
+(--start: only the sizes and the first frames; --against: the first frames of another build too, the runs of the
+two interleaved so that the machine's load falls on both alike). The budget for what the page downloads before its first frame
 (code and fonts, gzip) is checked here: the script exits non-zero when it is over."""
+import contextlib
 import gzip
 import pathlib
 import statistics
@@ -16,7 +18,7 @@ import webdriver  # noqa: E402
 
 # The page's code and fonts, gzip, in KB of 1000 bytes.
 CODE_AND_FONTS_BUDGET_KB = 300
-PAGE_FILES = ("index.wasm", "index.js", "index.html", "DejaVuSans.woff", "DejaVuSans-Bold.woff")
+PAGE_FILES = ("index.wasm", "index.js", "index.html", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2")
 
 
 def sizes(build):
@@ -41,22 +43,30 @@ for (const e of performance.getEntriesByType("mark")) at[e.name] = e.startTime;
 return at;"""
 
 
-def first_frames(base, runs):
-    times = []
-    steps = {}
+def first_frame(base, steps):
+    browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
+    try:
+        browser.go(base + "?scene=StartGame&videos=off")
+        ms = browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;")
+        for name, at in browser.run(TIMELINE).items():
+            steps.setdefault(name, []).append(at)
+        return ms
+    finally:
+        browser.close()
+
+
+def first_frames(bases, runs):
+    times = {label: [] for label in bases}
+    steps = {label: {} for label in bases}
     for _ in range(runs):
-        browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
-        try:
-            browser.go(base + "?scene=StartGame&videos=off")
-            times.append(browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;"))
-            for name, ms in browser.run(TIMELINE).items():
-                steps.setdefault(name, []).append(ms)
-        finally:
-            browser.close()
-    print(f"navigation to the first frame of the menu (StartGame, phone size): median {statistics.median(times):.0f} ms "
-          f"of {runs} (min {min(times):.0f}, max {max(times):.0f})")
-    for name, values in sorted(steps.items(), key=lambda item: statistics.median(item[1])):
-        print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
+        for label, base in bases.items():
+            times[label].append(first_frame(base, steps[label]))
+    for label in bases:
+        got = times[label]
+        print(f"navigation to the first frame of the menu (StartGame, phone size){label}: median "
+              f"{statistics.median(got):.0f} ms of {runs} (min {min(got):.0f}, max {max(got):.0f})")
+        for name, values in sorted(steps[label].items(), key=lambda item: statistics.median(item[1])):
+            print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
 
 
 def frame_steps(base):
@@ -89,12 +99,20 @@ def frame_steps(base):
 
 def main():
     build = pathlib.Path(sys.argv[1])
-    numbers = [a for a in sys.argv[2:] if a.isdigit()]
+    arguments = sys.argv[2:]
+    other = pathlib.Path(arguments.pop(arguments.index("--against") + 1)) if "--against" in arguments else None
+    numbers = [a for a in arguments if a.isdigit()]
     runs = int(numbers[0]) if numbers else 11
     within = sizes(build)
-    with webdriver.serve(build) as base:
-        first_frames(base, runs)
-        if "--start" not in sys.argv:
+    with contextlib.ExitStack() as stack:
+        base = stack.enter_context(webdriver.serve(build))
+        bases = {"": base}
+        if other:
+            print(f"against {other}:")
+            sizes(other)
+            bases = {f" [{build}]": base, f" [{other}]": stack.enter_context(webdriver.serve(other))}
+        first_frames(bases, runs)
+        if "--start" not in arguments:
             frame_steps(base)
     sys.exit(0 if within else 1)
 
