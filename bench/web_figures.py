@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless chromium: the size of what is downloaded (plain and gzip), the
 time from navigation to the first frame (median of runs), and the engine's frame step, drawing included, of
-the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--against OTHER_SITE]
+the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--against OTHER_SITE]...
 (--start: only the sizes and the first frames; --against: the first frames of another build too, the runs of the
 two interleaved so that the machine's load falls on both alike). The budget for what the page downloads before its first frame
 (code and fonts, gzip) is checked here: the script exits non-zero when it is over."""
@@ -18,12 +18,13 @@ import webdriver  # noqa: E402
 
 # The page's code and fonts, gzip, in KB of 1000 bytes.
 CODE_AND_FONTS_BUDGET_KB = 300
-PAGE_FILES = ("index.wasm", "index.js", "index.html", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2")
+CODE_FILES = ("index.wasm", "index.js", "index.html")
 
 
 def sizes(build):
     total = 0
-    for name in PAGE_FILES:
+    fonts = sorted(path.name for path in build.glob("*.woff*"))
+    for name in CODE_FILES + tuple(fonts):
         data = (build / name).read_bytes()
         packed = len(gzip.compress(data, 9))
         total += packed
@@ -46,8 +47,14 @@ return at;"""
 def first_frame(base, steps):
     browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
     try:
+        browser.go("about:blank")
+        browser.cdp("Performance.enable")
         browser.go(base + "?scene=StartGame&videos=off")
         ms = browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;")
+        # The page thread's processor time so far (read just after the first frame): less swayed by the machine's
+        # other work than the wall time.
+        metrics = {m["name"]: m["value"] for m in browser.cdp("Performance.getMetrics")["metrics"]}
+        steps.setdefault("(page thread, processor)", []).append(metrics.get("ThreadTime", 0.0) * 1000.0)
         for name, at in browser.run(TIMELINE).items():
             steps.setdefault(name, []).append(at)
         return ms
@@ -100,17 +107,23 @@ def frame_steps(base):
 def main():
     build = pathlib.Path(sys.argv[1])
     arguments = sys.argv[2:]
-    other = pathlib.Path(arguments.pop(arguments.index("--against") + 1)) if "--against" in arguments else None
+    others = []
+    while "--against" in arguments:
+        at = arguments.index("--against")
+        others.append(pathlib.Path(arguments[at + 1]))
+        del arguments[at:at + 2]
     numbers = [a for a in arguments if a.isdigit()]
     runs = int(numbers[0]) if numbers else 11
     within = sizes(build)
     with contextlib.ExitStack() as stack:
         base = stack.enter_context(webdriver.serve(build))
         bases = {"": base}
-        if other:
-            print(f"against {other}:")
-            sizes(other)
-            bases = {f" [{build}]": base, f" [{other}]": stack.enter_context(webdriver.serve(other))}
+        if others:
+            bases = {f" [{build}]": base}
+            for other in others:
+                print(f"against {other}:")
+                sizes(other)
+                bases[f" [{other}]"] = stack.enter_context(webdriver.serve(other))
         first_frames(bases, runs)
         if "--start" not in arguments:
             frame_steps(base)
