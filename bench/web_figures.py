@@ -94,7 +94,9 @@ def frame_steps(base):
         px, py = rect[0] + (x + w / 2) / width * rect[2], rect[1] + (1 - (y + h / 2) / height) * rect[3]
         browser.run("Module.zenvi.frameStats();")
         # A long press, then the tile carried in a circle for a few seconds.
-        points = [(px, py)] + [(px + 150 * (i % 2), py + 100 * ((i // 2) % 2)) for i in range(20)]
+        # Towards the middle of the page, so that the square stays inside it wherever the tile lies.
+        sx, sy = (150 if px < rect[0] + rect[2] / 2 else -150), (100 if py < rect[1] + rect[3] / 2 else -100)
+        points = [(px, py)] + [(px + sx * (i % 2), py + sy * ((i // 2) % 2)) for i in range(20)]
         browser.drag(points, hold=0.5)
         carried = browser.run("return Module.zenvi.frameStats();")
         for what, stats in (("resting", resting), ("a tile carried", carried)):
