@@ -5,9 +5,9 @@
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # The download is the code: it is built for size and linked as one unit, except the code that paints the pictures
-# and makes the sounds before the menu's first frame (and the engine under it), which is built for speed: built
-# for size, that code made the first frame twice as slow. emcc keeps the smallest -O it is given, so the size flag
-# is set per file rather than overridden for the fast ones.
+# and makes the sounds before the menu's first frame, which is built for speed (built for size, the menu's first
+# frame took nearly twice the processor time). emcc keeps the smallest -O it is given, so the size flag is set per
+# file rather than overridden for the fast ones.
 set(ZENVI_WEB_FAST_CODE "/src/art/" CACHE STRING "Sources of the page built for speed (a regular expression)")
 set(ZENVI_WEB_SETUP_CODE "/src/art/(theme|props)_" CACHE STRING
     "Of those, the ones that only set a picture up, built for size all the same")
