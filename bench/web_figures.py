@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless chromium: the size of what is downloaded (plain and gzip), the
 time from navigation to the first frame (median of runs), and the engine's frame step, drawing included, of
-the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs]"""
+the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--against OTHER_SITE]...
+(--start: only the sizes and the first frames; --against: the first frames of another build too, the runs of the
+two interleaved so that the machine's load falls on both alike). The budget for what the page downloads before its first frame
+(code and fonts, gzip) is checked here: the script exits non-zero when it is over."""
+import contextlib
 import gzip
 import pathlib
 import statistics
@@ -12,23 +16,64 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 import webdriver  # noqa: E402
 
 
+# The page's code and fonts, gzip, in KB of 1000 bytes.
+CODE_AND_FONTS_BUDGET_KB = 300
+CODE_FILES = ("index.wasm", "index.js", "index.html")
+
+
 def sizes(build):
-    for name in ("index.wasm", "index.js", "index.html", "DejaVuSans.woff", "DejaVuSans-Bold.woff"):
+    total = 0
+    fonts = sorted(path.name for path in build.glob("*.woff*"))
+    for name in CODE_FILES + tuple(fonts):
         data = (build / name).read_bytes()
-        print(f"{name:22} {len(data) / 1024:8.0f} KiB   gzip {len(gzip.compress(data, 9)) / 1024:6.0f} KiB")
+        packed = len(gzip.compress(data, 9))
+        total += packed
+        print(f"{name:22} {len(data) / 1024:8.0f} KiB   gzip {packed / 1024:6.0f} KiB")
+    verdict = "within" if total <= CODE_AND_FONTS_BUDGET_KB * 1000 else "OVER"
+    print(f"code and fonts, gzip: {total / 1000:.0f} KB ({total / 1024:.0f} KiB), {verdict} the budget of "
+          f"{CODE_AND_FONTS_BUDGET_KB} KB")
+    return total <= CODE_AND_FONTS_BUDGET_KB * 1000
 
 
-def first_frames(base, runs):
-    times = []
+# Where the time to the first frame went: when each file had arrived, when the module ran, when the fonts were
+# ready (the page's marks, where it sets them).
+TIMELINE = """
+const at = {};
+for (const e of performance.getEntriesByType("resource")) at[e.name.split("/").pop()] = e.responseEnd;
+for (const e of performance.getEntriesByType("mark")) at[e.name] = e.startTime;
+return at;"""
+
+
+def first_frame(base, steps):
+    browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
+    try:
+        browser.go("about:blank")
+        browser.cdp("Performance.enable")
+        browser.go(base + "?scene=StartGame&videos=off")
+        ms = browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;")
+        # The page thread's processor time so far (read just after the first frame): less swayed by the machine's
+        # other work than the wall time.
+        metrics = {m["name"]: m["value"] for m in browser.cdp("Performance.getMetrics")["metrics"]}
+        steps.setdefault("(page thread, processor)", []).append(metrics.get("ThreadTime", 0.0) * 1000.0)
+        for name, at in browser.run(TIMELINE).items():
+            steps.setdefault(name, []).append(at)
+        return ms
+    finally:
+        browser.close()
+
+
+def first_frames(bases, runs):
+    times = {label: [] for label in bases}
+    steps = {label: {} for label in bases}
     for _ in range(runs):
-        browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
-        try:
-            browser.go(base + "?scene=StartGame&videos=off")
-            times.append(browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;"))
-        finally:
-            browser.close()
-    print(f"navigation to the first frame (StartGame, phone size): median {statistics.median(times):.0f} ms "
-          f"of {runs} (min {min(times):.0f}, max {max(times):.0f})")
+        for label, base in bases.items():
+            times[label].append(first_frame(base, steps[label]))
+    for label in bases:
+        got = times[label]
+        print(f"navigation to the first frame of the menu (StartGame, phone size){label}: median "
+              f"{statistics.median(got):.0f} ms of {runs} (min {min(got):.0f}, max {max(got):.0f})")
+        for name, values in sorted(steps[label].items(), key=lambda item: statistics.median(item[1])):
+            print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
 
 
 def frame_steps(base):
@@ -49,7 +94,9 @@ def frame_steps(base):
         px, py = rect[0] + (x + w / 2) / width * rect[2], rect[1] + (1 - (y + h / 2) / height) * rect[3]
         browser.run("Module.zenvi.frameStats();")
         # A long press, then the tile carried in a circle for a few seconds.
-        points = [(px, py)] + [(px + 150 * (i % 2), py + 100 * ((i // 2) % 2)) for i in range(20)]
+        # Towards the middle of the page, so that the square stays inside it wherever the tile lies.
+        sx, sy = (150 if px < rect[0] + rect[2] / 2 else -150), (100 if py < rect[1] + rect[3] / 2 else -100)
+        points = [(px, py)] + [(px + sx * (i % 2), py + sy * ((i // 2) % 2)) for i in range(20)]
         browser.drag(points, hold=0.5)
         carried = browser.run("return Module.zenvi.frameStats();")
         for what, stats in (("resting", resting), ("a tile carried", carried)):
@@ -61,11 +108,28 @@ def frame_steps(base):
 
 def main():
     build = pathlib.Path(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    sizes(build)
-    with webdriver.serve(build) as base:
-        first_frames(base, runs)
-        frame_steps(base)
+    arguments = sys.argv[2:]
+    others = []
+    while "--against" in arguments:
+        at = arguments.index("--against")
+        others.append(pathlib.Path(arguments[at + 1]))
+        del arguments[at:at + 2]
+    numbers = [a for a in arguments if a.isdigit()]
+    runs = int(numbers[0]) if numbers else 11
+    within = sizes(build)
+    with contextlib.ExitStack() as stack:
+        base = stack.enter_context(webdriver.serve(build))
+        bases = {"": base}
+        if others:
+            bases = {f" [{build}]": base}
+            for other in others:
+                print(f"against {other}:")
+                sizes(other)
+                bases[f" [{other}]"] = stack.enter_context(webdriver.serve(other))
+        first_frames(bases, runs)
+        if "--start" not in arguments:
+            frame_steps(base)
+    sys.exit(0 if within else 1)
 
 
 if __name__ == "__main__":

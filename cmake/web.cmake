@@ -4,6 +4,29 @@
 
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# The download is the code: it is built for size and linked as one unit, except the code that paints the pictures
+# and makes the sounds before the menu's first frame, which is built for speed (built for size, the menu's first
+# frame took nearly twice the processor time). emcc keeps the smallest -O it is given, so the size flag is set per
+# file rather than overridden for the fast ones.
+set(ZENVI_WEB_FAST_CODE "/src/art/" CACHE STRING "Sources of the page built for speed (a regular expression)")
+set(ZENVI_WEB_SETUP_CODE "/src/art/(theme|props)_" CACHE STRING
+    "Of those, the ones that only set a picture up, built for size all the same")
+set(ZENVI_WEB_SIZE -Oz CACHE STRING "How the rest of the page's code is optimised")
+set(ZENVI_WEB_LINK -Oz CACHE STRING "How the page's code is optimised when it is linked")
+set(ZENVI_WEB_LTO -flto CACHE STRING "Link-time optimisation of the page's code (empty: none)")
+add_compile_options(${ZENVI_WEB_LTO})
+add_link_options(${ZENVI_WEB_LINK} ${ZENVI_WEB_LTO})
+function(zenvi_web_for_size)
+  foreach(target IN LISTS ARGN)
+    get_target_property(sources ${target} SOURCES)
+    set(fast ${sources})
+    list(FILTER fast INCLUDE REGEX "${ZENVI_WEB_FAST_CODE}")
+    list(FILTER fast EXCLUDE REGEX "${ZENVI_WEB_SETUP_CODE}")
+    list(REMOVE_ITEM sources ${fast} "")
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS "${ZENVI_WEB_SIZE}")
+  endforeach()
+endfunction()
+
 # The PNG codec needs zlib, which this toolchain cannot fetch; the browser encodes pictures itself.
 zenvi_sources(PLATFORM_SRC src/platform)
 list(FILTER PLATFORM_SRC EXCLUDE REGEX "/png\\.cpp$")
@@ -19,6 +42,7 @@ zenvi_library(zenvi_game "${GAME_SRC}" zenvi_platform)
 zenvi_sources(WEB_APP_SRC src/app/web)
 add_executable(zenvi-web ${WEB_APP_SRC} src/app/scene_dump.cpp src/app/json_writer.cpp)
 target_link_libraries(zenvi-web PRIVATE zenvi_web zenvi_game)
+zenvi_web_for_size(zenvi_platform zenvi_web zenvi_game zenvi-web)
 set(ZENVI_SITE ${CMAKE_CURRENT_BINARY_DIR}/site)
 set_target_properties(zenvi-web PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${ZENVI_SITE})
 target_link_options(zenvi-web PRIVATE
@@ -28,23 +52,24 @@ target_link_options(zenvi-web PRIVATE
 set_property(TARGET zenvi-web APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/shell.html")
 
 # The desktop's font, so that texts look the same (Cyrillic included) on every phone: cut to the characters the
-# game writes (Latin, Cyrillic, punctuation, arrows) and packed as WOFF, a tenth of the whole font's download.
+# game writes (scripts/cut_fonts.py reads them from the sources) and packed as WOFF2, 16 KB for both faces.
 find_program(ZENVI_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-execute_process(COMMAND ${ZENVI_FONT_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE no_font_tools OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${ZENVI_FONT_PYTHON} -c "import fontTools.subset, brotli" RESULT_VARIABLE no_font_tools
+                OUTPUT_QUIET ERROR_QUIET)
 if(no_font_tools)
-  message(FATAL_ERROR "The browser build cuts its font with fontTools: apt-get install python3-fonttools")
+  message(FATAL_ERROR "The browser build cuts its font with fontTools into WOFF2: apt-get install python3-fonttools python3-brotli")
 endif()
-set(ZENVI_FONT_CHARACTERS "U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2027,U+2030-205E,U+2116,U+2190-2193,U+2212,U+2264-2265")
+file(GLOB_RECURSE game_texts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
+set(font_faces)
 set(font_files)
 foreach(face DejaVuSans DejaVuSans-Bold)
-  set(out ${ZENVI_SITE}/${face}.woff)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZENVI_SITE}
-    COMMAND ${ZENVI_FONT_PYTHON} -m fontTools.subset /usr/share/fonts/truetype/dejavu/${face}.ttf
-            --unicodes=${ZENVI_FONT_CHARACTERS} --layout-features=* --flavor=woff --output-file=${out}
-    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf
-    COMMENT "Cutting ${face} for the page")
-  list(APPEND font_files ${out})
+  list(APPEND font_faces /usr/share/fonts/truetype/dejavu/${face}.ttf)
+  list(APPEND font_files ${ZENVI_SITE}/${face}.woff2)
 endforeach()
+add_custom_command(OUTPUT ${font_files}
+  COMMAND ${ZENVI_FONT_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/cut_fonts.py ${CMAKE_CURRENT_SOURCE_DIR}/src ${ZENVI_SITE}
+          ${font_faces}
+  DEPENDS ${font_faces} ${CMAKE_CURRENT_SOURCE_DIR}/scripts/cut_fonts.py ${game_texts}
+  COMMENT "Cutting the font for the page")
 add_custom_target(zenvi-web-fonts ALL DEPENDS ${font_files})
 add_dependencies(zenvi-web zenvi-web-fonts)

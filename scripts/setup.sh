@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool xdg-utils
 )
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten python3 python3-fonttools chromium chromium-driver)
+  packages+=(emscripten python3 python3-fonttools python3-brotli chromium chromium-driver)
 fi
 
 missing=()

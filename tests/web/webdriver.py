@@ -92,6 +92,10 @@ class Browser:
     def go(self, address):
         self._session("POST", "/url", {"url": address})
 
+    def cdp(self, command, params=None):
+        """One command of the browser's DevTools protocol (chromedriver passes it on)."""
+        return self._session("POST", "/goog/cdp/execute", {"cmd": command, "params": params or {}})
+
     def run(self, script, *args):
         return self._session("POST", "/execute/sync", {"script": script, "args": list(args)})
 

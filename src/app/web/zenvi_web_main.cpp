@@ -52,6 +52,7 @@ EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
     z.dump = () => JSON.parse(UTF8ToString(Module._zenvi_web_dump(game)));
     z.frameStats = () => JSON.parse(UTF8ToString(Module._zenvi_web_frame_stats(game)));
     z.ready = true;
+    performance.mark("game made");
 });
 
 }  // namespace
