@@ -40,8 +40,8 @@ TEST(FocusNavigationTest, ArrowsGoToTheNearestControlThatWay) {
         {Wide, M::Down, Low},    {Low, M::Up, Wide},      {Play, M::Up, Back},
         // Ahead and no farther to the side than ahead counts, below or above the row.
         {Play, M::Left, Left},   {Wide, M::Right, Right},
-        // A control in the same column wins over a slightly nearer one beside it.
-        {Back, M::Down, Left},
+        // A wide control near by wins over one in line far below.
+        {Back, M::Down, Play},
     };
     for (const auto& c : cases)
         EXPECT_EQ(moveFocus(kMenu, c.from, c.move), c.to) << kNames[c.from] << " " << static_cast<int>(c.move);
@@ -78,6 +78,18 @@ TEST(FocusNavigationTest, ARowOfUnevenControlsReadsLeftToRight) {
     // A taller control whose centre sits a little higher still shares the row.
     const std::array<Rect, 3> row = {at(800, 505), at(200, 500), at(500, 520, 100, 160)};
     EXPECT_EQ(readingOrder(row), (std::vector<std::size_t>{1, 2, 0}));
+}
+
+TEST(FocusNavigationTest, ACardBesideWinsOverAWideSwitchAboveTheCorner) {
+    // The pack selection's first row under its difficulty switches: right goes along the row.
+    const std::array<Rect, 5> packs = {Rect{26, 1213, 348, 303}, Rect{366, 1213, 348, 303}, Rect{111, 1565, 428, 158},
+                                       Rect{555, 1595, 400, 120}, Rect{706, 1213, 348, 303}};
+    EXPECT_EQ(moveFocus(packs, 0, M::Right), 1u);
+    EXPECT_EQ(moveFocus(packs, 1, M::Right), 4u);
+    EXPECT_EQ(moveFocus(packs, 0, M::Up), 2u);
+    EXPECT_EQ(moveFocus(packs, 4, M::Up), 3u);
+    EXPECT_EQ(moveFocus(packs, 2, M::Down), 0u);
+    EXPECT_EQ(moveFocus(packs, 3, M::Down), 4u);
 }
 
 TEST(FocusNavigationTest, OtherMovesAndALoneControlLeaveTheFocus) {

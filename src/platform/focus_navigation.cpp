@@ -44,6 +44,15 @@ float ahead(const Rect& a, const Rect& b, Heading heading) {
     return heading.sign * (heading.horizontal ? cb.x - ca.x : cb.y - ca.y);
 }
 
+// The empty space between the two along the heading: 0 when they overlap there.
+float gapAhead(const Rect& a, const Rect& b, Heading heading) {
+    const float aLow = heading.horizontal ? a.x : a.y;
+    const float aHigh = aLow + (heading.horizontal ? a.width : a.height);
+    const float bLow = heading.horizontal ? b.x : b.y;
+    const float bHigh = bLow + (heading.horizontal ? b.width : b.height);
+    return std::max(0.0f, heading.sign > 0.0f ? bLow - aHigh : aLow - bHigh);
+}
+
 float aside(const Rect& a, const Rect& b, Heading heading) {
     const Vec2 ca = centreOf(a), cb = centreOf(b);
     return std::fabs(heading.horizontal ? cb.y - ca.y : cb.x - ca.x);
@@ -52,23 +61,53 @@ float aside(const Rect& a, const Rect& b, Heading heading) {
 // Controls closer than this along the heading count as level with the focused one, not ahead of it.
 constexpr float kLevel = 1.0f;
 
+// How far along the heading the far edge of b lies from the near edge of a.
+float reachAhead(const Rect& a, const Rect& b, Heading heading) {
+    const float aLow = heading.horizontal ? a.x : a.y;
+    const float aHigh = aLow + (heading.horizontal ? a.width : a.height);
+    const float bLow = heading.horizontal ? b.x : b.y;
+    const float bHigh = bLow + (heading.horizontal ? b.width : b.height);
+    return heading.sign > 0.0f ? bHigh - aHigh : aLow - bLow;
+}
+
+// One control ahead, as the choice between them sees it.
+struct Candidate {
+    std::size_t index = 0;
+    bool inBeam = false;  // overlaps the focused control across the move
+    float gap = 0.0f;     // edge to edge along the move
+    float reach = 0.0f;   // to its far edge along the move
+    float offset = 0.0f;  // between the centres across the move
+};
+
+// A control in the focused one's beam wins: always sideways, and up or down unless the other lies wholly
+// nearer. Otherwise the nearer wins, distance along the move weighing far more than across it.
+bool beats(const Candidate& a, const Candidate& b, Heading heading) {
+    if (a.inBeam != b.inBeam) {
+        const Candidate& beam = a.inBeam ? a : b;
+        const Candidate& other = a.inBeam ? b : a;
+        const bool beamWins = heading.horizontal || beam.gap < other.reach;
+        if (beamWins) return a.inBeam;
+    }
+    const float scoreA = 13.0f * a.gap * a.gap + a.offset * a.offset;
+    const float scoreB = 13.0f * b.gap * b.gap + b.offset * b.offset;
+    return scoreA < scoreB;
+}
+
 std::optional<std::size_t> nearestAhead(std::span<const Rect> controls, std::size_t from, Heading heading) {
-    std::optional<std::size_t> best;
-    float bestScore = 0.0f;
+    std::optional<Candidate> best;
+    const Rect& focused = controls[from];
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i == from) continue;
-        const float forward = ahead(controls[from], controls[i], heading);
+        const float forward = ahead(focused, controls[i], heading);
         if (forward < kLevel) continue;
-        const float gap = sidewaysGap(controls[from], controls[i], heading);
-        if (gap > forward) continue;  // more beside than ahead: another direction's control
-        // The centre's offset breaks ties between controls that all overlap the focused one.
-        const float score = forward + 2.0f * gap + 0.25f * aside(controls[from], controls[i], heading);
-        if (!best || score < bestScore) {
-            best = i;
-            bestScore = score;
-        }
+        const float sideways = sidewaysGap(focused, controls[i], heading);
+        if (sideways > forward) continue;  // more beside than ahead: another direction's control
+        const Candidate candidate{i, sideways <= 0.0f, gapAhead(focused, controls[i], heading),
+                                  reachAhead(focused, controls[i], heading), aside(focused, controls[i], heading)};
+        if (!best || beats(candidate, *best, heading)) best = candidate;
     }
-    return best;
+    if (!best) return std::nullopt;
+    return best->index;
 }
 
 // The control of the same row (or column) farthest back against the heading.

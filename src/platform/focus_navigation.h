@@ -15,9 +15,10 @@ namespace zenvi::platform {
 std::vector<std::size_t> readingOrder(std::span<const Rect> controls);
 
 // Where a move from control `from` goes among `controls` (screen rectangles, y up).
-// - Left, Right, Up, Down: the nearest control whose centre lies that way, at most as far to the side as
-//   ahead (or overlapping the focused control across the move), sideways distance counting double. With
-//   none that way, the focus wraps round to the far end of its own row (or column); alone there, it stays.
+// - Left, Right, Up, Down: among the controls whose centre lies that way, no farther to the side than
+//   ahead, one in line with the focused control (overlapping it across the move) first, then the nearest
+//   edge to edge. With none that way, the focus wraps round to the far end of its own row (or column);
+//   alone there, it stays.
 // - Next, Previous: the next or previous control in reading order, wrapping at the ends.
 // - Anything else leaves the focus where it is. `from` must index `controls`.
 std::size_t moveFocus(std::span<const Rect> controls, std::size_t from, NavigationMove move);

@@ -12,8 +12,8 @@ namespace zenvi::platform {
 
 namespace {
 
-constexpr float kGap = 10.0f;        // between the control's edge and the ring's inner edge
-constexpr float kDarkWidth = 14.0f;  // the whole band
+constexpr float kGap = 4.0f;         // between the control's edge and the ring's inner edge
+constexpr float kDarkWidth = 12.0f;  // the whole band
 constexpr float kLightWidth = 6.0f;  // the bright middle of it
 constexpr Color kDark{0.04f, 0.05f, 0.09f, 0.92f};
 constexpr Color kLight{1.0f, 0.84f, 0.28f, 1.0f};
