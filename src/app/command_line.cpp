@@ -186,7 +186,7 @@ std::string helpText() {
            "  rotate, swap   arrows move the tile cursor, Space [A] turns the tile, Enter [X] picks a tile\n"
            "                 up and drops it, Escape [B] puts it back, H [Y] hint, P [Start] pause\n"
            "  jigsaw         Tab [shoulders] chooses a piece, arrows move it, Space [A] turns it, Enter drops it\n"
-           "  title screens  any key or button skips them, from the second start on\n"
+           "  title screens  any of the keys above [any button] skips them, from the second start on\n"
            "  window         F11 switches fullscreen, Escape leaves it\n";
 }
 
