@@ -81,17 +81,21 @@ int Engine::fixedSteps() {
 
 void Engine::step(float realSeconds) {
     clock_.advance(realSeconds);
+    input_.beginFrame(realSeconds);
     bool changed = mainThread_.drain() > 0;
     Scene& scene = *scene_;
     changed |= Lifecycle::runStarts(scene);
     const int physicsSteps = fixedSteps();
     physics_.dispatchTaps(scene, input_, camera_);
     events_.process(scene, input_);
+    focus_.process(scene, input_, events_);
     changed |= input_.pointerDownThisFrame() || input_.pointerUpThisFrame() || input_.pointerHeld() ||
-               input_.pointerPosition() != lastPointer_;
+               input_.pointerPosition() != lastPointer_ || !input_.keysPressedThisFrame().empty() ||
+               input_.anyButtonHeld();
     lastPointer_ = input_.pointerPosition();
     Lifecycle::runFrame(scene);
     changed |= Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::AfterFrame);
+    focus_.placeRing(scene, events_);
     renderer_->draw(scene);
     changed |= Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::EndOfFrame);
     changed |= Lifecycle::flushDestroys(scene);

@@ -47,7 +47,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Moves pending events into the input (mouse and the first finger as the primary pointer, in design
-    // pixels), toggles fullscreen on F11 (Escape leaves it), and reports a close.
+    // pixels; keys and game controllers by name), toggles fullscreen on F11 (Escape leaves it), and
+    // reports a close.
     WindowEvents pumpEvents(Input& input);
     // Sleeps until an event is queued or the deadline has passed, leaving the event for the next pump; true if
     // one came (or a wake-up).
