@@ -16,21 +16,10 @@ namespace {
 // The start-up chain: 5 s of splash and 6.5 s of logo, then the menu.
 constexpr float kMenuShown = 12.0f;
 
-const Json* objectAt(const Json& dump, const std::string& path) {
-    for (const Json& object : dump["objects"].items)
-        if (object["path"].text == path) return &object;
-    return nullptr;
-}
-
 std::string tapOn(const Json& dump, const std::string& path, float at) {
     const Json* const object = objectAt(dump, path);
     if (object == nullptr) return "# no " + path + "\n";
     return std::to_string(at) + " tap " + (*object)["position"][0].text + " " + (*object)["position"][1].text + "\n";
-}
-
-bool shown(const Json& dump, const std::string& path) {
-    const Json* const object = objectAt(dump, path);
-    return object != nullptr && (*object)["activeInHierarchy"].boolean;
 }
 
 std::string textOf(const Json& dump, const std::string& path) {

@@ -125,12 +125,6 @@ TEST(BoundedRunsCli, ASceneThatNeverComesEndsTheRunAfterTenMinutesOfGameTime) {
     EXPECT_NE(tiny.output.find("--dt"), std::string::npos) << tiny.output;
 }
 
-const Json* objectAt(const Json& dump, const std::string& path) {
-    for (const Json& object : dump["objects"].items)
-        if (object["path"].text == path) return &object;
-    return nullptr;
-}
-
 TEST(SaveNoticeCli, ASetAsideSaveIsToldOnceOnTheMenuNamingTheKeptFile) {
     const ScriptedGame game("StartGame");
     fs::create_directories(game.file("data"));

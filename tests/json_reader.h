@@ -178,4 +178,17 @@ private:
 
 inline std::optional<Json> parseJson(std::string_view text) { return json_detail::Reader(text).document(); }
 
+// The object of a scene dump at that path, or null.
+inline const Json* objectAt(const Json& dump, std::string_view path) {
+    for (const Json& object : dump["objects"].items)
+        if (object["path"].text == path) return &object;
+    return nullptr;
+}
+
+// Whether the dump has that object, active in the hierarchy.
+inline bool shown(const Json& dump, std::string_view path) {
+    const Json* const object = objectAt(dump, path);
+    return object != nullptr && (*object)["activeInHierarchy"].boolean;
+}
+
 }  // namespace zenvi::testing

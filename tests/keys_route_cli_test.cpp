@@ -11,17 +11,6 @@ namespace {
 
 constexpr float kMenuShown = 12.0f;  // 5 s of splash and 6.5 s of logo
 
-const Json* objectAt(const Json& dump, const std::string& path) {
-    for (const Json& object : dump["objects"].items)
-        if (object["path"].text == path) return &object;
-    return nullptr;
-}
-
-bool shown(const Json& dump, const std::string& path) {
-    const Json* const object = objectAt(dump, path);
-    return object != nullptr && (*object)["activeInHierarchy"].boolean;
-}
-
 // Where the focus rests on the front screen, as its FocusScope remembers it.
 std::string focusOn(const Json& dump, const std::string& screenPath) {
     const Json* const screen = objectAt(dump, screenPath);

@@ -16,17 +16,6 @@ namespace {
 constexpr float kMenuShown = 12.0f;  // 5 s of splash and 6.5 s of logo
 constexpr const char* kRatePanel = "Panels/RatePanel";
 
-const Json* objectAt(const Json& dump, const std::string& path) {
-    for (const Json& object : dump["objects"].items)
-        if (object["path"].text == path) return &object;
-    return nullptr;
-}
-
-bool shown(const Json& dump, const std::string& path) {
-    const Json* const object = objectAt(dump, path);
-    return object != nullptr && (*object)["activeInHierarchy"].boolean;
-}
-
 std::string tapOn(const Json& dump, const std::string& path, float at) {
     const Json* const object = objectAt(dump, path);
     if (object == nullptr) return "# no " + path + "\n";

@@ -104,12 +104,6 @@ struct SceneDumpTest : ::testing::Test {
     }
 };
 
-const Json* objectAt(const Json& dump, std::string_view path) {
-    for (const Json& o : dump["objects"].items)
-        if (o["path"].text == path) return &o;
-    return nullptr;
-}
-
 const Json& fieldsOf(const Json& object, std::string_view className) {
     for (const Json& c : object["components"].items)
         if (c["class"].text == className) return c["fields"];
