@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/heap_trim.h"
 #include "platform/raster.h"
 
 namespace zenvi::platform {
 
 namespace {
-
-constexpr std::size_t kLineCacheLimit = 256;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -22,7 +21,15 @@ Pixel opaque(Color c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
 SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_(std::move(text)) {}
 
 void SoftwareRenderer::draw(Scene& scene) {
-    ++frameNumber_;
+    if (&scene != scene_ || scene.name() != sceneName_) {
+        // The last scene's texts are gone with it, and so is the heap it used.
+        lines_.clear();
+        scene_ = &scene;
+        sceneName_ = scene.name();
+        last_.clear();
+        drawn_ = false;
+        releaseFreeHeap();
+    }
     const Screen& screen = scene.engine().screen();
     DrawList list = buildDrawList(scene, scene.engine().camera());
     const int width = screen.width(), height = screen.height();
@@ -39,7 +46,7 @@ void SoftwareRenderer::draw(Scene& scene) {
     last_ = std::move(list);
     if (area && area->width > 0 && area->height > 0) pending_ = unite(pending_.value_or(PixelRect{}), *area);
     if (!paintOnDemand_) paintPending();
-    if (lines_.size() > kLineCacheLimit) std::erase_if(lines_, [&](const auto& e) { return e.second.lastUsed != frameNumber_; });
+    lines_.endFrame();
 }
 
 void SoftwareRenderer::paintPending() {
@@ -78,13 +85,6 @@ void SoftwareRenderer::paint(const DrawList& list, PixelRect area, Pixel backgro
     }
 }
 
-std::shared_ptr<const Texture> SoftwareRenderer::line(const std::string& text, int pixelSize, bool bold) {
-    CachedLine& cached = lines_[{text, pixelSize, bold}];
-    if (!cached.texture) cached.texture = std::make_shared<const Texture>(text_->renderLine(text, pixelSize, bold));
-    cached.lastUsed = frameNumber_;
-    return cached.texture;
-}
-
 void SoftwareRenderer::paintText(const DrawText& text, PixelRect clip) {
     if (!text_) return;
     const int pixelSize = static_cast<int>(std::lround(text.fontSize));
@@ -95,7 +95,7 @@ void SoftwareRenderer::paintText(const DrawText& text, PixelRect clip) {
     const float top = text.box.y + text.box.height * 0.5f + lineHeight * static_cast<float>(lines.size()) * 0.5f;
     const bool unscaled = text.scale.x == 1.0f && text.scale.y == 1.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto texture = line(lines[i], pixelSize, text.bold);
+        const auto texture = lines_.line(*text_, lines[i], pixelSize, text.bold);
         if (texture->empty()) continue;
         const float width = static_cast<float>(texture->width()) * text.scale.x;
         const float height = static_cast<float>(texture->height()) * text.scale.y;

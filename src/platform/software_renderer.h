@@ -1,14 +1,13 @@
 // The renderer of the desktop and headless builds: paints each frame into a texture of the design size.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "platform/draw_list.h"
+#include "platform/line_cache.h"
 #include "platform/renderer.h"
 #include "platform/text_rasterizer.h"
 
@@ -38,12 +37,13 @@ public:
     std::optional<PixelRect> takeRedrawnArea() { return std::exchange(redrawn_, std::nullopt); }
     // The draw list of the last frame.
     const DrawList& lastDrawList() const { return last_; }
+    // Rendered text lines kept for the frames to come.
+    std::size_t cachedLineCount() const { return lines_.size(); }
 
 
 private:
     void paint(const DrawList& list, PixelRect area, Pixel background);
     void paintText(const DrawText& text, PixelRect clip);
-    std::shared_ptr<const Texture> line(const std::string& text, int pixelSize, bool bold);
 
     std::shared_ptr<TextRasterizer> text_;
     Texture frame_;
@@ -53,13 +53,9 @@ private:
     std::optional<PixelRect> redrawn_;
     bool paintOnDemand_ = false;
     std::optional<PixelRect> pending_;  // changed since the last painting, with painting on demand
-    // Rendered lines by text and size; lines not used in a frame are dropped once the cache grows.
-    struct CachedLine {
-        std::shared_ptr<const Texture> texture;
-        std::uint64_t lastUsed = 0;
-    };
-    std::map<std::tuple<std::string, int, bool>, CachedLine> lines_;
-    std::uint64_t frameNumber_ = 0;
+    LineCache lines_;
+    const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
+    std::string sceneName_;
 };
 
 }  // namespace zenvi::platform
