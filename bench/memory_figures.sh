@@ -58,5 +58,31 @@ loops_figures() {  # mode-args...
 
 echo "Headless, resident memory at the end (median of $runs):"
 loops_figures --headless
-[ "$rest" -gt 0 ] || exit 0
+
 echo "Headless, 2-1x8H resting $rest s of game time: $(rss_of_run "$game" --headless --data-dir "$work/r" --scene 2-1x8H --frames $((rest * 60)) | awk '{printf "last %.1f MB, peak %.1f MB\n", $1 / 1024, $2 / 1024}')"
+
+if ! command -v xvfb-run >/dev/null; then echo "xvfb-run not found: no window figures"; exit 0; fi
+cat > "$work/window.sh" <<'INNER'
+#!/usr/bin/env bash
+set -euo pipefail
+game="$1"; work="$2"; loops="$3"; rest="$4"; script="$5"
+rss() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+# Each loop takes 20 s of the script, which a window plays in real time; the sample is taken in the menu
+# at the end of each loop.
+"$game" --data-dir "$work/wl" --scene StartGame --script "$script" 2>/dev/null &
+pid=$!
+sleep 20.5
+samples=()
+for i in $(seq "$loops"); do samples+=("$(rss $pid)"); [ "$i" -lt "$loops" ] && sleep 20; done
+kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+echo "Windowed loops, resident memory at the end of each: ${samples[*]} MB"
+"$game" --data-dir "$work/wr" --scene 2-1x8H 2>/dev/null &
+pid=$!
+sleep 10
+first=$(rss $pid)
+sleep "$rest"
+echo "Windowed 2-1x8H resting: $first MB at 10 s, $(rss $pid) MB at $((rest + 10)) s, peak $(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status") MB"
+kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+INNER
+loop_script "$loops" > "$work/window_loops.txt"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/window.sh" "$game" "$work" "$loops" "$rest" "$work/window_loops.txt"

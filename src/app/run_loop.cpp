@@ -150,7 +150,7 @@ int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const Ru
         last = now;
         engine.step(real);
         window.setDesignSize(engine.screen().width(), engine.screen().height());
-        window.present(session.renderer().frame(), session.renderer().takeRedrawnArea());
+        window.present(session.renderer().frame(), session.renderer().takeRedrawnAreas());
         if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
         if (engine.hasQuit() || !control.afterFrame()) break;
         const int fps = engine.clock().targetFrameRate();

@@ -33,28 +33,35 @@ void SoftwareRenderer::draw(Scene& scene) {
     const Screen& screen = scene.engine().screen();
     DrawList list = buildDrawList(scene, scene.engine().camera());
     const int width = screen.width(), height = screen.height();
-    std::optional<PixelRect> area;
     const Pixel background = opaque(scene.engine().camera().backgroundColor);
     if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {
-        frame_ = Texture(width, height);
-        area = PixelRect{0, 0, width, height};
+        if (frame_.width() != width || frame_.height() != height) frame_ = Texture(width, height);
+        pending_.assign(1, PixelRect{0, 0, width, height});
         drawn_ = true;
         background_ = background;
     } else {
-        area = changedArea(last_, list, width, height);
+        for (const PixelRect& area : changedAreas(last_, list, width, height)) addArea(pending_, area);
     }
     last_ = std::move(list);
-    if (area && area->width > 0 && area->height > 0) pending_ = unite(pending_.value_or(PixelRect{}), *area);
     if (!paintOnDemand_) paintPending();
     lines_.endFrame();
 }
 
 void SoftwareRenderer::paintPending() {
-    const std::optional<PixelRect> area = std::exchange(pending_, std::nullopt);
-    if (!area || area->width <= 0 || area->height <= 0) return;
-    paint(last_, *area, background_);
+    if (pending_.empty()) return;
+    for (const PixelRect& area : pending_) {
+        paint(last_, area, background_);
+        addArea(redrawn_, area);
+    }
+    pending_.clear();
     frame_.markChanged();
-    redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
+}
+
+std::optional<PixelRect> SoftwareRenderer::takeRedrawnArea() {
+    if (redrawn_.empty()) return std::nullopt;
+    PixelRect all;
+    for (const PixelRect& area : std::exchange(redrawn_, {})) all = unite(all, area);
+    return all;
 }
 
 void SoftwareRenderer::setPaintOnDemand(bool onDemand) {

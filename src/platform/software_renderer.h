@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/draw_list.h"
 #include "platform/line_cache.h"
@@ -34,7 +35,9 @@ public:
     // Paints what changed since the last painting.
     void paintPending();
     // The pixels painted since the last call (to present them), or nothing when the picture stayed.
-    std::optional<PixelRect> takeRedrawnArea() { return std::exchange(redrawn_, std::nullopt); }
+    std::optional<PixelRect> takeRedrawnArea();
+    // The same as a few rectangles, each painted since the last call; empty when the picture stayed.
+    std::vector<PixelRect> takeRedrawnAreas() { return std::exchange(redrawn_, {}); }
     // The draw list of the last frame.
     const DrawList& lastDrawList() const { return last_; }
     // Rendered text lines kept for the frames to come.
@@ -50,9 +53,9 @@ private:
     DrawList last_;
     bool drawn_ = false;
     Pixel background_;
-    std::optional<PixelRect> redrawn_;
+    std::vector<PixelRect> redrawn_;
     bool paintOnDemand_ = false;
-    std::optional<PixelRect> pending_;  // changed since the last painting, with painting on demand
+    std::vector<PixelRect> pending_;  // changed since the last painting, with painting on demand
     LineCache lines_;
     const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
     std::string sceneName_;
