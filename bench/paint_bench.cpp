@@ -66,7 +66,7 @@ void paintFrames(benchmark::State& state, const std::string& scene, float from, 
             at = from;
             state.ResumeTiming();
         }
-        game->engine.step(kFrame);
+        game->driver.step();
         at += kFrame;
     }
 }
@@ -94,7 +94,7 @@ void BM_ScreenCarriedTile8x4(benchmark::State& state) {
     for (auto _ : state) {
         wobble = wobble > 200.0f ? 0.0f : wobble + 3.0f;
         game.driver.move({start.x + wobble, start.y + wobble * 0.5f});
-        game.engine.step(kFrame);
+        game.driver.step();
     }
 }
 BENCHMARK(BM_ScreenCarriedTile8x4)->Unit(benchmark::kMicrosecond);
