@@ -56,8 +56,10 @@ public:
     AreaAverager(const Texture& frame, std::vector<Span> columns) : frame_(frame), columns_(std::move(columns)) {
         first_ = columns_.front().first;
         const int end = columns_.back().end;
-        sums_.assign(static_cast<std::size_t>(end - first_) * 3, 0);
+        redBlue_.assign(static_cast<std::size_t>(end - first_), 0);
+        green_.assign(static_cast<std::size_t>(end - first_), 0);
         for (int n = 1; n < static_cast<int>(reciprocals_.size()); ++n) reciprocals_[n] = reciprocal(n);
+        for (const Span& xs : columns_) maxColumns_ = std::max(maxColumns_, xs.end - xs.first);
         halving_ = true;
         for (std::size_t i = 0; i < columns_.size(); ++i)
             halving_ = halving_ && columns_[i].first == first_ + 2 * static_cast<int>(i) && columns_[i].end == columns_[i].first + 2;
@@ -65,27 +67,46 @@ public:
 
     void row(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) {
         if (halving_ && rowsFromTop.end - rowsFromTop.first == 2) return halvedRow(rowsFromTop.first, out, target);
-        std::fill(sums_.begin(), sums_.end(), 0u);
-        const int h = frame_.height(), width = static_cast<int>(sums_.size() / 3);
+        // Red and blue, and green, are summed in the 16-bit halves of words: a sum stays below 2^16 for
+        // areas up to 257 pixels, and larger ones are summed a channel at a time.
+        const int rows = rowsFromTop.end - rowsFromTop.first;
+        if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(rowsFromTop, out, target);
+        std::fill(redBlue_.begin(), redBlue_.end(), 0u);
+        std::fill(green_.begin(), green_.end(), 0u);
+        const int h = frame_.height(), width = static_cast<int>(redBlue_.size());
         for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
             const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width() + first_;
-            std::uint32_t* sum = sums_.data();
-            for (int x = 0; x < width; ++x, sum += 3) sum[0] += source[x].r, sum[1] += source[x].g, sum[2] += source[x].b;
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t w = word(source[x]);
+                redBlue_[x] += w & 0x00FF00FFu;
+                green_[x] += (w >> 8) & 0xFFu;
+            }
         }
-        const int rows = rowsFromTop.end - rowsFromTop.first;
         for (const Span& xs : columns_) {
-            std::uint32_t r = 0, g = 0, b = 0;
-            for (const std::uint32_t* sum = &sums_[static_cast<std::size_t>(xs.first - first_) * 3],
-                                     * stop = sum + static_cast<std::size_t>(xs.end - xs.first) * 3;
-                 sum != stop; sum += 3)
-                r += sum[0], g += sum[1], b += sum[2];
-            const int n = (xs.end - xs.first) * rows;
-            const std::uint64_t m = n < static_cast<int>(reciprocals_.size()) ? reciprocals_[n] : reciprocal(n);
-            *target++ = pack(out, divide(r, n, m), divide(g, n, m), divide(b, n, m));
+            std::uint32_t redBlue = 0, green = 0;
+            for (int x = xs.first - first_; x < xs.end - first_; ++x) redBlue += redBlue_[x], green += green_[x];
+            const std::uint64_t m = reciprocals_[(xs.end - xs.first) * rows];
+            *target++ = pack(out, static_cast<int>(((redBlue & 0xFFFFu) * m) >> 32), static_cast<int>((green * m) >> 32),
+                             static_cast<int>(((redBlue >> 16) * m) >> 32));
         }
     }
 
 private:
+    // Areas too large for the word lanes: each channel summed on its own.
+    void wideRow(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame_.height(), rows = rowsFromTop.end - rowsFromTop.first;
+        for (const Span& xs : columns_) {
+            std::uint32_t r = 0, g = 0, b = 0;
+            for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
+                const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width();
+                for (int x = xs.first; x < xs.end; ++x) r += source[x].r, g += source[x].g, b += source[x].b;
+            }
+            const int n = (xs.end - xs.first) * rows;
+            const std::uint64_t m = reciprocal(n);
+            *target++ = pack(out, divide(r, n, m), divide(g, n, m), divide(b, n, m));
+        }
+    }
+
     // Exactly half size: each output pixel the mean of a 2×2 block, two channels at a time in 16-bit lanes.
     void halvedRow(int top, const OutputPixels& out, std::uint32_t* target) const {
         const int h = frame_.height();
@@ -104,8 +125,10 @@ private:
     bool halving_ = false;
     std::vector<Span> columns_;
     int first_ = 0;
-    std::vector<std::uint32_t> sums_;
-    std::array<std::uint64_t, 64> reciprocals_{};
+    int maxColumns_ = 1;
+    std::vector<std::uint32_t> redBlue_;
+    std::vector<std::uint32_t> green_;
+    std::array<std::uint64_t, kLargestReciprocalArea + 1> reciprocals_{};
 };
 
 Pixel bilinear(const Texture& frame, float x, float yFromTop) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace zenvi::platform {
 
@@ -159,14 +160,13 @@ void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, 
 
 // A plain colour: filled when opaque, blended otherwise. A translucent colour is the same blend for every
 // pixel, so each channel's result is looked up by the value below it.
-void paintSolidRow(Pixel* row, Range span, const Tint& tint) {
-    if (tint.a >= 256) {
+void paintSolidRow(Pixel* row, Range span, const Tint& tint, const std::optional<SolidBlend>& translucent) {
+    if (!translucent) {
         const auto c = [](int v) { return static_cast<std::uint8_t>(std::min(v, 255)); };
         std::fill(row + span.first, row + span.end, Pixel{c(tint.r), c(tint.g), c(tint.b), 255});
         return;
     }
-    const SolidBlend blend(Pixel{255, 255, 255, 255}, tint);
-    for (int x = span.first; x < span.end; ++x) blend(row[x]);
+    for (int x = span.first; x < span.end; ++x) (*translucent)(row[x]);
 }
 
 // A row of a one-texel-wide source stretched across: every pixel takes the same mix of the two texels
@@ -242,6 +242,8 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
     const float du = map.edgeV.y / map.det, dv = -map.edgeU.y / map.det;
     const int stepX = static_cast<int>(std::lround(du * quad.source.width));
     const int stepY = static_cast<int>(std::lround(dv * quad.source.height));
+    std::optional<SolidBlend> translucent;
+    if (!tex && tint.a < 256) translucent.emplace(Pixel{255, 255, 255, 255}, tint);
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Range span = rowSpan(map, du, dv, y, area);
         if (span.first >= span.end) continue;
@@ -253,7 +255,7 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
             continue;
         }
         if (tex) paintBilinearRow(row, span, *tex, quad.source, u, v, du, dv, tint);
-        else paintSolidRow(row, span, tint);
+        else paintSolidRow(row, span, tint, translucent);
     }
 }
 
