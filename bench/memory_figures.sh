@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Resident memory of the real binary: a puzzle resting with its clock running, and loops through the menu,
 # the jigsaw, the showcase picker and a showcase puzzle (headless, and in a window under Xvfb).
-# Usage: bench/memory_figures.sh [path/to/zenvi-puzzles] [loops] [resting seconds] [runs]
+# Usage: bench/memory_figures.sh [path/to/zenvi-puzzles] [loops] [resting seconds] [runs] [headless]
 set -euo pipefail
 game="${1:-build/release/zenvi-puzzles}"
 loops="${2:-20}"
@@ -12,9 +12,10 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# menu -> jigsaw -> menu -> picker -> 1GameEasy -> picker -> menu, N times, then 5 s in the menu.
+# menu -> jigsaw -> menu -> picker -> 1GameEasy -> picker -> menu, N times, then REST s in the menu (a
+# headless run rests 600 s of game time, under a second of wall time, so that samples fall in it).
 loop_script() {
-    awk -v n="$1" 'BEGIN {
+    awk -v n="$1" -v rest="${2:-5}" 'BEGIN {
         t = 1.0
         for (i = 0; i < n; i++) {
             printf "%.2f tap 540 555\n", t; t += 3     # the jigsaw
@@ -24,29 +25,30 @@ loop_script() {
             printf "%.2f tap 110 1810\n", t; t += 3    # back to the picker
             printf "%.2f tap 110 1810\n", t; t += 3    # back to the menu
         }
-        printf "%.2f quit\n", t + 5
+        printf "%.2f quit\n", t + rest
     }'
 }
 
-# Runs the game and samples its resident memory every 20 ms; prints "last peak" in kB.
+# Runs the game and samples its resident memory every 20 ms; prints "late peak" in kB: the sample taken
+# 0.2 s before the end (the last ones may fall in the process's teardown) and the highest.
 rss_of_run() {
     "$@" 2>/dev/null &
-    local pid=$! last=0 peak=0 now
+    local pid=$! peak=0 now samples=()
     while kill -0 "$pid" 2>/dev/null; do
         now=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-        [ "${now:-0}" -gt 0 ] && last=$now
-        [ "$last" -gt "$peak" ] && peak=$last
+        if [ "${now:-0}" -gt 0 ]; then samples+=("$now"); [ "$now" -gt "$peak" ] && peak=$now; fi
         sleep 0.02
     done
     wait "$pid" || true
-    echo "$last $peak"
+    local n=${#samples[@]} late=$(( ${#samples[@]} > 10 ? ${#samples[@]} - 10 : 0 ))
+    echo "${samples[$late]:-0} $peak"
 }
 
 mb() { awk '{printf "%.1f MB\n", $1 / 1024}'; }
 
 loops_figures() {  # mode-args...
-    loop_script 1 > "$work/one.txt"
-    loop_script "$loops" > "$work/many.txt"
+    loop_script 1 600 > "$work/one.txt"
+    loop_script "$loops" 600 > "$work/many.txt"
     local one many
     for _ in $(seq "$runs"); do
         rm -rf "$work/d"; one=$(rss_of_run "$game" "$@" --data-dir "$work/d" --scene StartGame --script "$work/one.txt")
@@ -61,6 +63,7 @@ loops_figures --headless
 
 echo "Headless, 2-1x8H resting $rest s of game time: $(rss_of_run "$game" --headless --data-dir "$work/r" --scene 2-1x8H --frames $((rest * 60)) | awk '{printf "last %.1f MB, peak %.1f MB\n", $1 / 1024, $2 / 1024}')"
 
+[ "${5:-}" = headless ] && exit 0
 if ! command -v xvfb-run >/dev/null; then echo "xvfb-run not found: no window figures"; exit 0; fi
 cat > "$work/window.sh" <<'INNER'
 #!/usr/bin/env bash
