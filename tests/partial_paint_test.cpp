@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/engine.h"
+#include "platform/raster.h"
 #include "platform/scene_object.h"
 #include "platform/software_renderer.h"
 #include "platform/sprite_renderer.h"
@@ -137,6 +138,58 @@ TEST_F(PartialPaintTest, PaintingOnDemandGivesThePixelsOfPaintingEveryFrame) {
         lazy.draw(engine.scene());
     }
     EXPECT_EQ(lazy.captureScreen().pixels(), renderer.frame().pixels());
+}
+
+// The frame as the rasteriser paints every quad of the list in order over the clear colour, nothing skipped.
+Texture paintedItemByItem(const DrawList& list, int width, int height) {
+    Texture frame(width, height);
+    clearArea(frame, {0, 0, width, height}, Pixel{0, 0, 0, 255});
+    for (const DrawItem& item : list) paintQuad(frame, {0, 0, width, height}, std::get<DrawQuad>(item.shape));
+    return frame;
+}
+
+TEST(WholeCovers, RowsOnlyAFadeReachesHaveThePixelsOfPaintingItOverEverything) {
+    struct Case {
+        const char* scene;
+        float fadeAlpha;
+        Vec3 fadeAt;
+        Vec2 fadeSize;
+    };
+    const Case cases[] = {
+        {"a fade over the whole screen", 0.49f, {100, 50, 0}, {200, 100}},
+        {"an opaque fade", 1.0f, {100, 50, 0}, {200, 100}},
+        {"a faint fade", 0.01f, {100, 50, 0}, {200, 100}},
+        {"a fade a little short of the screen", 0.6f, {100.3f, 50.2f, 0}, {199.0f, 99.1f}},
+        {"a fade past the screen", 0.3f, {90, 40, 0}, {260, 150}},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.screen().setSize(200, 100);
+        engine.sceneRegistry().add("s", [&](Scene& s) {
+            auto& canvas = s.createObject("Canvas");
+            canvas.addComponent<Canvas>();
+            auto& star = s.createObject("Star", &canvas);
+            star.transform().setLocalPosition({70.4f, 60.2f, 0});
+            star.transform().setRotation(Quat::euler(0, 0, 17));
+            auto& image = star.addComponent<Image>();
+            image.size = {33.3f, 21.7f};
+            image.sprite = Sprite::of(picture(16, 16, 3));
+            auto& under = s.createObject("Under", &canvas);
+            under.transform().setLocalPosition({100, 50, 0});
+            auto& wash = under.addComponent<Image>();
+            wash.size = {200, 100};
+            wash.setColor({0.2f, 0.4f, 0.9f, 0.5f});
+            auto& fade = s.createObject("Fade", &canvas);
+            fade.transform().setLocalPosition(c.fadeAt);
+            auto& cover = fade.addComponent<Image>();
+            cover.size = c.fadeSize;
+            cover.setColor({0.1f, 0.0f, 0.05f, c.fadeAlpha});
+        });
+        ASSERT_TRUE(engine.loadSceneNow("s"));
+        SoftwareRenderer renderer;
+        renderer.draw(engine.scene());
+        EXPECT_EQ(renderer.frame().pixels(), paintedItemByItem(renderer.lastDrawList(), 200, 100).pixels()) << c.scene;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,32 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 Pixel opaque(Color c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
 
+// An untextured upright rectangle around the whole area: every pixel centre of the area lies at least half
+// a pixel inside it, so it paints each of them the same.
+bool coversWholly(const DrawItem& item, PixelRect area) {
+    const auto* quad = std::get_if<DrawQuad>(&item.shape);
+    if (!quad || quad->texture) return false;
+    const auto& [bl, br, tr, tl] = quad->corners;
+    if (bl.y != br.y || br.x != tr.x || tr.y != tl.y || tl.x != bl.x) return false;
+    const float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x), y0 = std::min(bl.y, tl.y), y1 = std::max(bl.y, tl.y);
+    return x0 <= static_cast<float>(area.x) && x1 >= static_cast<float>(area.x + area.width) &&
+           y0 <= static_cast<float>(area.y) && y1 >= static_cast<float>(area.y + area.height);
+}
+
+// The colour of a pixel that only the area's whole covers reach: the clear colour with each painted over
+// it in order, by the same rasteriser.
+Pixel plainColour(const DrawList& list, PixelRect area, Pixel background) {
+    Texture pixel(1, 1);
+    pixel.set(0, 0, background);
+    for (const DrawItem& item : list) {
+        if (!coversWholly(item, area)) continue;
+        DrawQuad unit = std::get<DrawQuad>(item.shape);
+        unit.corners = {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        paintQuad(pixel, {0, 0, 1, 1}, unit);
+    }
+    return pixel.at(0, 0);
+}
+
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_(std::move(text)) {}
@@ -80,6 +106,32 @@ Texture SoftwareRenderer::captureScreen() {
 }
 
 void SoftwareRenderer::paint(const DrawList& list, PixelRect area, Pixel background) {
+    // Rows that nothing but plain colours over the whole area reach (the clear colour under a fade) are
+    // all one colour: that colour is worked out once and the rows filled with it.
+    std::vector<Band> busy;
+    for (const DrawItem& item : list) {
+        const PixelRect bounds = intersect(area, pixelBounds(item, frame_.width(), frame_.height()));
+        if (bounds.width > 0 && !coversWholly(item, area)) busy.push_back({bounds.y, bounds.y + bounds.height});
+    }
+    std::sort(busy.begin(), busy.end(), [](Band a, Band b) { return a.first < b.first; });
+    std::optional<Pixel> plain;
+    int y = area.y;
+    const auto fillTo = [&](int end) {
+        if (end <= y) return;
+        if (!plain) plain = plainColour(list, area, background);
+        clearArea(frame_, {area.x, y, area.width, end - y}, *plain);
+    };
+    for (std::size_t i = 0; i < busy.size();) {
+        Band band = busy[i++];
+        while (i < busy.size() && busy[i].first <= band.end) band.end = std::max(band.end, busy[i++].end);
+        fillTo(band.first);
+        paintAll(list, {area.x, band.first, area.width, band.end - band.first}, background);
+        y = band.end;
+    }
+    fillTo(area.y + area.height);
+}
+
+void SoftwareRenderer::paintAll(const DrawList& list, PixelRect area, Pixel background) {
     clearArea(frame_, area, background);
     for (const DrawItem& item : list) {
         const PixelRect clip = intersect(area, pixelBounds(item, frame_.width(), frame_.height()));

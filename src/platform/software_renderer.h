@@ -45,7 +45,13 @@ public:
 
 
 private:
+    // Rows of the frame [first, end).
+    struct Band {
+        int first;
+        int end;
+    };
     void paint(const DrawList& list, PixelRect area, Pixel background);
+    void paintAll(const DrawList& list, PixelRect area, Pixel background);
     void paintText(const DrawText& text, PixelRect clip);
 
     std::shared_ptr<TextRasterizer> text_;
