@@ -15,7 +15,7 @@
 #include "app/script.h"
 #include "art/icons.h"
 #include "platform/data_dir.h"
-#include "platform/heap_trim.h"
+#include "platform/heap_pages.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "scenes/scene_catalog.h"

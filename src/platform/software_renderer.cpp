@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/engine.h"
-#include "platform/heap_trim.h"
 #include "platform/raster.h"
 
 namespace zenvi::platform {
@@ -48,13 +47,12 @@ SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_
 
 void SoftwareRenderer::draw(Scene& scene) {
     if (&scene != scene_ || scene.name() != sceneName_) {
-        // The last scene's texts are gone with it, and so is the heap it used.
+        // The last scene's texts are gone with it.
         lines_.clear();
         scene_ = &scene;
         sceneName_ = scene.name();
         last_.clear();
         drawn_ = false;
-        releaseFreeHeap();
     }
     const Screen& screen = scene.engine().screen();
     DrawList list = buildDrawList(scene, scene.engine().camera());

@@ -1,5 +1,5 @@
-// Heap settings and trimming through glibc's mallopt and malloc_trim, where they exist.
-#include "platform/heap_trim.h"
+// The heap setting through glibc's mallopt, where there is one.
+#include "platform/heap_pages.h"
 
 #include <cstdlib>  // defines __GLIBC__ where it is glibc
 
@@ -12,12 +12,6 @@ namespace zenvi::platform {
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-#endif
-}
-
-void releaseFreeHeap() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
 #endif
 }
 

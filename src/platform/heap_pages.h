@@ -11,8 +11,4 @@ inline constexpr int kOwnPagesFrom = 128 * 1024;
 // Sets that bound for the process, where the C library has one (glibc); elsewhere it does nothing.
 void keepLargeBlocksApart();
 
-// Returns free heap pages to the system where the C library allows it (glibc keeps them otherwise);
-// elsewhere it does nothing.
-void releaseFreeHeap();
-
 }  // namespace zenvi::platform
