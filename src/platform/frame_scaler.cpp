@@ -71,23 +71,35 @@ public:
         // areas up to 257 pixels, and larger ones are summed a channel at a time.
         const int rows = rowsFromTop.end - rowsFromTop.first;
         if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(rowsFromTop, out, target);
-        std::fill(redBlue_.begin(), redBlue_.end(), 0u);
-        std::fill(green_.begin(), green_.end(), 0u);
         const int h = frame_.height(), width = static_cast<int>(redBlue_.size());
+        std::uint32_t* const redBlueSums = redBlue_.data();
+        std::uint32_t* const greenSums = green_.data();
         for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
             const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width() + first_;
+            if (top == rowsFromTop.first) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t w = word(source[x]);
+                    redBlueSums[x] = w & 0x00FF00FFu;
+                    greenSums[x] = (w >> 8) & 0xFFu;
+                }
+                continue;
+            }
             for (int x = 0; x < width; ++x) {
                 const std::uint32_t w = word(source[x]);
-                redBlue_[x] += w & 0x00FF00FFu;
-                green_[x] += (w >> 8) & 0xFFu;
+                redBlueSums[x] += w & 0x00FF00FFu;
+                greenSums[x] += (w >> 8) & 0xFFu;
             }
         }
+        // The shifts in locals: the output words could otherwise alias them and be reloaded for every pixel.
+        const int redShift = out.redShift, greenShift = out.greenShift, blueShift = out.blueShift;
         for (const Span& xs : columns_) {
             std::uint32_t redBlue = 0, green = 0;
-            for (int x = xs.first - first_; x < xs.end - first_; ++x) redBlue += redBlue_[x], green += green_[x];
-            const std::uint64_t m = reciprocals_[(xs.end - xs.first) * rows];
-            *target++ = pack(out, static_cast<int>(((redBlue & 0xFFFFu) * m) >> 32), static_cast<int>((green * m) >> 32),
-                             static_cast<int>(((redBlue >> 16) * m) >> 32));
+            for (int x = xs.first - first_; x < xs.end - first_; ++x) redBlue += redBlueSums[x], green += greenSums[x];
+            const std::uint64_t m = reciprocals_[static_cast<std::size_t>((xs.end - xs.first) * rows)];
+            const auto r = static_cast<std::uint32_t>(((redBlue & 0xFFFFu) * m) >> 32);
+            const auto g = static_cast<std::uint32_t>((green * m) >> 32);
+            const auto b = static_cast<std::uint32_t>(((redBlue >> 16) * m) >> 32);
+            *target++ = (r << redShift) | (g << greenShift) | (b << blueShift);
         }
     }
 
