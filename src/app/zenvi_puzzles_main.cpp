@@ -16,6 +16,7 @@
 #include "app/script.h"
 #include "art/icons.h"
 #include "platform/data_dir.h"
+#include "platform/heap_pages.h"
 #include "platform/log_text.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sqlite/sqlite_store.h"
@@ -137,6 +138,8 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A scene's pictures and sounds go back to the system when the scene ends, not into a heap that grows.
+    platform::keepLargeBlocksApart();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParsedOptions parsed = app::parseCommandLine(args);
     if (parsed.error) {

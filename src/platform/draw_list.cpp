@@ -219,4 +219,76 @@ std::optional<PixelRect> changedArea(const DrawList& before, const DrawList& aft
     return area;
 }
 
+namespace {
+
+// Past this many rectangles a frame's changes are painted as their union.
+constexpr std::size_t kMostAreas = 24;
+// How far ahead a changed item's match is looked for; farther ones count as changed.
+constexpr std::size_t kLookAhead = 64;
+
+long long areaOf(PixelRect r) { return static_cast<long long>(r.width) * r.height; }
+
+bool worthMerging(PixelRect a, PixelRect b) {
+    const PixelRect both = unite(a, b);
+    // Touching or overlapping, and a union no more than an eighth bigger than the two apart.
+    const bool near = both.width <= a.width + b.width && both.height <= a.height + b.height;
+    return near && areaOf(both) * 8 <= (areaOf(a) + areaOf(b)) * 9;
+}
+
+std::size_t findFrom(const DrawList& list, std::size_t from, const DrawItem& item) {
+    const std::size_t end = std::min(list.size(), from + kLookAhead);
+    for (std::size_t k = from; k < end; ++k)
+        if (list[k] == item) return k;
+    return list.size();
+}
+
+}  // namespace
+
+void addArea(std::vector<PixelRect>& areas, PixelRect area) {
+    if (area.width <= 0 || area.height <= 0) return;
+    // A merged rectangle may now be worth merging with another: keep going until none is.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = areas.begin(); it != areas.end(); ++it) {
+            if (!worthMerging(*it, area)) continue;
+            area = unite(*it, area);
+            areas.erase(it);
+            merged = true;
+            break;
+        }
+    }
+    areas.push_back(area);
+    if (areas.size() > kMostAreas) {
+        PixelRect all;
+        for (const PixelRect& r : areas) all = unite(all, r);
+        areas.assign(1, all);
+    }
+}
+
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after, int screenWidth, int screenHeight) {
+    std::vector<PixelRect> areas;
+    const auto changed = [&](const DrawItem& item) { addArea(areas, pixelBounds(item, screenWidth, screenHeight)); };
+    std::size_t i = 0, j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i, ++j;
+            continue;
+        }
+        // The nearer of: items gone from before until after[j] shows up, or items new in after until before[i].
+        const std::size_t k = findFrom(before, i + 1, after[j]);
+        const std::size_t l = findFrom(after, j + 1, before[i]);
+        if (k == before.size() && l == after.size()) {
+            changed(before[i++]);
+            changed(after[j++]);
+        } else if (l == after.size() || (k < before.size() && k - i <= l - j)) {
+            while (i < k) changed(before[i++]);
+        } else {
+            while (j < l) changed(after[j++]);
+        }
+    }
+    while (i < before.size()) changed(before[i++]);
+    while (j < after.size()) changed(after[j++]);
+    return areas;
+}
+
 }  // namespace zenvi::platform

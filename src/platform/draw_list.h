@@ -63,6 +63,16 @@ PixelRect pixelBounds(const DrawItem& item, int screenWidth, int screenHeight);
 // lists may have changed, so their bounds are redrawn; nothing when the lists are equal.
 std::optional<PixelRect> changedArea(const DrawList& before, const DrawList& after, int screenWidth, int screenHeight);
 
+// The pixels that differ between two frames, as a few rectangles: the bounds of every item of either list
+// that is not among the items both lists share in the same order. Items that only moved in the list (or
+// stayed where they were while others came, went or changed) are left out, so a tile carried across a
+// board costs its old and new places, not everything drawn between them. Nothing when the lists are equal.
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after, int screenWidth, int screenHeight);
+
+// Adds a rectangle to a set of them, merging it with those it overlaps or touches where the union costs
+// little more to paint than the parts; the set never grows past a few dozen.
+void addArea(std::vector<PixelRect>& areas, PixelRect area);
+
 // The union of two pixel rectangles (either may be empty).
 PixelRect unite(PixelRect a, PixelRect b);
 

@@ -2,6 +2,9 @@
 #include "platform/frame_scaler.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +15,14 @@ namespace {
 std::uint32_t pack(const OutputPixels& out, int r, int g, int b) {
     return (static_cast<std::uint32_t>(r) << out.redShift) | (static_cast<std::uint32_t>(g) << out.greenShift) |
            (static_cast<std::uint32_t>(b) << out.blueShift);
+}
+
+// A pixel as one word, red in the low byte.
+std::uint32_t word(Pixel p) {
+    std::uint32_t w;
+    std::memcpy(&w, &p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
+    return w;
 }
 
 // The design pixels [first, end) that an output pixel covers along one axis.
@@ -28,17 +39,109 @@ Span coverage(int outputIndex, int origin, float scale, int designSize) {
     return {first, end};
 }
 
-Pixel averageArea(const Texture& frame, Span xs, Span rowsFromTop) {
-    int r = 0, g = 0, b = 0;
-    const int h = frame.height();
-    for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
-        const Pixel* row = frame.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame.width();
-        for (int x = xs.first; x < xs.end; ++x) r += row[x].r, g += row[x].g, b += row[x].b;
-    }
-    const int n = (xs.end - xs.first) * (rowsFromTop.end - rowsFromTop.first);
-    if (n == 4) return {static_cast<std::uint8_t>(r >> 2), static_cast<std::uint8_t>(g >> 2), static_cast<std::uint8_t>(b >> 2), 255};
-    return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n), 255};
+// floor(sum / n) is (sum × ceil(2^32 / n)) >> 32 exactly while sums stay below 2^16: areas of up to 257
+// pixels, far more than the smallest window asks. Larger areas divide.
+constexpr int kLargestReciprocalArea = 257;
+
+std::uint64_t reciprocal(int n) { return ((std::uint64_t{1} << 32) + static_cast<std::uint64_t>(n) - 1) / static_cast<std::uint64_t>(n); }
+
+int divide(std::uint32_t sum, int n, std::uint64_t m) {
+    return n <= kLargestReciprocalArea ? static_cast<int>((sum * m) >> 32) : static_cast<int>(sum / static_cast<std::uint32_t>(n));
 }
+
+// Area averaging of a block of output rows: the design rows of each output row are summed once per column,
+// then each output pixel adds up its columns.
+class AreaAverager {
+public:
+    AreaAverager(const Texture& frame, std::vector<Span> columns) : frame_(frame), columns_(std::move(columns)) {
+        first_ = columns_.front().first;
+        const int end = columns_.back().end;
+        redBlue_.assign(static_cast<std::size_t>(end - first_), 0);
+        green_.assign(static_cast<std::size_t>(end - first_), 0);
+        for (int n = 1; n < static_cast<int>(reciprocals_.size()); ++n) reciprocals_[n] = reciprocal(n);
+        for (const Span& xs : columns_) maxColumns_ = std::max(maxColumns_, xs.end - xs.first);
+        halving_ = true;
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            halving_ = halving_ && columns_[i].first == first_ + 2 * static_cast<int>(i) && columns_[i].end == columns_[i].first + 2;
+    }
+
+    void row(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) {
+        if (halving_ && rowsFromTop.end - rowsFromTop.first == 2) return halvedRow(rowsFromTop.first, out, target);
+        // Red and blue, and green, are summed in the 16-bit halves of words: a sum stays below 2^16 for
+        // areas up to 257 pixels, and larger ones are summed a channel at a time.
+        const int rows = rowsFromTop.end - rowsFromTop.first;
+        if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(rowsFromTop, out, target);
+        const int h = frame_.height(), width = static_cast<int>(redBlue_.size());
+        std::uint32_t* const redBlueSums = redBlue_.data();
+        std::uint32_t* const greenSums = green_.data();
+        for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
+            const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width() + first_;
+            if (top == rowsFromTop.first) {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t w = word(source[x]);
+                    redBlueSums[x] = w & 0x00FF00FFu;
+                    greenSums[x] = (w >> 8) & 0xFFu;
+                }
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t w = word(source[x]);
+                redBlueSums[x] += w & 0x00FF00FFu;
+                greenSums[x] += (w >> 8) & 0xFFu;
+            }
+        }
+        // The shifts in locals: the output words could otherwise alias them and be reloaded for every pixel.
+        const int redShift = out.redShift, greenShift = out.greenShift, blueShift = out.blueShift;
+        for (const Span& xs : columns_) {
+            std::uint32_t redBlue = 0, green = 0;
+            for (int x = xs.first - first_; x < xs.end - first_; ++x) redBlue += redBlueSums[x], green += greenSums[x];
+            const std::uint64_t m = reciprocals_[static_cast<std::size_t>((xs.end - xs.first) * rows)];
+            const auto r = static_cast<std::uint32_t>(((redBlue & 0xFFFFu) * m) >> 32);
+            const auto g = static_cast<std::uint32_t>((green * m) >> 32);
+            const auto b = static_cast<std::uint32_t>(((redBlue >> 16) * m) >> 32);
+            *target++ = (r << redShift) | (g << greenShift) | (b << blueShift);
+        }
+    }
+
+private:
+    // Areas too large for the word lanes: each channel summed on its own.
+    void wideRow(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame_.height(), rows = rowsFromTop.end - rowsFromTop.first;
+        for (const Span& xs : columns_) {
+            std::uint32_t r = 0, g = 0, b = 0;
+            for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
+                const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width();
+                for (int x = xs.first; x < xs.end; ++x) r += source[x].r, g += source[x].g, b += source[x].b;
+            }
+            const int n = (xs.end - xs.first) * rows;
+            const std::uint64_t m = reciprocal(n);
+            *target++ = pack(out, divide(r, n, m), divide(g, n, m), divide(b, n, m));
+        }
+    }
+
+    // Exactly half size: each output pixel the mean of a 2×2 block, two channels at a time in 16-bit lanes.
+    void halvedRow(int top, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame_.height();
+        const Pixel* upper = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width() + first_;
+        const Pixel* lower = frame_.pixels().data() + static_cast<std::size_t>(h - 2 - top) * frame_.width() + first_;
+        constexpr std::uint32_t kLanes = 0x00FF00FFu;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const std::uint32_t a = word(upper[2 * i]), b = word(upper[2 * i + 1]), c = word(lower[2 * i]), d = word(lower[2 * i + 1]);
+            const std::uint32_t redBlue = ((a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes)) >> 2;
+            const std::uint32_t green = (((a >> 8) & 0xFFu) + ((b >> 8) & 0xFFu) + ((c >> 8) & 0xFFu) + ((d >> 8) & 0xFFu)) >> 2;
+            target[i] = pack(out, static_cast<int>(redBlue & 0xFFu), static_cast<int>(green), static_cast<int>((redBlue >> 16) & 0xFFu));
+        }
+    }
+
+    const Texture& frame_;
+    bool halving_ = false;
+    std::vector<Span> columns_;
+    int first_ = 0;
+    int maxColumns_ = 1;
+    std::vector<std::uint32_t> redBlue_;
+    std::vector<std::uint32_t> green_;
+    std::array<std::uint64_t, kLargestReciprocalArea + 1> reciprocals_{};
+};
 
 Pixel bilinear(const Texture& frame, float x, float yFromTop) {
     const int w = frame.width(), h = frame.height();
@@ -81,17 +184,19 @@ PixelRect scaleIntoOutput(const Texture& frame, PixelRect changed, const Letterb
     const int y1 = std::min(box.y + box.height, static_cast<int>(std::ceil(box.y + (designHeight - changed.y) * box.scale)) + 1);
     const int ox0 = std::max(x0, 0), ox1 = std::min(x1, out.width), oy0 = std::max(y0, 0), oy1 = std::min(y1, out.height);
     if (ox1 <= ox0 || oy1 <= oy0) return {};
-    const bool shrinking = box.scale < 1.0f;
-    std::vector<Span> columns;
-    if (shrinking)
+    if (box.scale < 1.0f) {
+        std::vector<Span> columns;
         for (int ox = ox0; ox < ox1; ++ox) columns.push_back(coverage(ox, box.x, box.scale, frame.width()));
+        AreaAverager average(frame, std::move(columns));
+        for (int oy = oy0; oy < oy1; ++oy)
+            average.row(coverage(oy, box.y, box.scale, designHeight), out, out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0);
+        return {ox0, oy0, ox1 - ox0, oy1 - oy0};
+    }
     for (int oy = oy0; oy < oy1; ++oy) {
         std::uint32_t* row = out.pixels + static_cast<std::size_t>(oy) * out.pitch;
-        const Span rows = coverage(oy, box.y, box.scale, designHeight);
         const float sy = (static_cast<float>(oy - box.y) + 0.5f) / box.scale - 0.5f;
         for (int ox = ox0; ox < ox1; ++ox) {
-            const Pixel p = shrinking ? averageArea(frame, columns[ox - ox0], rows)
-                                      : bilinear(frame, (static_cast<float>(ox - box.x) + 0.5f) / box.scale - 0.5f, sy);
+            const Pixel p = bilinear(frame, (static_cast<float>(ox - box.x) + 0.5f) / box.scale - 0.5f, sy);
             row[ox] = pack(out, p.r, p.g, p.b);
         }
     }

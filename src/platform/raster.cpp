@@ -2,7 +2,9 @@
 #include "platform/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace zenvi::platform {
 
@@ -31,6 +33,23 @@ inline void blend(Pixel& dst, Pixel src, const Tint& t) {
     dst.b = static_cast<std::uint8_t>((b * a + dst.b * keep + 127) / 255);
     dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
 }
+
+// Source-over of one colour under one tint, as four tables of what each channel value becomes: every
+// channel of the result depends on that channel below alone.
+class SolidBlend {
+public:
+    SolidBlend(Pixel source, const Tint& t) {
+        for (int v = 0; v < 256; ++v) {
+            Pixel p{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)};
+            blend(p, source, t);
+            r_[v] = p.r, g_[v] = p.g, b_[v] = p.b, a_[v] = p.a;
+        }
+    }
+    void operator()(Pixel& p) const { p = Pixel{r_[p.r], g_[p.g], b_[p.b], a_[p.a]}; }
+
+private:
+    std::array<std::uint8_t, 256> r_{}, g_{}, b_{}, a_{};
+};
 
 // Maps a screen point to (u, v) in 0..1 over the quad's two edges from its first corner.
 struct Mapping {
@@ -139,15 +158,28 @@ void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, 
     }
 }
 
-// A plain colour: filled when opaque, blended otherwise.
-void paintSolidRow(Pixel* row, Range span, const Tint& tint) {
-    if (tint.a >= 256) {
+// A plain colour: filled when opaque, blended otherwise. A translucent colour is the same blend for every
+// pixel, so each channel's result is looked up by the value below it.
+void paintSolidRow(Pixel* row, Range span, const Tint& tint, const std::optional<SolidBlend>& translucent) {
+    if (!translucent) {
         const auto c = [](int v) { return static_cast<std::uint8_t>(std::min(v, 255)); };
         std::fill(row + span.first, row + span.end, Pixel{c(tint.r), c(tint.g), c(tint.b), 255});
         return;
     }
-    const Pixel white{255, 255, 255, 255};
-    for (int x = span.first; x < span.end; ++x) blend(row[x], white, tint);
+    for (int x = span.first; x < span.end; ++x) (*translucent)(row[x]);
+}
+
+// A row of a one-texel-wide source stretched across: every pixel takes the same mix of the two texels
+// above and below, whatever its place along the row.
+void paintStretchedColumnRow(Pixel* row, Range span, Pixel below, Pixel above, int wy, const Tint& tint) {
+    const auto mix = [&](int a, int c) { return static_cast<std::uint8_t>((a * 256 * (256 - wy) + c * 256 * wy + 32768) >> 16); };
+    const Pixel sample = below == above ? below : Pixel{mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), mix(below.a, above.a)};
+    if (isPlainTint(tint) && sample.a == 255) {
+        std::fill(row + span.first, row + span.end, sample);
+        return;
+    }
+    const SolidBlend blend(sample, tint);
+    for (int x = span.first; x < span.end; ++x) blend(row[x]);
 }
 
 // Bilinear samples stepped in 16.16 fixed point, held within the source rectangle so that a sprite of
@@ -164,6 +196,11 @@ void paintBilinearRow(Pixel* row, Range span, const Texture& tex, const Rect& sr
     const Pixel* texels = tex.pixels().data();
     const std::size_t width = static_cast<std::size_t>(tex.width());
     const bool plain = isPlainTint(tint);
+    if (minX == maxX && stepY == 0) {
+        const int iy = static_cast<int>(fy >> 16);
+        const Pixel below = texels[std::clamp(iy, minY, maxY) * width + minX], above = texels[std::clamp(iy + 1, minY, maxY) * width + minX];
+        return paintStretchedColumnRow(row, span, below, above, static_cast<int>((fy >> 8) & 255), tint);
+    }
     for (int x = span.first; x < span.end; ++x, fx += stepX, fy += stepY) {
         const int ix = static_cast<int>(fx >> 16), iy = static_cast<int>(fy >> 16);
         const int wx = static_cast<int>((fx >> 8) & 255), wy = static_cast<int>((fy >> 8) & 255);
@@ -205,6 +242,8 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
     const float du = map.edgeV.y / map.det, dv = -map.edgeU.y / map.det;
     const int stepX = static_cast<int>(std::lround(du * quad.source.width));
     const int stepY = static_cast<int>(std::lround(dv * quad.source.height));
+    std::optional<SolidBlend> translucent;
+    if (!tex && tint.a < 256) translucent.emplace(Pixel{255, 255, 255, 255}, tint);
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Range span = rowSpan(map, du, dv, y, area);
         if (span.first >= span.end) continue;
@@ -216,7 +255,7 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
             continue;
         }
         if (tex) paintBilinearRow(row, span, *tex, quad.source, u, v, du, dv, tint);
-        else paintSolidRow(row, span, tint);
+        else paintSolidRow(row, span, tint, translucent);
     }
 }
 

@@ -11,43 +11,81 @@ namespace zenvi::platform {
 
 namespace {
 
-constexpr std::size_t kLineCacheLimit = 256;
-
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 Pixel opaque(Color c) { return {byte(c.r), byte(c.g), byte(c.b), 255}; }
+
+// An untextured upright rectangle around the whole area: every pixel centre of the area lies at least half
+// a pixel inside it, so it paints each of them the same.
+bool coversWholly(const DrawItem& item, PixelRect area) {
+    const auto* quad = std::get_if<DrawQuad>(&item.shape);
+    if (!quad || quad->texture) return false;
+    const auto& [bl, br, tr, tl] = quad->corners;
+    if (bl.y != br.y || br.x != tr.x || tr.y != tl.y || tl.x != bl.x) return false;
+    const float x0 = std::min(bl.x, br.x), x1 = std::max(bl.x, br.x), y0 = std::min(bl.y, tl.y), y1 = std::max(bl.y, tl.y);
+    return x0 <= static_cast<float>(area.x) && x1 >= static_cast<float>(area.x + area.width) &&
+           y0 <= static_cast<float>(area.y) && y1 >= static_cast<float>(area.y + area.height);
+}
+
+// The colour of a pixel that only the area's whole covers reach: the clear colour with each painted over
+// it in order, by the same rasteriser.
+Pixel plainColour(const DrawList& list, PixelRect area, Pixel background) {
+    Texture pixel(1, 1);
+    pixel.set(0, 0, background);
+    for (const DrawItem& item : list) {
+        if (!coversWholly(item, area)) continue;
+        DrawQuad unit = std::get<DrawQuad>(item.shape);
+        unit.corners = {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        paintQuad(pixel, {0, 0, 1, 1}, unit);
+    }
+    return pixel.at(0, 0);
+}
 
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_(std::move(text)) {}
 
 void SoftwareRenderer::draw(Scene& scene) {
-    ++frameNumber_;
+    if (&scene != scene_ || scene.name() != sceneName_) {
+        // The last scene's texts are gone with it.
+        lines_.clear();
+        scene_ = &scene;
+        sceneName_ = scene.name();
+        last_.clear();
+        drawn_ = false;
+    }
     const Screen& screen = scene.engine().screen();
     DrawList list = buildDrawList(scene, scene.engine().camera());
     const int width = screen.width(), height = screen.height();
-    std::optional<PixelRect> area;
     const Pixel background = opaque(scene.engine().camera().backgroundColor);
     if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {
-        frame_ = Texture(width, height);
-        area = PixelRect{0, 0, width, height};
+        if (frame_.width() != width || frame_.height() != height) frame_ = Texture(width, height);
+        pending_.assign(1, PixelRect{0, 0, width, height});
         drawn_ = true;
         background_ = background;
     } else {
-        area = changedArea(last_, list, width, height);
+        for (const PixelRect& area : changedAreas(last_, list, width, height)) addArea(pending_, area);
     }
     last_ = std::move(list);
-    if (area && area->width > 0 && area->height > 0) pending_ = unite(pending_.value_or(PixelRect{}), *area);
     if (!paintOnDemand_) paintPending();
-    if (lines_.size() > kLineCacheLimit) std::erase_if(lines_, [&](const auto& e) { return e.second.lastUsed != frameNumber_; });
+    lines_.endFrame();
 }
 
 void SoftwareRenderer::paintPending() {
-    const std::optional<PixelRect> area = std::exchange(pending_, std::nullopt);
-    if (!area || area->width <= 0 || area->height <= 0) return;
-    paint(frame_, last_, *area, background_);
+    if (pending_.empty()) return;
+    for (const PixelRect& area : pending_) {
+        paint(frame_, last_, area, background_);
+        addArea(redrawn_, area);
+    }
+    pending_.clear();
     frame_.markChanged();
-    redrawn_ = unite(redrawn_.value_or(PixelRect{}), *area);
+}
+
+std::optional<PixelRect> SoftwareRenderer::takeRedrawnArea() {
+    if (redrawn_.empty()) return std::nullopt;
+    PixelRect all;
+    for (const PixelRect& area : std::exchange(redrawn_, {})) all = unite(all, area);
+    return all;
 }
 
 void SoftwareRenderer::setPaintOnDemand(bool onDemand) {
@@ -74,6 +112,32 @@ Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, 
 }
 
 void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
+    // Rows that nothing but plain colours over the whole area reach (the clear colour under a fade) are
+    // all one colour: that colour is worked out once and the rows filled with it.
+    std::vector<Band> busy;
+    for (const DrawItem& item : list) {
+        const PixelRect bounds = intersect(area, pixelBounds(item, target.width(), target.height()));
+        if (bounds.width > 0 && !coversWholly(item, area)) busy.push_back({bounds.y, bounds.y + bounds.height});
+    }
+    std::sort(busy.begin(), busy.end(), [](Band a, Band b) { return a.first < b.first; });
+    std::optional<Pixel> plain;
+    int y = area.y;
+    const auto fillTo = [&](int end) {
+        if (end <= y) return;
+        if (!plain) plain = plainColour(list, area, background);
+        clearArea(target, {area.x, y, area.width, end - y}, *plain);
+    };
+    for (std::size_t i = 0; i < busy.size();) {
+        Band band = busy[i++];
+        while (i < busy.size() && busy[i].first <= band.end) band.end = std::max(band.end, busy[i++].end);
+        fillTo(band.first);
+        paintAll(target, list, {area.x, band.first, area.width, band.end - band.first}, background);
+        y = band.end;
+    }
+    fillTo(area.y + area.height);
+}
+
+void SoftwareRenderer::paintAll(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
     clearArea(target, area, background);
     for (const DrawItem& item : list) {
         const PixelRect clip = intersect(area, pixelBounds(item, target.width(), target.height()));
@@ -86,13 +150,6 @@ void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect ar
     }
 }
 
-std::shared_ptr<const Texture> SoftwareRenderer::line(const std::string& text, int pixelSize, bool bold) {
-    CachedLine& cached = lines_[{text, pixelSize, bold}];
-    if (!cached.texture) cached.texture = std::make_shared<const Texture>(text_->renderLine(text, pixelSize, bold));
-    cached.lastUsed = frameNumber_;
-    return cached.texture;
-}
-
 void SoftwareRenderer::paintText(Texture& target, const DrawText& text, PixelRect clip) {
     if (!text_) return;
     const int pixelSize = static_cast<int>(std::lround(text.fontSize));
@@ -103,7 +160,7 @@ void SoftwareRenderer::paintText(Texture& target, const DrawText& text, PixelRec
     const float top = text.box.y + text.box.height * 0.5f + lineHeight * static_cast<float>(lines.size()) * 0.5f;
     const bool unscaled = text.scale.x == 1.0f && text.scale.y == 1.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto texture = line(lines[i], pixelSize, text.bold);
+        const auto texture = lines_.line(*text_, lines[i], pixelSize, text.bold);
         if (texture->empty()) continue;
         const float width = static_cast<float>(texture->width()) * text.scale.x;
         const float height = static_cast<float>(texture->height()) * text.scale.y;

@@ -1,14 +1,14 @@
 // The renderer of the desktop and headless builds: paints each frame into a texture of the design size.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/draw_list.h"
+#include "platform/line_cache.h"
 #include "platform/renderer.h"
 #include "platform/text_rasterizer.h"
 
@@ -35,17 +35,26 @@ public:
     // Paints what changed since the last painting.
     void paintPending();
     // The pixels painted since the last call (to present them), or nothing when the picture stayed.
-    std::optional<PixelRect> takeRedrawnArea() { return std::exchange(redrawn_, std::nullopt); }
+    std::optional<PixelRect> takeRedrawnArea();
+    // The same as a few rectangles, each painted since the last call; empty when the picture stayed.
+    std::vector<PixelRect> takeRedrawnAreas() { return std::exchange(redrawn_, {}); }
     // The draw list of the last frame.
     const DrawList& lastDrawList() const { return last_; }
+    // Rendered text lines kept for the frames to come.
+    std::size_t cachedLineCount() const { return lines_.size(); }
     // The pixels of `area` as another draw list paints them on a plain background, for tools that compare a
     // frame with and without some of its items; the frame kept for the screen is left as it is.
     Texture paintSeparately(const DrawList& list, PixelRect area, Pixel background);
 
 private:
+    // Rows of the frame [first, end).
+    struct Band {
+        int first;
+        int end;
+    };
     void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background);
+    void paintAll(Texture& target, const DrawList& list, PixelRect area, Pixel background);
     void paintText(Texture& target, const DrawText& text, PixelRect clip);
-    std::shared_ptr<const Texture> line(const std::string& text, int pixelSize, bool bold);
 
     std::shared_ptr<TextRasterizer> text_;
     Texture frame_;
@@ -53,16 +62,12 @@ private:
     DrawList last_;
     bool drawn_ = false;
     Pixel background_;
-    std::optional<PixelRect> redrawn_;
+    std::vector<PixelRect> redrawn_;
     bool paintOnDemand_ = false;
-    std::optional<PixelRect> pending_;  // changed since the last painting, with painting on demand
-    // Rendered lines by text and size; lines not used in a frame are dropped once the cache grows.
-    struct CachedLine {
-        std::shared_ptr<const Texture> texture;
-        std::uint64_t lastUsed = 0;
-    };
-    std::map<std::tuple<std::string, int, bool>, CachedLine> lines_;
-    std::uint64_t frameNumber_ = 0;
+    std::vector<PixelRect> pending_;  // changed since the last painting, with painting on demand
+    LineCache lines_;
+    const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
+    std::string sceneName_;
 };
 
 }  // namespace zenvi::platform

@@ -223,28 +223,31 @@ void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {
     }
 }
 
-void SdlWindow::present(const Texture& frame, std::optional<PixelRect> changed) {
-    if (!state_->needsFull && (!changed || changed->width <= 0)) return;
+void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
+    if (!state_->needsFull && changed.empty()) return;
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
     if (!surface || surface->format->BytesPerPixel != 4 || frame.empty()) return;
     const Letterbox box = fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     OutputPixels out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
                      surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
-    PixelRect written;
+    std::vector<SDL_Rect> written;
     if (state_->needsFull) {
         fillOutsideLetterbox(box, out, kBarColor);
         scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, out);
     } else {
-        written = scaleIntoOutput(frame, *changed, box, out);
+        // Only the window pixels of the changed areas are sent, so a small change costs little to show.
+        for (const PixelRect& area : changed) {
+            const PixelRect r = scaleIntoOutput(frame, area, box, out);
+            if (r.width > 0 && r.height > 0) written.push_back({r.x, r.y, r.width, r.height});
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (state_->needsFull) {
         SDL_UpdateWindowSurface(state_->window);
         state_->needsFull = false;
-    } else if (written.width > 0) {
-        const SDL_Rect rect{written.x, written.y, written.width, written.height};
-        SDL_UpdateWindowSurfaceRects(state_->window, &rect, 1);
+    } else if (!written.empty()) {
+        SDL_UpdateWindowSurfaceRects(state_->window, written.data(), static_cast<int>(written.size()));
     }
 }
 

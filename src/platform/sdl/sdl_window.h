@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/frame_scaler.h"
 #include "platform/input.h"
@@ -55,8 +56,8 @@ public:
     bool waitForEvents(std::chrono::steady_clock::time_point deadline);
     // Ends a wait from any thread.
     static void wakeUp();
-    // Shows the changed area of the frame (everything after a resize, an exposure or a new design size).
-    void present(const Texture& frame, std::optional<PixelRect> changed);
+    // Shows the changed areas of the frame (everything after a resize, an exposure or a new design size).
+    void present(const Texture& frame, const std::vector<PixelRect>& changed);
     // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen, at the
     // size the player last gave that orientation, its top-left corner where it was.
     void setDesignSize(int width, int height);

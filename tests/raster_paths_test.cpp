@@ -1,0 +1,56 @@
+// The rasteriser's short cuts paint exactly what its general paths paint for the same picture.
+#include "platform/raster.h"
+
+#include <gtest/gtest.h>
+
+namespace zenvi::platform {
+namespace {
+
+// A frame with something different in every pixel to paint over.
+Texture busyFrame(int w, int h) {
+    Texture frame(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            frame.set(x, y, Pixel{static_cast<std::uint8_t>(x * 9), static_cast<std::uint8_t>(y * 13 + x), static_cast<std::uint8_t>(x * y),
+                                  static_cast<std::uint8_t>(x * 3 + y)});
+    return frame;
+}
+
+std::array<Vec2, 4> box(float x0, float y0, float x1, float y1) { return {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}; }
+
+TEST(RasterPaths, ATranslucentColourBlendsAsAWhiteTextureOfThatTint) {
+    for (const Color tint : {Color{0, 0, 0, 0.49f}, Color{1, 0.5f, 0.25f, 0.01f}, Color{0.2f, 0.9f, 1, 0.996f}, Color{1, 1, 1, 0}}) {
+        Texture solid = busyFrame(40, 30), textured = solid;
+        Texture white(40, 30);
+        for (Pixel& p : white.pixels()) p = {255, 255, 255, 255};
+        const auto whiteTexture = std::make_shared<const Texture>(std::move(white));
+        paintQuad(solid, {0, 0, 40, 30}, DrawQuad{nullptr, 0, {}, box(0, 0, 40, 30), tint});
+        paintQuad(textured, {0, 0, 40, 30}, DrawQuad{whiteTexture, 0, {0, 0, 40, 30}, box(0, 0, 40, 30), tint});
+        EXPECT_EQ(solid.pixels(), textured.pixels()) << "tint alpha " << tint.a;
+    }
+}
+
+TEST(RasterPaths, AOneTexelColumnStretchedPaintsAsTwoEqualColumnsStretched) {
+    Texture column(1, 12), pair(2, 12);
+    for (int y = 0; y < 12; ++y) {
+        const Pixel p{static_cast<std::uint8_t>(y * 20), static_cast<std::uint8_t>(255 - y * 9), 77, static_cast<std::uint8_t>(y < 3 ? 60 * y : 255)};
+        column.set(0, y, p);
+        pair.set(0, y, p), pair.set(1, y, p);
+    }
+    const auto one = std::make_shared<const Texture>(column), two = std::make_shared<const Texture>(pair);
+    struct Case {
+        std::array<Vec2, 4> corners;
+        Color tint;
+    };
+    for (const Case& c : {Case{box(3.3f, 2.0f, 57.0f, 30.7f), Color::white()}, Case{box(0, -4.5f, 60, 33), {1, 0.8f, 0.6f, 0.7f}},
+                          Case{box(10, 5, 11.5f, 17), Color::white()}}) {
+        Texture stretchedOne = busyFrame(60, 32), stretchedTwo = stretchedOne;
+        // Sampling never reaches past the source rectangle, so the second column of the pair changes nothing.
+        paintQuad(stretchedOne, {0, 0, 60, 32}, DrawQuad{one, 0, {0, 0, 1, 12}, c.corners, c.tint});
+        paintQuad(stretchedTwo, {0, 0, 60, 32}, DrawQuad{two, 0, {0, 0, 2, 12}, c.corners, c.tint});
+        EXPECT_EQ(stretchedOne.pixels(), stretchedTwo.pixels());
+    }
+}
+
+}  // namespace
+}  // namespace zenvi::platform
