@@ -16,6 +16,7 @@
 #include "puzzle/showcase_intro.h"
 #include "puzzle/slot_trigger.h"
 #include "puzzle/time_record.h"
+#include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_board.h"
@@ -54,6 +55,7 @@ struct ShowcaseParts {
     platform::Animator* textMotion = nullptr;
     SceneObject* startButton = nullptr;
     PlayBarParts bar;
+    PauseCardParts pauseCard;
     EndMenuParts menu;
     SceneObject* winText = nullptr;
     SceneObject* clip = nullptr;
@@ -104,7 +106,8 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
     parts.bar.pause.button->interactable = false;  // until the intro hands over
     platform::Engine& engine = scene.engine();
     const std::string name(entry.scene);
-    wirePauseAndBack(parts.bar, addPauseCard(canvas, style, kScreen),
+    parts.pauseCard = addPauseCard(canvas, style, kScreen);
+    wirePauseAndBack(parts.bar, parts.pauseCard,
                      {[&engine, name] { return engine.loadScene(name); },
                       [&engine] { return engine.loadScene(kShowcaseMenuScene); }});
     platform::Image& whole = style.picture(canvas, "VideoImage", parts.spot.centre, parts.spot.size,
@@ -161,6 +164,21 @@ void wireRecord(puzzle::RecordShowcaseController& control, platform::Scene& scen
     control.SoundWin = &addSoundObject(scene, assets, "SoundWin", art::SoundId::WinFanfare);
 }
 
+// The keys' cursor, over the tiles and under the screens, whichever kind the tiles are.
+void addKeys(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseEntry& entry) {
+    const puzzle::GridSize grid = gridOf(entry.kind);
+    CursorWiring wiring{.grid = grid, .cells = parts.tiles,
+                        .cellPixels = parts.spot.size.x / static_cast<float>(grid.columns), .board = parts.puzzle,
+                        .playScreen = parts.bar.root, .lockCanvas = parts.tilesCanvas,
+                        .pause = parts.bar.pause.button, .resume = parts.pauseCard.resume.button};
+    if (!swaps(entry.kind)) {
+        addGridCursor<puzzle::RotateCursor>(scene, wiring);
+        return;
+    }
+    wiring.cells = slotsOf(scene, parts.tiles.size());
+    addGridCursor<puzzle::SwapCursor>(scene, wiring);
+}
+
 template <class Intro>
 Intro& addIntro(platform::Scene& scene, const ShowcaseParts& parts, const puzzle::ShowcaseController& control) {
     auto& intro = scene.createObject("Intro").addComponent<Intro>();
@@ -202,6 +220,7 @@ void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const Showc
     }
     addRampIntro<Intro>(scene, parts, control, music);
     wireEndMenu(parts, scene.engine(), entry);
+    addKeys(scene, parts, entry);
 }
 
 // The 4×4 puzzle with its own sounds: its music plays from the start, the end sounds come with the win.
@@ -217,6 +236,7 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
     control.Sound4 = &addSoundObject(scene, assets, "Sound4", art::SoundId::PuzzleEnd);
     addIntro<puzzle::SGEasySoundM>(scene, parts, control);
     wireEndMenu(parts, scene.engine(), entry);
+    addKeys(scene, parts, entry);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The keys' cursor layer and frame, and the wiring of a grid cursor to its scene.
+#include "scenes/cursor_layer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/texture.h"
+#include "scenes/style.h"
+
+namespace zenvi::scenes {
+namespace {
+
+constexpr int kDarkEdge = 4;   // pixels of dark on each side of the white band
+constexpr int kWhiteBand = 8;
+
+platform::Pixel ringPixel(int fromEdge) {
+    if (fromEdge < kDarkEdge) return {19, 27, 48, 235};
+    if (fromEdge < kDarkEdge + kWhiteBand) return {255, 255, 255, 255};
+    if (fromEdge < kDarkEdge * 2 + kWhiteBand) return {19, 27, 48, 200};
+    return {};
+}
+
+std::shared_ptr<const platform::Texture> ringTexture(int side) {
+    auto texture = std::make_shared<platform::Texture>(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            texture->set(x, y, ringPixel(std::min({x, y, side - 1 - x, side - 1 - y})));
+    texture->markChanged();
+    return texture;
+}
+
+}  // namespace
+
+std::vector<platform::Ref<platform::SceneObject>> slotsOf(const platform::Scene& scene, std::size_t count) {
+    std::vector<platform::Ref<platform::SceneObject>> slots;
+    for (std::size_t i = 1; i <= count; ++i) slots.emplace_back(scene.find("Slot" + std::to_string(i)));
+    return slots;
+}
+
+platform::SceneObject& addCursorLayer(platform::Scene& scene, int sortingOrder) {
+    platform::SceneObject& layer = scene.createObject("CursorCanvas");
+    layer.addComponent<platform::Canvas>().sortingOrder = sortingOrder;
+    return layer;
+}
+
+platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels) {
+    platform::SceneObject& frame = layer.scene().createObject("CursorFrame", &layer);
+    const int side = std::max(kDarkEdge * 4 + kWhiteBand, static_cast<int>(pixels));
+    auto& image = frame.addComponent<platform::Image>();
+    image.sprite = platform::Sprite::of(ringTexture(side));
+    image.size = {static_cast<float>(side), static_cast<float>(side)};
+    image.raycastTarget = false;
+    frame.setActive(false);  // until a key is used
+    return frame;
+}
+
+void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame, const CursorWiring& wiring) {
+    cursor.grid = wiring.grid;
+    cursor.cells = wiring.cells;
+    cursor.frame = &frame;
+    cursor.board = wiring.board;
+    cursor.playScreen = wiring.playScreen;
+    cursor.lockCanvas = wiring.lockCanvas;
+    cursor.hint = wiring.hint;
+    cursor.pause = wiring.pause;
+    cursor.resume = wiring.resume;
+}
+
+}  // namespace zenvi::scenes
