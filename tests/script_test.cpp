@@ -56,6 +56,75 @@ TEST(ScriptTest, ReadsEveryCommandWithCommentsAndBlankLines) {
     }
 }
 
+TEST(ScriptTest, ReadsKeyAndButtonLinesByName) {
+    using platform::KeyName;
+    using platform::KeyPress;
+    const struct {
+        const char* line;
+        Kind kind;
+        KeyPress key;
+    } cases[] = {
+        {"1 key left", Kind::Key, {KeyName::Left, false, false}},
+        {"1 key right", Kind::Key, {KeyName::Right, false, false}},
+        {"1 key up", Kind::Key, {KeyName::Up, false, false}},
+        {"1 key down", Kind::Key, {KeyName::Down, false, false}},
+        {"1 key tab", Kind::Key, {KeyName::Tab, false, false}},
+        {"1 key shift+tab", Kind::Key, {KeyName::Tab, false, true}},
+        {"1 key enter", Kind::Key, {KeyName::Enter, false, false}},
+        {"1 key space", Kind::Key, {KeyName::Space, false, false}},
+        {"1 key escape", Kind::Key, {KeyName::Escape, false, false}},
+        {"1 key h", Kind::Key, {KeyName::H, false, false}},
+        {"1 key p", Kind::Key, {KeyName::P, false, false}},
+        {"1 button a", Kind::Button, {KeyName::ButtonA, false, false}},
+        {"1 button b", Kind::Button, {KeyName::ButtonB, false, false}},
+        {"1 button x", Kind::Button, {KeyName::ButtonX, false, false}},
+        {"1 button y", Kind::Button, {KeyName::ButtonY, false, false}},
+        {"1 button start", Kind::Button, {KeyName::ButtonStart, false, false}},
+        {"1 button back", Kind::Button, {KeyName::ButtonBack, false, false}},
+        {"1 button dpad_left", Kind::Button, {KeyName::DpadLeft, false, false}},
+        {"1 button dpad_right", Kind::Button, {KeyName::DpadRight, false, false}},
+        {"1 button dpad_up", Kind::Button, {KeyName::DpadUp, false, false}},
+        {"1 button dpad_down", Kind::Button, {KeyName::DpadDown, false, false}},
+        {"1 button left_shoulder", Kind::Button, {KeyName::LeftShoulder, false, false}},
+        {"1 button right_shoulder", Kind::Button, {KeyName::RightShoulder, false, false}},
+    };
+    for (const auto& c : cases) {
+        const ParsedScript parsed = parseScript(c.line, "s");
+        ASSERT_FALSE(parsed.error) << c.line << ": " << *parsed.error;
+        ASSERT_EQ(parsed.commands.size(), 1u) << c.line;
+        EXPECT_EQ(parsed.commands[0].kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.commands[0].key, c.key) << c.line;
+    }
+}
+
+TEST(ScriptTest, NamesAKeyOrButtonItDoesNotKnow) {
+    const struct {
+        const char* text;
+        std::string error;
+    } bad[] = {
+        {"1 key", "s.txt:1: expected \"AT key NAME\""},
+        {"1 key left right", "s.txt:1: expected \"AT key NAME\""},
+        {"1 key f11", "s.txt:1: expected \"AT key NAME\", \"f11\" is not a key (expected left, right, up, down, tab, "
+                      "shift+tab, enter, space, escape, h, p)"},
+        // A pad's name is no key, and a key's name no pad button.
+        {"1 key a", "s.txt:1: expected \"AT key NAME\", \"a\" is not a key (expected left, right, up, down, tab, "
+                    "shift+tab, enter, space, escape, h, p)"},
+        {"1 key Left", "s.txt:1: expected \"AT key NAME\", \"Left\" is not a key (expected left, right, up, down, "
+                       "tab, shift+tab, enter, space, escape, h, p)"},
+        {"1 button left", "s.txt:1: expected \"AT button NAME\", \"left\" is not a pad button (expected a, b, x, y, "
+                          "start, back, dpad_left, dpad_right, dpad_up, dpad_down, left_shoulder, right_shoulder)"},
+        {"1 button shift+a", "s.txt:1: expected \"AT button NAME\", \"shift+a\" is not a pad button (expected a, b, "
+                             "x, y, start, back, dpad_left, dpad_right, dpad_up, dpad_down, left_shoulder, "
+                             "right_shoulder)"},
+        {"1 button", "s.txt:1: expected \"AT button NAME\""},
+    };
+    for (const auto& c : bad) {
+        const ParsedScript parsed = parseScript(c.text, "s.txt");
+        EXPECT_EQ(parsed.error, c.error) << c.text;
+        EXPECT_TRUE(parsed.commands.empty()) << c.text;
+    }
+}
+
 TEST(ScriptTest, SortsByTimeKeepingTheFileOrderOfTies) {
     const ParsedScript parsed = parseScript("2 quit\n1 press 1 1\n0.5 move 2 2\n1 move 3 3\n1 release 4 4\n", "s");
     ASSERT_FALSE(parsed.error);
@@ -79,8 +148,8 @@ TEST(ScriptTest, NamesTheLineAndWhatIsWrongWithIt) {
         {"1 dump a.json b.json", "s.txt:1: expected \"AT dump PATH\""},
         {"1 dump \"\"", "s.txt:1: expected \"AT dump PATH\", the path is empty"},
         {"1 quit now", "s.txt:1: expected \"AT quit\""},
-        {"# ok\n1 jump 2 3", "s.txt:2: unknown command \"jump\" (expected press, move, release, tap, screenshot, dump or quit)"},
-        {"1 Press 2 3", "s.txt:1: unknown command \"Press\" (expected press, move, release, tap, screenshot, dump or quit)"},
+        {"# ok\n1 jump 2 3", "s.txt:2: unknown command \"jump\" (expected press, move, release, tap, key, button, screenshot, dump or quit)"},
+        {"1 Press 2 3", "s.txt:1: unknown command \"Press\" (expected press, move, release, tap, key, button, screenshot, dump or quit)"},
         {"press 1 2", "s.txt:1: the time \"press\" is not a non-negative number of seconds"},
         {"-1 quit", "s.txt:1: the time \"-1\" is not a non-negative number of seconds"},
         {"inf quit", "s.txt:1: the time \"inf\" is not a non-negative number of seconds"},
@@ -126,7 +195,7 @@ TEST(ScriptTest, ReadsAFileAndNamesAFileItCannotRead) {
     const auto file = dir.path() / "script.txt";
     std::ofstream(file) << "1 quit\n0 tap 1 2\n1 bogus\n";
     const ParsedScript broken = readScript(file);
-    EXPECT_EQ(broken.error, file.string() + ":3: unknown command \"bogus\" (expected press, move, release, tap, "
+    EXPECT_EQ(broken.error, file.string() + ":3: unknown command \"bogus\" (expected press, move, release, tap, key, button, "
                                             "screenshot, dump or quit)");
 
     std::ofstream(file) << "1 quit\n0 tap 1 2\n";

@@ -80,6 +80,12 @@ private:
                 releasePending_ = true;
                 releasePoint_ = command.point;
                 break;
+            case ScriptCommand::Kind::Key: input.pressKey(command.key); break;
+            case ScriptCommand::Kind::Button:
+                // Pressed and released at once: the press is this frame's, nothing stays held to repeat.
+                input.pressButton(command.key.key);
+                input.releaseButton(command.key.key);
+                break;
             case ScriptCommand::Kind::Screenshot: screenshot(command.path); break;
             case ScriptCommand::Kind::Dump: writeDumpTo(command.path); break;
             case ScriptCommand::Kind::Quit: session_.engine().quit(); return false;

@@ -23,12 +23,14 @@ struct CommandForm {
 constexpr CommandForm kForms[] = {
     {"press", Kind::Press, "AT press X Y"},          {"move", Kind::Move, "AT move X Y"},
     {"release", Kind::Release, "AT release X Y"},    {"tap", Kind::Tap, "AT tap X Y"},
+    {"key", Kind::Key, "AT key NAME"},               {"button", Kind::Button, "AT button NAME"},
     {"screenshot", Kind::Screenshot, "AT screenshot PATH"}, {"dump", Kind::Dump, "AT dump PATH"},
     {"quit", Kind::Quit, "AT quit"},
 };
 
 bool takesPoint(Kind kind) { return kind == Kind::Press || kind == Kind::Move || kind == Kind::Release || kind == Kind::Tap; }
 bool takesPath(Kind kind) { return kind == Kind::Screenshot || kind == Kind::Dump; }
+bool takesName(Kind kind) { return kind == Kind::Key || kind == Kind::Button; }
 
 // A line cut into words. A word may be double-quoted to hold spaces; a '#' that starts a word begins a
 // comment, so a file named "shot#2.png" keeps its name.
@@ -79,6 +81,25 @@ const CommandForm* formNamed(std::string_view word) {
     return nullptr;
 }
 
+// The key or button a key or button line names, or what is wrong with the name.
+std::optional<std::string> parseKeyName(Kind kind, const std::string& word, const std::string& expected,
+                                        ScriptCommand& command) {
+    if (kind == Kind::Key) {
+        const std::optional<platform::KeyPress> key = platform::keyboardKeyNamed(word);
+        if (!key)
+            return expected + ", " + platform::quotedForLog(word) + " is not a key (expected " +
+                   std::string(platform::keyboardKeyWords()) + ")";
+        command.key = *key;
+        return std::nullopt;
+    }
+    const std::optional<platform::KeyName> button = platform::gamepadButtonNamed(word);
+    if (!button)
+        return expected + ", " + platform::quotedForLog(word) + " is not a pad button (expected " +
+               std::string(platform::gamepadButtonWords()) + ")";
+    command.key = platform::KeyPress{*button, false, false};
+    return std::nullopt;
+}
+
 // One non-empty line as a command, or what is wrong with it.
 std::optional<std::string> parseLine(const std::vector<std::string>& words, ScriptCommand& command) {
     const std::optional<float> time = finiteNumber(words[0]);
@@ -87,8 +108,9 @@ std::optional<std::string> parseLine(const std::vector<std::string>& words, Scri
     if (words.size() < 2) return "expected a command after the time " + words[0];  // a number, so nothing to escape
     const CommandForm* form = formNamed(words[1]);
     if (form == nullptr)
-        return "unknown command " + platform::quotedForLog(words[1]) + " (expected press, move, release, tap, screenshot, dump or quit)";
-    const std::size_t arguments = takesPoint(form->kind) ? 2 : takesPath(form->kind) ? 1 : 0;
+        return "unknown command " + platform::quotedForLog(words[1]) +
+               " (expected press, move, release, tap, key, button, screenshot, dump or quit)";
+    const std::size_t arguments = takesPoint(form->kind) ? 2 : takesPath(form->kind) || takesName(form->kind) ? 1 : 0;
     const std::string expected = "expected \"" + std::string(form->usage) + "\"";
     if (words.size() != 2 + arguments) return expected;
     command.time = *time;
@@ -96,6 +118,8 @@ std::optional<std::string> parseLine(const std::vector<std::string>& words, Scri
     if (takesPath(form->kind)) {
         if (words[2].empty()) return expected + ", the path is empty";
         command.path = words[2];
+    } else if (takesName(form->kind)) {
+        return parseKeyName(form->kind, words[2], expected, command);
     } else if (takesPoint(form->kind)) {
         const std::optional<float> x = finiteNumber(words[2]);
         const std::optional<float> y = finiteNumber(words[3]);

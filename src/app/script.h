@@ -1,4 +1,4 @@
-// Timed input scripts: pointer presses, screenshots, dumps and quitting at given game times.
+// Timed input scripts: pointer presses, keys, pad buttons, screenshots, dumps and quitting at given game times.
 #pragma once
 
 #include <cstddef>
@@ -8,18 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input_keys.h"
 #include "platform/math.h"
 
 namespace zenvi::app {
 
 // One line of a script. Pointer commands carry a point in design screen pixels (origin bottom left);
-// screenshot and dump carry the file to write.
+// a key or a pad button (pressed and released) carries its name; screenshot and dump carry the file to write.
 struct ScriptCommand {
-    enum class Kind { Press, Move, Release, Tap, Screenshot, Dump, Quit };
+    enum class Kind { Press, Move, Release, Tap, Key, Button, Screenshot, Dump, Quit };
 
     float time = 0.0f;  // game seconds since start
     Kind kind = Kind::Quit;
     platform::Vec2 point{};
+    platform::KeyPress key{};  // for Key and Button
     std::string path;
     int line = 0;  // where it stands in the script, for messages
 };

@@ -78,6 +78,7 @@ void Engine::fixedSteps() {
 
 void Engine::step(float realSeconds) {
     clock_.advance(realSeconds);
+    input_.beginFrame(realSeconds);
     mainThread_.drain();
     Scene& scene = *scene_;
     Lifecycle::runStarts(scene);

@@ -1,13 +1,21 @@
-// Pointer and touch input, seen by the game as one primary pointer.
+// Pointer and touch input, seen by the game as one primary pointer; and keys and pad buttons by name.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/input_keys.h"
 #include "platform/math.h"
 
 namespace zenvi::platform {
 
+// Which kind of input the player used last: menus hide their focus ring after a pointer press.
+enum class InputDevice : std::uint8_t { None, Pointer, Keyboard, Gamepad };
+
 // The primary pointer in screen pixels of the design resolution, origin at the bottom left, y up.
 // Backends (and the headless driver) report presses, moves and releases; the engine reads the state
-// of the current frame.
+// of the current frame. Keys and pad buttons are reported the same way and read as this frame's presses.
 class Input {
 public:
     bool pointerDownThisFrame() const { return downThisFrame_; }
@@ -19,6 +27,7 @@ public:
         position_ = at;
         if (!held_) downThisFrame_ = true;
         held_ = true;
+        lastDevice_ = InputDevice::Pointer;
     }
     void movePointer(Vec2 to) { position_ = to; }
     void releasePointer(Vec2 at) {
@@ -26,17 +35,43 @@ public:
         if (held_) upThisFrame_ = true;
         held_ = false;
     }
+
+    // The keys and pad buttons that went down this frame (repeats included), in the order they came.
+    const std::vector<KeyPress>& keysPressedThisFrame() const { return pressed_; }
+    // Whether this key or button went down this frame, repeats included.
+    bool keyPressedThisFrame(KeyName key) const;
+    // The input the player touched last.
+    InputDevice lastDevice() const { return lastDevice_; }
+
+    // A keyboard key went down, or the system repeated a held one.
+    void pressKey(KeyPress press);
+    // A pad button (or the stick as a d-pad direction) went down or came up. Held d-pad directions repeat.
+    void pressButton(KeyName button);
+    void releaseButton(KeyName button);
+    bool buttonHeld(KeyName button) const { return heldFor_[index(button)].has_value(); }
+    // Every pad button comes up: a pad unplugged, the window left.
+    void releaseAllButtons() { heldFor_.fill(std::nullopt); }
+
+    // Called by the engine at the start of each frame with its real length: the repeats of held d-pad
+    // directions fall due, since a paused game still moves through its menu.
+    void beginFrame(float realSeconds);
     // Called by the engine after each frame: the edges belong to one frame only.
     void endFrame() {
         downThisFrame_ = false;
         upThisFrame_ = false;
+        pressed_.clear();
     }
 
 private:
+    static std::size_t index(KeyName key) { return static_cast<std::size_t>(key); }
+
     Vec2 position_{};
     bool held_ = false;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
+    std::vector<KeyPress> pressed_;
+    std::array<std::optional<float>, kKeyNameCount> heldFor_{};  // seconds each pad button has been held
+    InputDevice lastDevice_ = InputDevice::None;
 };
 
 }  // namespace zenvi::platform

@@ -82,6 +82,7 @@ void WebGame::frame(double nowMs) {
     page_.fit(design);
     page_.paintSurround(engine_->camera().backgroundColor);
     page_.deliverPointer(engine_->input(), design);
+    keys_.deliver(engine_->input());
     const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
     lastMs_ = nowMs;
     const double before = emscripten_get_now();

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/web/web_keys.h"
 #include "platform/web/web_page.h"
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
@@ -55,6 +56,7 @@ class WebGame {
     platform::web::WebAudioOutput* audio_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
     platform::web::WebPage page_;
+    platform::web::WebKeys keys_;
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;

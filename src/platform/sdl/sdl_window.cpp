@@ -1,10 +1,11 @@
-// SDL2 window: software presentation through the window surface, pointer and keyboard events.
+// SDL2 window: software presentation through the window surface, pointer events; keys and pads go to SdlKeys.
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
+#include "platform/sdl/sdl_keys.h"
 #include "platform/window_shape.h"
 
 namespace zenvi::platform::sdl {
@@ -35,8 +36,10 @@ struct SdlWindow::State {
     bool fingerDown = false;
     OrientationSizes sizes;
     std::optional<SDL_Event> heldRelease;
+    std::unique_ptr<SdlKeys> keys;
 
     ~State() {
+        keys.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -82,6 +85,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         return nullptr;
     }
     SDL_SetWindowMinimumSize(state->window, 180, 180);
+    state->keys = std::make_unique<SdlKeys>();
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
 }
 
@@ -135,10 +139,15 @@ bool SdlWindow::isPointerRelease(const SDL_Event& event) const {
 void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& result) {
     switch (event.type) {
         case SDL_QUIT: result.quitRequested = true; break;
-        case SDL_WINDOWEVENT: windowEvent(event.window.event, result); break;
+        case SDL_WINDOWEVENT:
+            windowEvent(event.window.event, result);
+            if (result.focus == FocusChange::Lost) state_->keys->releaseHeld(input);
+            break;
         case SDL_KEYDOWN:
+            // F11, and Escape in fullscreen, belong to the window; the game never sees them.
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
-            if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
+            else if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
+            else state_->keys->handle(event, input);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -153,7 +162,7 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: fingerEvent(event, input); break;
-        default: break;
+        default: state_->keys->handle(event, input); break;
     }
 }
 

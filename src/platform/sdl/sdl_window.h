@@ -46,7 +46,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Moves pending events into the input (mouse and the first finger as the primary pointer, in design
-    // pixels), toggles fullscreen on F11 (Escape leaves it), and reports a close.
+    // pixels; keys and game controllers by name), toggles fullscreen on F11 (Escape leaves it), and
+    // reports a close.
     WindowEvents pumpEvents(Input& input);
     // Shows the changed area of the frame (everything after a resize, an exposure or a new design size).
     void present(const Texture& frame, std::optional<PixelRect> changed);
