@@ -114,3 +114,37 @@ TEST(TileCursor, ARefusedCarryLeavesTheCursorWhereItIs) {
 
 }  // namespace
 }  // namespace zenvi::testing
+
+namespace zenvi::testing {
+namespace {
+
+using platform::KeyName;
+using platform::KeyPress;
+
+struct BindingCase {
+    KeyPress press;
+    std::optional<CursorKey> expected;
+};
+
+TEST(TileCursor, KeysAndPadButtonsMeanTheSameDeeds) {
+    const std::vector<BindingCase> cases = {
+        {{KeyName::Left}, CursorKey::Left},          {{KeyName::DpadLeft}, CursorKey::Left},
+        {{KeyName::Right}, CursorKey::Right},        {{KeyName::DpadRight}, CursorKey::Right},
+        {{KeyName::Up}, CursorKey::Up},              {{KeyName::DpadUp}, CursorKey::Up},
+        {{KeyName::Down}, CursorKey::Down},          {{KeyName::DpadDown}, CursorKey::Down},
+        {{KeyName::Space}, CursorKey::Turn},         {{KeyName::ButtonA}, CursorKey::Turn},
+        {{KeyName::Enter}, CursorKey::Take},         {{KeyName::ButtonX}, CursorKey::Take},
+        {{KeyName::Escape}, CursorKey::Back},        {{KeyName::ButtonB}, CursorKey::Back},
+        {{KeyName::H}, CursorKey::Hint},             {{KeyName::ButtonY}, CursorKey::Hint},
+        {{KeyName::P}, CursorKey::Pause},            {{KeyName::ButtonStart}, CursorKey::Pause},
+        {{KeyName::Tab}, std::nullopt},              {{KeyName::LeftShoulder}, std::nullopt},
+        {{KeyName::Left, true}, CursorKey::Left},    {{KeyName::DpadDown, true}, CursorKey::Down},
+        {{KeyName::Enter, true}, std::nullopt},      {{KeyName::Space, true}, std::nullopt},
+        {{KeyName::ButtonX, true}, std::nullopt},
+    };
+    for (const BindingCase& c : cases)
+        EXPECT_EQ(puzzle::cursorKeyOf(c.press), c.expected) << platform::keyWord(c.press.key) << " repeat " << c.press.repeat;
+}
+
+}  // namespace
+}  // namespace zenvi::testing

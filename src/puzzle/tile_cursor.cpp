@@ -35,6 +35,25 @@ CursorOutcome whileFree(const TileCursor& cursor, CursorKey key, const CursorRul
 
 }  // namespace
 
+std::optional<CursorKey> cursorKeyOf(const platform::KeyPress& press) {
+    using platform::KeyName;
+    std::optional<CursorKey> key;
+    switch (press.key) {
+        case KeyName::Left: case KeyName::DpadLeft: key = CursorKey::Left; break;
+        case KeyName::Right: case KeyName::DpadRight: key = CursorKey::Right; break;
+        case KeyName::Up: case KeyName::DpadUp: key = CursorKey::Up; break;
+        case KeyName::Down: case KeyName::DpadDown: key = CursorKey::Down; break;
+        case KeyName::Space: case KeyName::ButtonA: key = CursorKey::Turn; break;
+        case KeyName::Enter: case KeyName::ButtonX: key = CursorKey::Take; break;
+        case KeyName::Escape: case KeyName::ButtonB: key = CursorKey::Back; break;
+        case KeyName::H: case KeyName::ButtonY: key = CursorKey::Hint; break;
+        case KeyName::P: case KeyName::ButtonStart: key = CursorKey::Pause; break;
+        default: return std::nullopt;
+    }
+    if (press.repeat && !isArrow(*key)) return std::nullopt;
+    return key;
+}
+
 int cellIndex(GridCell cell, GridSize grid) { return cell.row * grid.columns + cell.column; }
 
 GridCell stepped(GridCell cell, CursorKey key, GridSize grid) {

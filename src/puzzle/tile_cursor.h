@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/input_keys.h"
 #include "puzzle/puzzle_key.h"
 
 namespace zenvi::puzzle {
@@ -19,6 +20,11 @@ int cellIndex(GridCell cell, GridSize grid);
 
 // What a key asks of the puzzle, whichever key or button it was.
 enum class CursorKey { Left, Right, Up, Down, Turn, Take, Back, Hint, Pause };
+
+// What a key or pad button means on a puzzle grid: arrows and the d-pad move, Space and A turn, Enter and X
+// take or drop, Escape and B put back, H and Y hint, P and Start pause. A held key's repeats only move, so a
+// held Enter never picks a tile up and drops it again. None for every other key.
+std::optional<CursorKey> cursorKeyOf(const platform::KeyPress& press);
 
 // The cursor and, while a tile is in hand, the cell it was lifted from.
 struct TileCursor {

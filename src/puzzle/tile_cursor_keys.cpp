@@ -95,6 +95,8 @@ void TileCursorKeys::onFrame() {
             carrier_.reset();
         }
     }
+    for (const platform::KeyPress& key : engine().input().keysPressedThisFrame())
+        if (const std::optional<CursorKey> cursorKey = cursorKeyOf(key)) press(*cursorKey);
     placeFrame();
 }
 

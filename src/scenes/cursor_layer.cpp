@@ -12,8 +12,8 @@
 namespace zenvi::scenes {
 namespace {
 
-constexpr int kDarkEdge = 4;   // pixels of dark on each side of the white band
-constexpr int kWhiteBand = 8;
+constexpr int kDarkEdge = 5;   // pixels of dark on each side of the white band
+constexpr int kWhiteBand = 10;
 
 platform::Pixel ringPixel(int fromEdge) {
     if (fromEdge < kDarkEdge) return {19, 27, 48, 235};
