@@ -31,6 +31,9 @@ std::shared_ptr<const platform::Texture> ringTexture(int side) {
     return texture;
 }
 
+constexpr float kLegendFoot = 110.0f;  // the legend's centre above the screen's foot
+
+
 }  // namespace
 
 std::vector<platform::Ref<platform::SceneObject>> slotsOf(const platform::Scene& scene, std::size_t count) {
@@ -54,6 +57,39 @@ platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels
     image.raycastTarget = false;
     frame.setActive(false);  // until a key is used
     return frame;
+}
+
+void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words) {
+    platform::SceneObject& panel = layer.scene().createObject("KeyLegend", &layer);
+    panel.transform().setLocalPosition({screen.x * 0.5f, kLegendFoot, 0.0f});
+    const float width = std::min(screen.x - metrics::margin * 2.0f, 1400.0f);
+    const platform::Vec2 box{width, fontSize(TextSize::Caption) * 2.6f};
+    auto& back = panel.addComponent<platform::Image>();
+    back.setColor(rgb(0x131B30, 0.84f));  // the tags' dark glass: white text reads on any picture
+    back.size = box;
+    back.raycastTarget = false;
+    platform::SceneObject& text = layer.scene().createObject("KeyLegendText", &panel);
+    auto& line = text.addComponent<platform::Text>();
+    line.fontSize = fontSize(TextSize::Caption);
+    line.size = {box.x - metrics::spacing * 2.0f, box.y};
+    line.setColor(palette::textOnPrimary);
+    auto& legend = layer.addComponent<puzzle::KeyLegend>();  // on the layer, which stays active
+    legend.words = legendWords(words);
+    legend.panel = &panel;
+    legend.back = &back;
+    legend.backOpacity = back.color().a;
+    legend.line = &line;
+    panel.setActive(false);
+}
+
+void addHowToPlayKeys(platform::SceneObject& help, KeysScreen words) {
+    platform::SceneObject* const object = help.scene().findIncludingInactive("HowToPlay");
+    platform::Text* const text = object != nullptr ? object->getComponent<platform::Text>() : nullptr;
+    if (text == nullptr) return;
+    auto& keys = object->addComponent<puzzle::HowToPlayKeys>();
+    keys.text = text;
+    keys.pointerWords = text->text;
+    keys.words = howToPlayWords(words);
 }
 
 void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame, const CursorWiring& wiring) {

@@ -9,6 +9,7 @@
 #include "platform/widgets.h"
 #include "puzzle/puzzle_key.h"
 #include "puzzle/tile_cursor_keys.h"
+#include "scenes/key_words.h"
 
 namespace zenvi::scenes {
 
@@ -24,7 +25,15 @@ struct CursorWiring {
     platform::Button* pause = nullptr;
     platform::Button* resume = nullptr;
     int sortingOrder = 0;  // of the cursor's layer: above the tiles, below the screens over them
+    KeysScreen words = KeysScreen::Rotate;
+    platform::Vec2 screen{1080.0f, 1920.0f};
+    platform::SceneObject* help = nullptr;  // whose how-to-play line tells the keys once they are used
 };
+
+// The legend along the foot of the screen on the layer, hidden until a key is used.
+void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words);
+// The help's how-to-play line, told in keys after keys (or in buttons after a pad).
+void addHowToPlayKeys(platform::SceneObject& help, KeysScreen words);
 
 // The swap boards' slot objects "Slot1" … in reading order: they stand where the cells are, whichever tile
 // lies there.
@@ -42,7 +51,10 @@ void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame
 
 template <class Cursor>
 Cursor& addGridCursor(platform::Scene& scene, const CursorWiring& wiring) {
-    platform::SceneObject& frame = addCursorFrame(addCursorLayer(scene, wiring.sortingOrder), wiring.cellPixels);
+    platform::SceneObject& layer = addCursorLayer(scene, wiring.sortingOrder);
+    platform::SceneObject& frame = addCursorFrame(layer, wiring.cellPixels);
+    addKeyLegend(layer, wiring.screen, wiring.words);
+    if (wiring.help != nullptr) addHowToPlayKeys(*wiring.help, wiring.words);
     auto& cursor = scene.createObject("Keys").addComponent<Cursor>();
     wireGridCursor(cursor, frame, wiring);
     return cursor;

@@ -48,7 +48,8 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
         addPuzzleScreens(scene, assets, puzzle, {key, spot.picture, "Нажми на плитку — она повернётся"});
     addPuzzleCursor<puzzle::RotateCursor>(scene, screens,
                                           {.grid = spot.grid, .cells = tiles, .cellPixels = static_cast<float>(board.tilePixels),
-                                           .board = &puzzle, .sortingOrder = -1});
+                                           .board = &puzzle, .sortingOrder = -1,
+                                           .screen = designScreenOf(key.family), .help = screens.help});
     addControlAndIntro<Controller, Intro>(scene, key, std::move(tiles), screens, puzzle);
 }
 

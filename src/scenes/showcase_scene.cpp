@@ -170,7 +170,9 @@ void addKeys(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseE
     CursorWiring wiring{.grid = grid, .cells = parts.tiles,
                         .cellPixels = parts.spot.size.x / static_cast<float>(grid.columns), .board = parts.puzzle,
                         .playScreen = parts.bar.root, .lockCanvas = parts.tilesCanvas,
-                        .pause = parts.bar.pause.button, .resume = parts.pauseCard.resume.button};
+                        .pause = parts.bar.pause.button, .resume = parts.pauseCard.resume.button,
+                        .words = swaps(entry.kind) ? KeysScreen::Swap : KeysScreen::RotateNoHint,
+                        .screen = kScreen, .help = parts.help};
     if (!swaps(entry.kind)) {
         addGridCursor<puzzle::RotateCursor>(scene, wiring);
         return;
