@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/texture.h"
+#include "puzzle/jigsaw_keys.h"
 #include "scenes/style.h"
 
 namespace zenvi::scenes {
@@ -31,7 +32,7 @@ std::shared_ptr<const platform::Texture> ringTexture(int side) {
     return texture;
 }
 
-constexpr float kLegendFoot = 110.0f;  // the legend's centre above the screen's foot
+constexpr float kJigsawLegendHeight = 940.0f;  // under the jigsaw's hint line, above the waiting pieces
 
 
 }  // namespace
@@ -59,9 +60,9 @@ platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels
     return frame;
 }
 
-void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words) {
+void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words, float height) {
     platform::SceneObject& panel = layer.scene().createObject("KeyLegend", &layer);
-    panel.transform().setLocalPosition({screen.x * 0.5f, kLegendFoot, 0.0f});
+    panel.transform().setLocalPosition({screen.x * 0.5f, height, 0.0f});
     const float width = std::min(screen.x - metrics::margin * 2.0f, 1400.0f);
     const platform::Vec2 box{width, fontSize(TextSize::Caption) * 2.6f};
     auto& back = panel.addComponent<platform::Image>();
@@ -85,11 +86,24 @@ void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScree
 void addHowToPlayKeys(platform::SceneObject& help, KeysScreen words) {
     platform::SceneObject* const object = help.scene().findIncludingInactive("HowToPlay");
     platform::Text* const text = object != nullptr ? object->getComponent<platform::Text>() : nullptr;
-    if (text == nullptr) return;
-    auto& keys = object->addComponent<puzzle::HowToPlayKeys>();
-    keys.text = text;
-    keys.pointerWords = text->text;
+    if (text != nullptr) addHowToPlayKeys(*text, words);
+}
+
+void addHowToPlayKeys(platform::Text& text, KeysScreen words) {
+    auto& keys = text.sceneObject().addComponent<puzzle::HowToPlayKeys>();
+    keys.text = &text;
+    keys.pointerWords = text.text;
     keys.words = howToPlayWords(words);
+}
+
+void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen, float piecePixels,
+                   platform::Text& howToPlay) {
+    platform::SceneObject& layer = addCursorLayer(scene, -1);  // over the pieces, under the win screen
+    auto& keys = scene.createObject("Keys").addComponent<puzzle::JigsawKeys>();
+    keys.jigsaw = &jigsaw;
+    keys.frame = &addCursorFrame(layer, piecePixels);
+    addKeyLegend(layer, screen, KeysScreen::Jigsaw, kJigsawLegendHeight);
+    addHowToPlayKeys(howToPlay, KeysScreen::Jigsaw);
 }
 
 void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame, const CursorWiring& wiring) {

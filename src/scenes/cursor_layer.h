@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
+#include "puzzle/jigsaw_generator.h"
 #include "puzzle/puzzle_key.h"
 #include "puzzle/tile_cursor_keys.h"
 #include "scenes/key_words.h"
@@ -31,9 +32,11 @@ struct CursorWiring {
 };
 
 // The legend along the foot of the screen on the layer, hidden until a key is used.
-void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words);
+// `height` is the legend's centre above the screen's foot.
+void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words, float height = 110.0f);
 // The help's how-to-play line, told in keys after keys (or in buttons after a pad).
 void addHowToPlayKeys(platform::SceneObject& help, KeysScreen words);
+void addHowToPlayKeys(platform::Text& text, KeysScreen words);
 
 // The swap boards' slot objects "Slot1" … in reading order: they stand where the cells are, whichever tile
 // lies there.
@@ -48,6 +51,10 @@ Cursor& addGridCursor(platform::Scene& scene, const CursorWiring& wiring);
 
 platform::SceneObject& addCursorLayer(platform::Scene& scene, int sortingOrder);
 void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame, const CursorWiring& wiring);
+
+// The jigsaw's keys with their frame of a piece's `piecePixels` and their legend.
+void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen, float piecePixels,
+                   platform::Text& howToPlay);
 
 template <class Cursor>
 Cursor& addGridCursor(platform::Scene& scene, const CursorWiring& wiring) {
