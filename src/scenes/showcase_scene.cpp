@@ -164,7 +164,8 @@ void wireRecord(puzzle::RecordShowcaseController& control, platform::Scene& scen
     control.SoundWin = &addSoundObject(scene, assets, "SoundWin", art::SoundId::WinFanfare);
 }
 
-// The keys' cursor, over the tiles and under the screens, whichever kind the tiles are.
+// The keys' cursor, over the tiles and under the screens, whichever kind the tiles are. Made before the
+// controller, so a key's turn comes before the win test of the same frame, as a pointer's press does.
 void addKeys(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseEntry& entry) {
     const puzzle::GridSize grid = gridOf(entry.kind);
     CursorWiring wiring{.grid = grid, .cells = parts.tiles,
@@ -209,6 +210,7 @@ void addRampIntro(platform::Scene& scene, const ShowcaseParts& parts, const puzz
 template <class Controller, class Intro>
 void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& entry) {
     const ShowcaseParts parts = addScreens(scene, assets, entry);
+    addKeys(scene, parts, entry);
     SceneObject& music = addSoundObject(scene, assets, "SoundGame", art::SoundId::ShowcaseMusic, true);
     auto& control = scene.createObject("GameControl").addComponent<Controller>();
     wireShowcase(control, parts);
@@ -222,12 +224,12 @@ void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const Showc
     }
     addRampIntro<Intro>(scene, parts, control, music);
     wireEndMenu(parts, scene.engine(), entry);
-    addKeys(scene, parts, entry);
 }
 
 // The 4×4 puzzle with its own sounds: its music plays from the start, the end sounds come with the win.
 void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& entry) {
     const ShowcaseParts parts = addScreens(scene, assets, entry);
+    addKeys(scene, parts, entry);
     parts.startButton->setActive(false);  // no help animations and nothing to skip
     auto& control = scene.createObject("GameControl").addComponent<puzzle::GCHardSoundM>();
     wireShowcase(control, parts);
@@ -238,7 +240,6 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
     control.Sound4 = &addSoundObject(scene, assets, "Sound4", art::SoundId::PuzzleEnd);
     addIntro<puzzle::SGEasySoundM>(scene, parts, control);
     wireEndMenu(parts, scene.engine(), entry);
-    addKeys(scene, parts, entry);
 }
 
 }  // namespace
