@@ -152,6 +152,62 @@ float solve(Board board, TwinScripts& scripts, float at, bool swaps) {
     return at;
 }
 
+
+const Json* objectAt(const Json& dump, const std::string& path) {
+    for (const Json& object : dump["objects"].items)
+        if (object["path"].text == path) return &object;
+    return nullptr;
+}
+
+const Json* fieldsOf(const Json& object, const std::string& className) {
+    for (const Json& component : object["components"].items)
+        if (component["class"].text == className) return &component["fields"];
+    return nullptr;
+}
+
+bool anyTileCarried(const Json& dump) {
+    for (const Json& object : dump["objects"].items)
+        if (const Json* drag = fieldsOf(object, "LongKlick"); drag != nullptr && (*drag)["dragging"].boolean) return true;
+    return false;
+}
+
+struct Moment {
+    const char* what;
+    float at;
+    bool carrying;
+};
+
+TEST(PlayedByKeysSwap, EnterIsRefusedUnderTheIntrosLockAndTakesTheTileOnceItIsLifted) {
+    const ScriptedGame game("2-3x4H");
+    const std::string script = "2.5 key enter\n3.5 key enter\n3.7 key escape\n";
+    for (const Moment& m : {Moment{"during the intro", 2.6f, false}, Moment{"after the hand-over", 3.6f, true},
+                            Moment{"put back", 3.8f, false}}) {
+        const auto dump = game.dumpAt(m.at, script);
+        ASSERT_TRUE(dump) << m.what;
+        const Json* keys = objectAt(*dump, "Keys");
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ((*fieldsOf(*keys, "SwapCursor"))["carrying"].boolean, m.carrying) << m.what;
+        EXPECT_EQ(anyTileCarried(*dump), m.carrying) << m.what;
+    }
+}
+
+TEST(PlayedByKeysButtons, HAndPPressTheHintAndThePauseAsThePointerDoes) {
+    const ScriptedGame game("2-3x3");
+    // Paused, the game clock crawls: the dump comes some frames after the pause's.
+    const auto dump = game.dumpAt(3.6003f, "3.5 key h\n3.59 key p\n");
+    ASSERT_TRUE(dump);
+    const Json* count = objectAt(*dump, "Canvas/PlayScreen/PodskazkaOn/HintCount");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ((*count)["text"].text, "1") << "the hint was taken once";
+    const Json* pause = objectAt(*dump, "Canvas/PauseMenu");
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE((*pause)["activeSelf"].boolean);
+    // The same key again resumes, through the pause card's own button.
+    const auto resumed = game.dumpAt(3.7f, "3.5 key h\n3.59 key p\n3.6002 key p\n");
+    ASSERT_TRUE(resumed);
+    EXPECT_FALSE((*objectAt(*resumed, "Canvas/PauseMenu"))["activeSelf"].boolean);
+}
+
 using KeysCase = std::tuple<std::string, Device>;
 
 struct PlayedByKeys : ::testing::TestWithParam<KeysCase> {};
