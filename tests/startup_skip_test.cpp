@@ -78,6 +78,33 @@ TEST_F(StartupTest, APressSkipsToTheMenuOnlyFromTheSecondStartAndTheStartValuesA
     }
 }
 
+TEST_F(StartupTest, AKeyOrAPadButtonSkipsAsAPressDoes) {
+    const struct {
+        const char* what;
+        std::optional<int> startsBefore;
+        bool pad;
+        float keyAt;
+        const char* scene;
+    } cases[] = {
+        {"first start, Enter on the splash", std::nullopt, false, 1.0f, "Opening"},
+        {"first start, A on the logo", std::nullopt, true, 6.0f, "LogoGame"},
+        {"second start, Enter on the splash", 1, false, 1.0f, "StartGame"},
+        {"second start, A on the logo", 1, true, 6.0f, "StartGame"},
+    };
+    for (const auto& c : cases) {
+        platform::Engine run;
+        scenes::registerScenes(run.sceneRegistry(), assets);
+        platform::HeadlessDriver play{run};
+        if (c.startsBefore) run.store().setInt("RateIt", *c.startsBefore);
+        ASSERT_TRUE(play.load("Opening"));
+        if (c.pad) play.buttonAt(c.keyAt, platform::KeyName::ButtonA);
+        else play.keyAt(c.keyAt, {platform::KeyName::Enter, false, false});
+        play.runUntil(c.keyAt + 0.2f);
+        EXPECT_EQ(run.scene().name(), c.scene) << c.what;
+        EXPECT_EQ(play.savedInt("Pack1"), std::string(c.scene) == "Opening" ? 0 : 1) << c.what;
+    }
+}
+
 TEST_F(StartupTest, TheSkipHintIsShownOnlyWhenAPressSkips) {
     for (const bool returning : {false, true}) {
         platform::Engine run;

@@ -12,8 +12,14 @@ void SkipToMenu::onCreate() {
     if (platform::SceneObject* const shown = hint.get()) shown->setActive(skippable_);
 }
 
+void SkipToMenu::onPointerDown(const platform::PointerEvent& /*event*/) { skip(); }
+
+void SkipToMenu::onFrame() {
+    if (!engine().input().keysPressedThisFrame().empty()) skip();
+}
+
 // A second press before the menu has replaced the scene must not write the start values again.
-void SkipToMenu::onPointerDown(const platform::PointerEvent& /*event*/) {
+void SkipToMenu::skip() {
     if (!skippable_ || skipped_) return;
     skipped_ = true;
     if (LoadStart* const opening = countdown.get()) opening->setEnabled(false);

@@ -1,4 +1,5 @@
-// SkipToMenu: from the second start on, a press on the splash or the logo goes straight to the menu.
+// SkipToMenu: from the second start on, a press on the splash or the logo, or any key or pad button, goes
+// straight to the menu.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,12 @@ class SkipToMenu final : public platform::ComponentOf<SkipToMenu>, public platfo
   protected:
     // Read before any component of the scene starts, so before the logo counts this start.
     void onCreate() override;
+    // A key or a pad button skips as a press does.
+    void onFrame() override;
 
   private:
+    void skip();
+
     bool skippable_ = false;
     bool skipped_ = false;
 };

@@ -85,8 +85,10 @@ void Engine::step(float realSeconds) {
     fixedSteps();
     physics_.dispatchTaps(scene, input_, camera_);
     events_.process(scene, input_);
+    focus_.process(scene, input_, events_);
     Lifecycle::runFrame(scene);
     Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::AfterFrame);
+    focus_.placeRing(scene, events_);
     renderer_->draw(scene);
     Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::EndOfFrame);
     Lifecycle::flushDestroys(scene);

@@ -10,6 +10,7 @@
 #include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/focus_navigator.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -38,10 +39,10 @@ struct EngineSetup {
 //      thread runs, in post order;
 //   2. components waiting to start are started (by execution order, then creation order);
 //   3. fixed physics steps for the game time that has passed, each followed by its trigger reports;
-//   4. pointer events: widget pointer-down/up and taps on colliders;
+//   4. pointer events: widget pointer-down/up and taps on colliders; then keys move the menus' focus;
 //   5. every started, enabled and active component gets its frame step;
 //   6. routines waiting for seconds or for the next frame resume;
-//   7. the renderer draws the scene;
+//   7. the focus ring is placed, and the renderer draws the scene;
 //   8. routines waiting for the end of the frame resume;
 //   9. requested destructions take effect, then a requested scene load replaces the scene.
 class Engine {
@@ -59,6 +60,8 @@ public:
     Input& input() { return input_; }
     Physics2D& physics() { return physics_; }
     EventSystem& events() { return events_; }
+    // The menus' focus: keys move it among the front screen's controls.
+    FocusNavigator& focus() { return focus_; }
     Audio& audio() { return audio_; }
     Screen& screen() { return screen_; }
     Camera& camera() { return camera_; }
@@ -111,6 +114,7 @@ private:
     SceneRegistry registry_;
     Physics2D physics_;
     EventSystem events_;
+    FocusNavigator focus_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     double physicsAccumulator_ = 0.0;

@@ -98,6 +98,28 @@ SceneObject* EventSystem::pressedObject() const {
     return pressed_.get();
 }
 
+SceneObject* EventSystem::receiverAt(const Scene& scene, Vec2 screenPoint) {
+    raycastAll(scene, screenPoint, hits_);
+    if (hits_.empty()) return nullptr;
+    SceneObject* const hit = hits_.front().object.get();
+    return hit != nullptr ? downReceiverFor(*hit) : nullptr;
+}
+
+void EventSystem::activate(SceneObject& target, Vec2 at) {
+    Ref<SceneObject> ref;
+    ref.rebind(&target);
+    const Button* button = target.getComponent<Button>();
+    const bool clickArmed = button != nullptr && button->interactable && button->isActiveAndEnabled();
+    const PointerEvent event{at, ref, ref};
+    deliver<PointerDownReceiver>(target, [&event](PointerDownReceiver& r) { r.onPointerDown(event); });
+    // Receivers may hide or destroy the object as they hear the press.
+    if (SceneObject* const pressed = ref.get())
+        deliver<PointerUpReceiver>(*pressed, [&event](PointerUpReceiver& r) { r.onPointerUp(event); });
+    if (!clickArmed) return;
+    if (SceneObject* const released = ref.get())
+        if (Button* const clicked = released->getComponent<Button>()) clicked->click();
+}
+
 template <class Receiver, class Call>
 void EventSystem::deliver(SceneObject& target, Call call) {
     // Listed first, since a receiver may add or remove components of the object while it runs.

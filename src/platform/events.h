@@ -38,6 +38,12 @@ class EventSystem {
     // The object that received the press being held, or none.
     SceneObject* pressedObject() const;
 
+    // The object a press at the point would go to (the front-most widget's nearest receiver), or none.
+    SceneObject* receiverAt(const Scene& scene, Vec2 screenPoint);
+    // Presses and releases the object as a quick tap at `at` over it would: its pointer-down and pointer-up
+    // receivers hear them, and its button clicks if it is interactable. Keys press controls this way.
+    void activate(SceneObject& target, Vec2 at);
+
   private:
     void pointerDown(const Scene& scene, Vec2 position);
     void pointerUp(const Scene& scene, Vec2 position);

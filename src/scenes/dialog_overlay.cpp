@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/focus_scope.h"
 #include "platform/path_wrap.h"
 #include "platform/scene.h"
 #include "platform/utf8.h"
@@ -71,9 +72,11 @@ ButtonLayout buttonLayout(bool withAction, float textWidth) {
     return layout;
 }
 
-// The dismiss button, and the action's beside or above it; both close the dialog.
+// The dismiss button, and the action's beside or above it; both close the dialog. Keys start on the action,
+// and Escape dismisses.
 void addButtons(SceneObject& root, SceneObject& panel, Style& style, const platform::DialogRequest& request,
                 const ButtonLayout& layout, float bottom) {
+    auto& focus = root.addComponent<platform::FocusScope>();
     const Vec2 buttonSize{layout.buttonWidth, metrics::buttonHeight};
     const float rowY = bottom + kButtonsBand + metrics::buttonHeight * 0.5f;
     const float sideX = layout.sideBySide ? (layout.buttonWidth + kButtonGap) * 0.5f : 0.0f;
@@ -81,13 +84,18 @@ void addButtons(SceneObject& root, SceneObject& panel, Style& style, const platf
                                        request.dismissLabel,
                                        layout.twoButtons ? ButtonKind::Secondary : ButtonKind::Primary);
     dismiss.button->addListener([&root] { root.destroy(); });
-    if (!layout.twoButtons) return;
+    focus.back = dismiss.button;
+    if (!layout.twoButtons) {
+        focus.startOn(*dismiss.button);
+        return;
+    }
     const Vec2 at = layout.sideBySide ? Vec2{sideX, rowY} : Vec2{0.0f, rowY + metrics::buttonHeight + kButtonGap};
     ButtonParts action = style.button(panel, std::string(kDialogActionName), at, buttonSize, request.actionLabel);
     action.button->addListener([&root, run = request.action] {
         if (run) run();
         root.destroy();
     });
+    focus.startOn(*action.button);
 }
 
 // The message broken into lines that fit the width, paths broken after their slashes.

@@ -7,7 +7,9 @@
 
 #include "core/scene_names.h"
 #include "menu/screen_orientation.h"
+#include "core/saved_keys.h"
 #include "platform/engine.h"
+#include "platform/focus_scope.h"
 #include "platform/scene.h"
 #include "progress/check_collection.h"
 #include "progress/follow_saved.h"
@@ -112,22 +114,33 @@ progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, con
     return level;
 }
 
+// Where the keys' focus starts on a list: the first open level not yet finished.
+bool nextToPlay(const LevelOffer& offer, const platform::SavedState& store) {
+    const bool open = progress::isFree(offer.price) || core::keys::isFlagSet(store, offer.unlockId);
+    return open && !store.hasKey(offer.key.text());
+}
+
 SceneObject& addGrid(SceneObject& parent, GridContext& context, int pack, bool hard,
-                     progress::CheckCollection& collection) {
+                     progress::CheckCollection& collection, platform::FocusScope& focus) {
     SceneObject& grid = parent.scene().createObject(hard ? "LevelSelectHard" : "LevelSelectEasy", &parent);
     const std::vector<LevelOffer> offers = levelOffers(pack, hard);
     int small = 0, big = 0;
+    platform::Button* first = nullptr;
+    platform::Button* toPlay = nullptr;
     for (const LevelOffer& offer : offers) {
         const int number = small + big + 1;
-        if (!offer.big) {
-            addLevelButton(grid, context, offer, cellCentre(small++), {kCell - 20.0f, kCell - 20.0f}, number);
-            continue;
-        }
-        progress::UnlockLVL& level = addLevelButton(grid, context, offer, bigCentre(big++), kBigSize, number);
+        progress::UnlockLVL& level =
+            offer.big ? addLevelButton(grid, context, offer, bigCentre(big++), kBigSize, number)
+                      : addLevelButton(grid, context, offer, cellCentre(small++), {kCell - 20.0f, kCell - 20.0f}, number);
+        platform::Button* const button = level.sceneObject().getComponent<platform::Button>();
+        if (first == nullptr) first = button;
+        if (toPlay == nullptr && nextToPlay(offer, context.store)) toPlay = button;
+        if (!offer.big) continue;
         auto& rule = level.sceneObject().addComponent<progress::UnlockLVLBig>();
         rule.checkCollection = &collection;
         rule.GameMode = hard ? progress::ModeGame::HardMode : progress::ModeGame::EasyGame;
     }
+    focus.startOn(toPlay != nullptr ? *toPlay : *first);
     return grid;
 }
 
@@ -158,8 +171,10 @@ void buildLevelScene(platform::Scene& scene, GameAssets& assets, int pack) {
     collection.Winner = &addCollectionWinner(panels, style, pack);
 
     GridContext context{assets, offerPanel, scene.engine().store()};
-    SceneObject& easyGrid = addGrid(canvas, context, pack, false, collection);
-    SceneObject& hardGrid = addGrid(canvas, context, pack, true, collection);
+    auto& focus = canvas.addComponent<platform::FocusScope>();
+    focus.back = bar.back.button;
+    SceneObject& easyGrid = addGrid(canvas, context, pack, false, collection, focus);
+    SceneObject& hardGrid = addGrid(canvas, context, pack, true, collection, focus);
     SceneObject& easyLine = modeLine(canvas, style, "Easy", "Плитки только поворачиваются").sceneObject();
     SceneObject& hardLine = modeLine(canvas, style, "Hard", "Плитки ещё и меняются местами").sceneObject();
     addDifficultySwitch(canvas, style, 1640.0f, easyLine, hardLine, easyGrid, hardGrid);

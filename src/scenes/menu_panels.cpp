@@ -88,6 +88,8 @@ ModalParts addModal(SceneObject& canvas, Style& style, std::string name, Vec2 si
     SceneObject* const root = parts.root;
     close.button->addListener([root] { root->setActive(false); });
     parts.close = close.button;
+    parts.focus = &parts.root->addComponent<platform::FocusScope>();
+    parts.focus->back = close.button;
     parts.root->setActive(false);
     return parts;
 }
@@ -142,6 +144,7 @@ progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, 
     pay.coinsT = &balance;
     pay.SoundBuy = &addOneShotSound(scene, assets, art::SoundId::Purchase);
     buy.button->addListener([&pay] { pay.PackPay(); });
+    modal.focus->startOn(*buy.button);
     return pay;
 }
 
@@ -191,6 +194,7 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     offerPanel.PriceText = price.amount;
     offerPanel.unlock = unlock.button;
     offerPanel.watchAds = video.button;
+    modal.focus->startOn(*unlock.button).startOn(*video.button);
     offerPanel.PL = &loader;
     offerPanel.AudioSource = &addOneShotSound(scene, assets, art::SoundId::Purchase);
     auto& rows = modal.root->addComponent<OfferLook>();  // after the panel, which sets the offer

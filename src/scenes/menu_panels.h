@@ -8,6 +8,7 @@
 #include "core/ping_load.h"
 #include "platform/animation.h"
 #include "platform/audio_source.h"
+#include "platform/focus_scope.h"
 #include "platform/scene_object.h"
 #include "progress/lvl_unlock.h"
 #include "progress/pay_pack.h"
@@ -30,11 +31,12 @@ platform::SceneObject& addOneShotSound(platform::Scene& scene, GameAssets& asset
 core::PingLoad& addFadeAndLoad(platform::Scene& scene, Style& style, platform::AudioSource& music);
 
 // A modal panel: a dim layer that takes every press and a panel in the middle, hidden until shown. The
-// close control hides it again.
+// close control hides it again, and Escape presses it; the builder names where the keys' focus starts.
 struct ModalParts {
     platform::SceneObject* root = nullptr;
     platform::SceneObject* panel = nullptr;
     platform::Button* close = nullptr;
+    platform::FocusScope* focus = nullptr;
 };
 ModalParts addModal(platform::SceneObject& canvas, Style& style, std::string name, platform::Vec2 size, std::string title);
 

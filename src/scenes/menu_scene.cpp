@@ -10,6 +10,7 @@
 #include "menu/check_start_game.h"
 #include "menu/screen_orientation.h"
 #include "platform/engine.h"
+#include "platform/focus_scope.h"
 #include "platform/scene.h"
 #include "progress/check_collection.h"
 #include "progress/coinss.h"
@@ -85,6 +86,7 @@ void addReset(SceneObject& screen, SceneObject& panels, Style& style, platform::
                                   "Отмена", ButtonKind::Secondary);
     SceneObject* const root = confirm.root;
     no.button->addListener([root] { root->setActive(false); });
+    confirm.focus->startOn(*no.button);  // keys start on the harmless choice
     ButtonParts open = style.button(screen, "Reset", {kMenuScreen.x * 0.5f, 140.0f}, {680.0f, 110.0f},
                                     "Сбросить прогресс", ButtonKind::Ghost);
     open.button->addListener([root] { root->setActive(true); });
@@ -222,6 +224,9 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     });
     SceneObject& cards = child(screen, "Packs");
     for (int pack = 1; pack <= kPackCount; ++pack) addPackCard(cards, assets, pack, loader, payPack);
+    auto& focus = screen.addComponent<platform::FocusScope>();
+    focus.back = bar.back.button;
+    focus.startOn(*cards.child(0)->getComponent<platform::Button>());
     SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки только поворачиваются",
                                     TextSize::Body, palette::textOnPrimary).sceneObject();
     SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки ещё и меняются местами",
@@ -271,6 +276,7 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
         mainScreen->setActive(false);
         selection->setActive(true);
     });
+    main.addComponent<platform::FocusScope>().startOn(*play.button);
     addSideEntries(main, style, loader);
     addCollectionChecks(scene, panels, style);
     addRatePrompt(scene, panels, style);

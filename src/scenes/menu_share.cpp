@@ -63,6 +63,7 @@ void addRatePrompt(platform::Scene& scene, SceneObject& panels, Style& style) {
                                      ButtonKind::Ghost);
     never.label->setColor(palette::primaryDark);
     never.button->addListener([root] { root->setActive(false); });  // shown once is retired already
+    modal.focus->startOn(*rate.button);
     scene.createObject("RateUs").addComponent<menu::RateUs>().RateUsObject = root;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "menu/share_puzzle.h"
+#include "platform/focus_scope.h"
 #include "platform/scene.h"
 #include "scenes/end_menu_motion.h"
 
@@ -158,6 +159,12 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     parts.resume = style.button(panel, "ResumeButton", {0.0f, 95.0f}, size, "Продолжить");
     parts.restart = style.button(panel, "RestartButton", {0.0f, -85.0f}, size, "Заново", ButtonKind::Secondary);
     parts.toList = style.button(panel, "ToListButton", {0.0f, -265.0f}, size, "В меню", ButtonKind::Secondary);
+    // Keys: the card opens on Resume; Escape, B, P and Start resume too.
+    auto& focus = parts.root->addComponent<platform::FocusScope>();
+    focus.startOn(*parts.resume.button);
+    focus.back = parts.resume.button;
+    focus.shortcuts = {{platform::NavigationMove::None, platform::KeyName::P, parts.resume.button},
+                       {platform::NavigationMove::None, platform::KeyName::ButtonStart, parts.resume.button}};
     parts.root->setActive(false);
     return parts;
 }
@@ -208,6 +215,11 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     addFoldedRow(parts, style, screen, share);
     wireFolding(parts, panel, dim);
     parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f}, withAward);
+    // Keys start on Next (once it shows), else Replay; Escape goes to the menu, as the menu button does.
+    auto& focus = parts.root->addComponent<platform::FocusScope>();
+    if (withAward) focus.startOn(*parts.next.button);
+    focus.startOn(*parts.replay.button).startOn(*parts.unfold.button);
+    focus.back = parts.menu.button;
     parts.root->setActive(false);
     return parts;
 }

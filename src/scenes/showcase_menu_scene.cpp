@@ -9,6 +9,7 @@
 #include "menu/screen_orientation.h"
 #include "platform/box_collider.h"
 #include "platform/engine.h"
+#include "platform/focus_scope.h"
 #include "platform/scene.h"
 #include "puzzle/level_picker.h"
 #include "puzzle/reward_time.h"
@@ -102,6 +103,12 @@ void buildShowcaseMenuScene(platform::Scene& scene, GameAssets& assets) {
     next.button->addListener([&scroller] { scroller.step(1); });
     const ButtonParts play = style.button(canvas, "Play", {540.0f, kPlayY}, {metrics::buttonWidth, 170.0f}, "Играть");
     play.button->addListener([&choice] { choice.ButtoLoad(); });
+    // Left and right step the cards as the arrows do; the focus stays on Play.
+    auto& focus = canvas.addComponent<platform::FocusScope>();
+    focus.startOn(*play.button);
+    focus.back = bar.back.button;
+    focus.shortcuts = {{platform::NavigationMove::Left, {}, previous.button},
+                       {platform::NavigationMove::Right, {}, next.button}};
 }
 
 }  // namespace zenvi::scenes

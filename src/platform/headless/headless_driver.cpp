@@ -26,6 +26,11 @@ void HeadlessDriver::applyDueInput() {
             case Action::Release: input.releasePointer(event.point); break;
             // Due after this frame: it becomes an ordinary release for the next one.
             case Action::ReleaseNextFrame: later.push_back({now(), nextOrder_++, Action::Release, event.point}); break;
+            case Action::Key: input.pressKey(event.key); break;
+            case Action::Button:
+                input.pressButton(event.key.key);
+                input.releaseButton(event.key.key);
+                break;
         }
     }
     pending_ = std::move(later);
@@ -52,6 +57,13 @@ void HeadlessDriver::releaseAt(float gameTime, Vec2 point) {
 void HeadlessDriver::tapAt(float gameTime, Vec2 point) {
     pressAt(gameTime, point);
     pending_.push_back({gameTime, nextOrder_++, Action::ReleaseNextFrame, point});
+}
+
+void HeadlessDriver::keyAt(float gameTime, KeyPress key) {
+    pending_.push_back({gameTime, nextOrder_++, Action::Key, {}, key});
+}
+void HeadlessDriver::buttonAt(float gameTime, KeyName button) {
+    pending_.push_back({gameTime, nextOrder_++, Action::Button, {}, KeyPress{button, false, false}});
 }
 
 SceneObject* HeadlessDriver::object(std::string_view pathOrName) const {

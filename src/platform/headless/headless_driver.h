@@ -41,6 +41,9 @@ public:
     void press(Vec2 point) { pressAt(now(), point); }
     void move(Vec2 point) { moveAt(now(), point); }
     void release(Vec2 point) { releaseAt(now(), point); }
+    // A key, or a pad button pressed and released, before the first frame at or after the given game time.
+    void keyAt(float gameTime, KeyPress key);
+    void buttonAt(float gameTime, KeyName button);
     bool hasPendingInput() const { return !pending_.empty(); }
 
     // An object by its path ("Canvas/Timer") or, failing that, by name; hidden objects included.
@@ -50,12 +53,13 @@ public:
     bool hasSaved(std::string_view key) const { return engine_->store().hasKey(key); }
 
 private:
-    enum class Action { Press, Move, Release, ReleaseNextFrame };
+    enum class Action { Press, Move, Release, ReleaseNextFrame, Key, Button };
     struct PendingInput {
         float gameTime;
         std::uint64_t order;
         Action action;
         Vec2 point;
+        KeyPress key{};
     };
     float now() const { return engine_->clock().time(); }
     void applyDueInput();
