@@ -9,8 +9,11 @@
 namespace zenvi::puzzle {
 
 void JigsawKeys::onFrame() {
-    for (const platform::KeyPress& key : engine().input().keysPressedThisFrame())
-        if (const std::optional<JigsawKey> jigsawKey = jigsawKeyOf(key)) press(*jigsawKey);
+    // Keys that a menu in front (the pause card, the end menu) took are not the puzzle's.
+    if (!engine().focus().keysTakenThisFrame()) {
+        for (const platform::KeyPress& key : engine().input().keysPressedThisFrame())
+            if (const std::optional<JigsawKey> jigsawKey = jigsawKeyOf(key)) press(*jigsawKey);
+    }
     placeFrame();
 }
 

@@ -31,8 +31,11 @@ const std::string* wordsFor(const KeyWords& words, platform::InputDevice device)
 }
 
 void KeyLegend::onFrame() {
-    for (const platform::KeyPress& press : engine().input().keysPressedThisFrame())
-        if (!shownFor_[slotOf(press.source())]) show(press.source());
+    // Keys that a menu in front (the pause card, the end menu) took are not the puzzle's.
+    if (!engine().focus().keysTakenThisFrame()) {
+        for (const platform::KeyPress& press : engine().input().keysPressedThisFrame())
+            if (!shownFor_[slotOf(press.source())]) show(press.source());
+    }
     if (showing_) fade();
 }
 

@@ -95,8 +95,11 @@ void TileCursorKeys::onFrame() {
             carrier_.reset();
         }
     }
-    for (const platform::KeyPress& key : engine().input().keysPressedThisFrame())
-        if (const std::optional<CursorKey> cursorKey = cursorKeyOf(key)) press(*cursorKey);
+    // Keys that a menu in front (the pause card, the end menu) took are not the puzzle's.
+    if (!engine().focus().keysTakenThisFrame()) {
+        for (const platform::KeyPress& key : engine().input().keysPressedThisFrame())
+            if (const std::optional<CursorKey> cursorKey = cursorKeyOf(key)) press(*cursorKey);
+    }
     placeFrame();
 }
 
