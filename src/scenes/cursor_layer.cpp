@@ -32,7 +32,11 @@ std::shared_ptr<const platform::Texture> ringTexture(int side) {
     return texture;
 }
 
-constexpr float kJigsawLegendHeight = 940.0f;  // under the jigsaw's hint line, above the waiting pieces
+// The legend's centre above the screen's foot: along a portrait screen's foot, below the board; on a landscape
+// screen, whose board reaches the foot, just under the top bar.
+float legendHeightOn(platform::Vec2 screen) {
+    return screen.x > screen.y ? screen.y - 180.0f : 110.0f;
+}
 
 
 }  // namespace
@@ -60,11 +64,12 @@ platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels
     return frame;
 }
 
-void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words, float height) {
+void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words) {
+
     platform::SceneObject& panel = layer.scene().createObject("KeyLegend", &layer);
-    panel.transform().setLocalPosition({screen.x * 0.5f, height, 0.0f});
+    panel.transform().setLocalPosition({screen.x * 0.5f, legendHeightOn(screen), 0.0f});
     const float width = std::min(screen.x - metrics::margin * 2.0f, 1400.0f);
-    const platform::Vec2 box{width, fontSize(TextSize::Caption) * 2.6f};
+    const platform::Vec2 box{width, fontSize(TextSize::Caption) * 2.6f};  // room for two lines
     auto& back = panel.addComponent<platform::Image>();
     back.setColor(rgb(0x131B30, 0.84f));  // the tags' dark glass: white text reads on any picture
     back.size = box;
@@ -102,7 +107,7 @@ void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform:
     auto& keys = scene.createObject("Keys").addComponent<puzzle::JigsawKeys>();
     keys.jigsaw = &jigsaw;
     keys.frame = &addCursorFrame(layer, piecePixels);
-    addKeyLegend(layer, screen, KeysScreen::Jigsaw, kJigsawLegendHeight);
+    addKeyLegend(layer, screen, KeysScreen::Jigsaw);
     addHowToPlayKeys(howToPlay, KeysScreen::Jigsaw);
 }
 

@@ -31,9 +31,8 @@ struct CursorWiring {
     platform::SceneObject* help = nullptr;  // whose how-to-play line tells the keys once they are used
 };
 
-// The legend along the foot of the screen on the layer, hidden until a key is used.
-// `height` is the legend's centre above the screen's foot.
-void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words, float height = 110.0f);
+// The legend on the layer, clear of the board, hidden until a key is used.
+void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words);
 // The help's how-to-play line, told in keys after keys (or in buttons after a pad).
 void addHowToPlayKeys(platform::SceneObject& help, KeysScreen words);
 void addHowToPlayKeys(platform::Text& text, KeysScreen words);
