@@ -56,7 +56,9 @@ void TileCursorKeys::act(const CursorOutcome& outcome) {
         case CursorDeed::Hint:
             if (platform::Button* const button = hint.get()) pressButtonAsPointer(engine, *button);
             break;
-        case CursorDeed::Pause: pressPause(); break;
+        case CursorDeed::Pause:
+            if (platform::Button* const button = pause.get()) pressButtonAsPointer(engine, *button);
+            break;
         case CursorDeed::None: break;
     }
 }
@@ -77,13 +79,6 @@ void TileCursorKeys::pickUp(GridCell cell) {
 void TileCursorKeys::putDown(GridCell cell) {
     if (LongPressDrag* const drag = carrier_.get()) drag->keyRelease(pointOf(cell));
     carrier_.reset();
-}
-
-void TileCursorKeys::pressPause() {
-    platform::Engine& engine = this->engine();
-    if (platform::Button* const button = pause.get(); button != nullptr && pressButtonAsPointer(engine, *button))
-        return;
-    if (platform::Button* const button = resume.get()) pressButtonAsPointer(engine, *button);
 }
 
 void TileCursorKeys::onFrame() {

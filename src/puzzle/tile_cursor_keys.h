@@ -27,8 +27,7 @@ class TileCursorKeys : public platform::Component {
     platform::Ref<platform::SceneObject> playScreen;  // the play bar: gone at the finish, the frame with it
     platform::Ref<platform::SceneObject> lockCanvas;  // the canvas the intro locks against the pointer, if any
     platform::Ref<platform::Button> hint;
-    platform::Ref<platform::Button> pause;
-    platform::Ref<platform::Button> resume;  // the pause card's, for the same key again
+    platform::Ref<platform::Button> pause;  // the pause card, once shown, takes the keys itself
 
     // One key, as the scene's key reading hands it over.
     void press(CursorKey key);
@@ -47,7 +46,6 @@ class TileCursorKeys : public platform::Component {
     void act(const CursorOutcome& outcome);
     void pickUp(GridCell cell);
     void putDown(GridCell cell);
-    void pressPause();
     void placeFrame();
 
     bool carries_ = false;

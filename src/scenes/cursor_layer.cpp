@@ -120,7 +120,6 @@ void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame
     cursor.lockCanvas = wiring.lockCanvas;
     cursor.hint = wiring.hint;
     cursor.pause = wiring.pause;
-    cursor.resume = wiring.resume;
 }
 
 }  // namespace zenvi::scenes

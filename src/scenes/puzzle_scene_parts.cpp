@@ -187,8 +187,7 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     SceneObject& canvas = style.canvas(scene, "Canvas", request.canvasOrder);
     screens.help = &addHelpScreen(canvas, style, request.picture, request.howToPlay);
     screens.bar = addPlayBar(canvas, style, screen);
-    screens.pauseCard = addPauseCard(canvas, style, screen);
-    const PauseCardParts& pauseCard = screens.pauseCard;
+    const PauseCardParts pauseCard = addPauseCard(canvas, style, screen);
     screens.menu = addEndMenu(canvas, style, screen, {.wholePicture = request.pictureAtTheFinish ? &request.picture : nullptr});
     screens.hints = &addHint(screens.bar, *screens.help, puzzle);
     addPause(screens.bar, pauseCard, engine, request.key, *screens.hints);

@@ -67,7 +67,6 @@ struct PuzzleScreens {
     sound::SoundManage* player = nullptr;
     platform::SceneObject* help = nullptr;
     PlayBarParts bar;
-    PauseCardParts pauseCard;
     EndMenuParts menu;
     progress::CountPlus* hints = nullptr;
 };
@@ -104,7 +103,6 @@ Cursor& addPuzzleCursor(platform::Scene& scene, const PuzzleScreens& screens, Cu
     wiring.playScreen = screens.bar.root;
     wiring.hint = screens.bar.hint.button;
     wiring.pause = screens.bar.pause.button;
-    wiring.resume = screens.pauseCard.resume.button;
     return addGridCursor<Cursor>(scene, wiring);
 }
 

@@ -55,7 +55,6 @@ struct ShowcaseParts {
     platform::Animator* textMotion = nullptr;
     SceneObject* startButton = nullptr;
     PlayBarParts bar;
-    PauseCardParts pauseCard;
     EndMenuParts menu;
     SceneObject* winText = nullptr;
     SceneObject* clip = nullptr;
@@ -106,8 +105,7 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
     parts.bar.pause.button->interactable = false;  // until the intro hands over
     platform::Engine& engine = scene.engine();
     const std::string name(entry.scene);
-    parts.pauseCard = addPauseCard(canvas, style, kScreen);
-    wirePauseAndBack(parts.bar, parts.pauseCard,
+    wirePauseAndBack(parts.bar, addPauseCard(canvas, style, kScreen),
                      {[&engine, name] { return engine.loadScene(name); },
                       [&engine] { return engine.loadScene(kShowcaseMenuScene); }});
     platform::Image& whole = style.picture(canvas, "VideoImage", parts.spot.centre, parts.spot.size,
@@ -171,7 +169,7 @@ void addKeys(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseE
     CursorWiring wiring{.grid = grid, .cells = parts.tiles,
                         .cellPixels = parts.spot.size.x / static_cast<float>(grid.columns), .board = parts.puzzle,
                         .playScreen = parts.bar.root, .lockCanvas = parts.tilesCanvas,
-                        .pause = parts.bar.pause.button, .resume = parts.pauseCard.resume.button,
+                        .pause = parts.bar.pause.button,
                         .words = swaps(entry.kind) ? KeysScreen::Swap : KeysScreen::RotateNoHint,
                         .screen = kScreen, .help = parts.help};
     if (!swaps(entry.kind)) {
