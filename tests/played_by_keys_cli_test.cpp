@@ -208,6 +208,23 @@ TEST(PlayedByKeysButtons, HAndPPressTheHintAndThePauseAsThePointerDoes) {
     EXPECT_FALSE((*objectAt(*resumed, "Canvas/PauseMenu"))["activeSelf"].boolean);
 }
 
+TEST(PlayedByKeysHelp, TheHowToPlayLineSpeaksOfWhatThePlayerUsedLast) {
+    const ScriptedGame game("2-3x4H");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "Нажми — плитка повернётся, удержи — перетащи её"},
+        {"0.5 key right\n", "Пробел — плитка повернётся, Enter — возьми её и положи на другую"},
+        {"0.5 button dpad_right\n", "A — плитка повернётся, X — возьми её и положи на другую"},
+        {"0.5 key right\n0.7 tap 540 200\n", "Нажми — плитка повернётся, удержи — перетащи её"},
+    };
+    for (const auto& [script, words] : cases) {
+        const auto dump = game.dumpAt(1.0f, script);  // the help is up for the first two seconds
+        ASSERT_TRUE(dump);
+        const Json* line = objectAt(*dump, "Canvas/ScreenHelp/HowToPlay");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ((*line)["text"].text, words) << script;
+    }
+}
+
 using KeysCase = std::tuple<std::string, Device>;
 
 struct PlayedByKeys : ::testing::TestWithParam<KeysCase> {};
