@@ -50,6 +50,7 @@ void PuzzleHard::NewGame() {
 
 void PuzzleHard::Clear() {
     isWinner = false;
+    keysHold_ = false;
     puzzleCounter = 0;
     // Hidden at once as well, so a cut in this frame reads the bare picture and not old pieces over it.
     for (const auto& child : sceneObject().children()) {
