@@ -109,9 +109,16 @@ TEST(CommandLineTest, HelpDocumentsEveryOptionAndTheScriptCommands) {
                                "--fullscreen", "--headless", "--dt S", "--frames N", "--until-scene NAME",
                                "--script FILE", "--dump PATH", "--no-videos", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
-    for (const char* command : {"AT press X Y", "AT move X Y", "AT release X Y", "AT tap X Y", "AT screenshot PATH",
-                                "AT dump PATH", "AT quit"})
+    for (const char* command : {"AT press X Y", "AT move X Y", "AT release X Y", "AT tap X Y", "AT key NAME",
+                                "AT button NAME", "AT screenshot PATH", "AT dump PATH", "AT quit"})
         EXPECT_NE(help.find(command), std::string::npos) << command;
+}
+
+TEST(CommandLineTest, HelpListsTheKeyAndGamepadBindings) {
+    const std::string help = helpText();
+    for (const char* binding : {"Tab and Shift+Tab", "Enter or Space [A]", "Escape [B]", "P [Start]", "H [Y]",
+                                "Enter [X]", "F11", "shift+tab", "dpad_left", "left_shoulder"})
+        EXPECT_NE(help.find(binding), std::string::npos) << binding;
 }
 
 }  // namespace

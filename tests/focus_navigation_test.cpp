@@ -12,7 +12,9 @@ namespace {
 using M = NavigationMove;
 
 // A rectangle of the given size centred on (x, y).
-constexpr Rect at(float x, float y, float w = 100.0f, float h = 80.0f) { return {x - w * 0.5f, y - h * 0.5f, w, h}; }
+constexpr Rect at(float x, float y, float w = 100.0f, float h = 80.0f) {
+    return {x - w * 0.5f, y - h * 0.5f, w, h};
+}
 
 // A small menu, y up:
 //
@@ -33,18 +35,28 @@ TEST(FocusNavigationTest, ArrowsGoToTheNearestControlThatWay) {
         M move;
         Control to;
     } cases[] = {
-        {Play, M::Down, Mid},    // the one straight below, not the nearer-cornered ones beside it
-        {Mid, M::Up, Play},      {Left, M::Up, Play},     {Right, M::Up, Play},
-        {Mid, M::Left, Left},    {Mid, M::Right, Right},  {Left, M::Right, Mid},
-        {Mid, M::Down, Wide},    {Left, M::Down, Wide},   {Wide, M::Up, Mid},
-        {Wide, M::Down, Low},    {Low, M::Up, Wide},      {Play, M::Up, Back},
+        {Play, M::Down, Mid},  // the one straight below, not the nearer-cornered ones beside it
+        {Mid, M::Up, Play},
+        {Left, M::Up, Play},
+        {Right, M::Up, Play},
+        {Mid, M::Left, Left},
+        {Mid, M::Right, Right},
+        {Left, M::Right, Mid},
+        {Mid, M::Down, Wide},
+        {Left, M::Down, Wide},
+        {Wide, M::Up, Mid},
+        {Wide, M::Down, Low},
+        {Low, M::Up, Wide},
+        {Play, M::Up, Back},
         // Ahead and no farther to the side than ahead counts, below or above the row.
-        {Play, M::Left, Left},   {Wide, M::Right, Right},
+        {Play, M::Left, Left},
+        {Wide, M::Right, Right},
         // A wide control near by wins over one in line far below.
         {Back, M::Down, Play},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(moveFocus(kMenu, c.from, c.move), c.to) << kNames[c.from] << " " << static_cast<int>(c.move);
+        EXPECT_EQ(moveFocus(kMenu, c.from, c.move), c.to)
+            << kNames[c.from] << " " << static_cast<int>(c.move);
 }
 
 TEST(FocusNavigationTest, WithNothingThatWayTheFocusWrapsWithinItsRowOrColumnOrStays) {
@@ -53,16 +65,15 @@ TEST(FocusNavigationTest, WithNothingThatWayTheFocusWrapsWithinItsRowOrColumnOrS
         M move;
         Control to;
     } cases[] = {
-        {Right, M::Right, Left},  // to the far end of the row
-        {Left, M::Left, Right},
-        {Low, M::Down, Back},     // the column's top: back overlaps low across the move
-        {Back, M::Up, Low},
-        {Back, M::Left, Back},    // alone in its row, with nothing that way: stays
-        {Back, M::Right, Back},   // play lies right of it, but far more below than right
+        {Right, M::Right, Left},                        // to the far end of the row
+        {Left, M::Left, Right},  {Low, M::Down, Back},  // the column's top: back overlaps low across the move
+        {Back, M::Up, Low},      {Back, M::Left, Back},  // alone in its row, with nothing that way: stays
+        {Back, M::Right, Back},  // play lies right of it, but far more below than right
         {Low, M::Left, Low},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(moveFocus(kMenu, c.from, c.move), c.to) << kNames[c.from] << " " << static_cast<int>(c.move);
+        EXPECT_EQ(moveFocus(kMenu, c.from, c.move), c.to)
+            << kNames[c.from] << " " << static_cast<int>(c.move);
 }
 
 TEST(FocusNavigationTest, TabStepsThroughReadingOrderAndWraps) {
@@ -82,8 +93,9 @@ TEST(FocusNavigationTest, ARowOfUnevenControlsReadsLeftToRight) {
 
 TEST(FocusNavigationTest, ACardBesideWinsOverAWideSwitchAboveTheCorner) {
     // The pack selection's first row under its difficulty switches: right goes along the row.
-    const std::array<Rect, 5> packs = {Rect{26, 1213, 348, 303}, Rect{366, 1213, 348, 303}, Rect{111, 1565, 428, 158},
-                                       Rect{555, 1595, 400, 120}, Rect{706, 1213, 348, 303}};
+    const std::array<Rect, 5> packs = {Rect{26, 1213, 348, 303}, Rect{366, 1213, 348, 303},
+                                       Rect{111, 1565, 428, 158}, Rect{555, 1595, 400, 120},
+                                       Rect{706, 1213, 348, 303}};
     EXPECT_EQ(moveFocus(packs, 0, M::Right), 1u);
     EXPECT_EQ(moveFocus(packs, 1, M::Right), 4u);
     EXPECT_EQ(moveFocus(packs, 0, M::Up), 2u);
@@ -105,7 +117,8 @@ TEST(FocusNavigationTest, AGridMovesByCellsAndWrapsByRowAndColumn) {
     // 3 by 2, as a level list: row 0 at the top.
     std::array<Rect, 6> grid{};
     for (std::size_t i = 0; i < grid.size(); ++i)
-        grid[i] = at(200.0f + 250.0f * static_cast<float>(i % 3), 1000.0f - 250.0f * static_cast<float>(i / 3), 230, 230);
+        grid[i] = at(200.0f + 250.0f * static_cast<float>(i % 3),
+                     1000.0f - 250.0f * static_cast<float>(i / 3), 230, 230);
     const struct {
         std::size_t from;
         M move;
@@ -114,7 +127,8 @@ TEST(FocusNavigationTest, AGridMovesByCellsAndWrapsByRowAndColumn) {
         {0, M::Right, 1}, {1, M::Right, 2}, {2, M::Right, 0}, {0, M::Down, 3}, {4, M::Up, 1},
         {3, M::Down, 0},  {5, M::Left, 4},  {3, M::Left, 5},  {2, M::Next, 3}, {5, M::Next, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(moveFocus(grid, c.from, c.move), c.to) << c.from << " " << static_cast<int>(c.move);
+    for (const auto& c : cases)
+        EXPECT_EQ(moveFocus(grid, c.from, c.move), c.to) << c.from << " " << static_cast<int>(c.move);
 }
 
 }  // namespace

@@ -90,11 +90,17 @@ TEST_F(FocusMenuTest, TheFirstKeyShowsTheRingOnTheMainActionThenArrowsMoveIt) {
         bool shift;
         std::string to;
     } steps[] = {
-        {KeyName::Down, false, "second"}, {KeyName::Right, false, "side"},   {KeyName::Left, false, "second"},
-        {KeyName::DpadDown, false, "third"}, {KeyName::Down, false, "play"},  // the column wraps
+        {KeyName::Down, false, "second"},
+        {KeyName::Right, false, "side"},
+        {KeyName::Left, false, "second"},
+        {KeyName::DpadDown, false, "third"},
+        {KeyName::Down, false, "play"},  // the column wraps
         // Reading order: play, side (a row of its own, higher than second), second, third.
-        {KeyName::Tab, false, "side"},     {KeyName::Tab, false, "second"},  {KeyName::Tab, true, "side"},
-        {KeyName::RightShoulder, false, "second"}, {KeyName::DpadUp, false, "play"},
+        {KeyName::Tab, false, "side"},
+        {KeyName::Tab, false, "second"},
+        {KeyName::Tab, true, "side"},
+        {KeyName::RightShoulder, false, "second"},
+        {KeyName::DpadUp, false, "play"},
     };
     for (const auto& step : steps) {
         key(step.key, step.shift);

@@ -1,11 +1,10 @@
 // Keys and pad buttons as frame presses: the repeat of a held d-pad, the stick's dead zone, the names.
-#include "platform/input.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/gamepad_stick.h"
+#include "platform/input.h"
 #include "platform/input_repeat.h"
 #include "platform/web/web_key_codes.h"
 
@@ -34,12 +33,17 @@ TEST(InputKeysTest, RepeatsFallDueAfterTheDelayThenAtTheInterval) {
         float before, after;
         int repeats;
     } cases[] = {
-        {0.0f, d * 0.9f, 0},           {0.0f, d, 1},
-        {d, d + i * 0.5f, 0},          {d, d + i * 1.01f, 1},
-        {d + i * 0.5f, d + i * 1.5f, 1}, {0.0f, d + 3.01f * i, 4},
-        {d + i, d + i, 0},             {d + i, d, 0},
+        {0.0f, d * 0.9f, 0},
+        {0.0f, d, 1},
+        {d, d + i * 0.5f, 0},
+        {d, d + i * 1.01f, 1},
+        {d + i * 0.5f, d + i * 1.5f, 1},
+        {0.0f, d + 3.01f * i, 4},
+        {d + i, d + i, 0},
+        {d + i, d, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(repeatsBetween(c.before, c.after), c.repeats) << c.before << " " << c.after;
+    for (const auto& c : cases)
+        EXPECT_EQ(repeatsBetween(c.before, c.after), c.repeats) << c.before << " " << c.after;
 }
 
 TEST(InputKeysTest, AHeldDpadRepeatsOncePerFrameAndFaceButtonsDoNot) {
@@ -69,9 +73,14 @@ TEST(InputKeysTest, TheStickLeansPastItsDeadZoneAndHoldsWithASmallerOne) {
         float x, y;
         std::optional<K> before, expected;
     } cases[] = {
-        {0.0f, 0.0f, none, none},      {0.4f, 0.0f, none, none},        {0.6f, 0.0f, none, K::DpadRight},
-        {-0.6f, 0.1f, none, K::DpadLeft}, {0.1f, -0.7f, none, K::DpadUp}, {0.2f, 0.9f, none, K::DpadDown},
-        {0.4f, 0.0f, K::DpadRight, K::DpadRight}, {0.3f, 0.0f, K::DpadRight, none},
+        {0.0f, 0.0f, none, none},
+        {0.4f, 0.0f, none, none},
+        {0.6f, 0.0f, none, K::DpadRight},
+        {-0.6f, 0.1f, none, K::DpadLeft},
+        {0.1f, -0.7f, none, K::DpadUp},
+        {0.2f, 0.9f, none, K::DpadDown},
+        {0.4f, 0.0f, K::DpadRight, K::DpadRight},
+        {0.3f, 0.0f, K::DpadRight, none},
         {0.1f, 0.6f, K::DpadRight, K::DpadDown},
     };
     for (const auto& c : cases)
@@ -100,15 +109,31 @@ TEST(InputKeysTest, NavigationMovesOfKeysAndButtons) {
         KeyPress press;
         M move;
     } cases[] = {
-        {{K::Left}, M::Left},           {{K::DpadLeft}, M::Left},       {{K::Right}, M::Right},
-        {{K::DpadRight}, M::Right},     {{K::Up}, M::Up},               {{K::DpadUp}, M::Up},
-        {{K::Down}, M::Down},           {{K::DpadDown}, M::Down},       {{K::Tab}, M::Next},
-        {{K::Tab, false, true}, M::Previous}, {{K::RightShoulder}, M::Next}, {{K::LeftShoulder}, M::Previous},
-        {{K::Enter}, M::Activate},      {{K::Space}, M::Activate},      {{K::ButtonA}, M::Activate},
-        {{K::Escape}, M::Back},         {{K::ButtonB}, M::Back},        {{K::H}, M::None},
-        {{K::P}, M::None},              {{K::ButtonStart}, M::None},    {{K::ButtonX}, M::None},
+        {{K::Left}, M::Left},
+        {{K::DpadLeft}, M::Left},
+        {{K::Right}, M::Right},
+        {{K::DpadRight}, M::Right},
+        {{K::Up}, M::Up},
+        {{K::DpadUp}, M::Up},
+        {{K::Down}, M::Down},
+        {{K::DpadDown}, M::Down},
+        {{K::Tab}, M::Next},
+        {{K::Tab, false, true}, M::Previous},
+        {{K::RightShoulder}, M::Next},
+        {{K::LeftShoulder}, M::Previous},
+        {{K::Enter}, M::Activate},
+        {{K::Space}, M::Activate},
+        {{K::ButtonA}, M::Activate},
+        {{K::Escape}, M::Back},
+        {{K::ButtonB}, M::Back},
+        {{K::H}, M::None},
+        {{K::P}, M::None},
+        {{K::ButtonStart}, M::None},
+        {{K::ButtonX}, M::None},
         // A held Enter does not press the button again and again; a held arrow keeps moving.
-        {{K::Enter, true}, M::None},    {{K::Escape, true}, M::None},   {{K::Down, true}, M::Down},
+        {{K::Enter, true}, M::None},
+        {{K::Escape, true}, M::None},
+        {{K::Down, true}, M::Down},
     };
     for (const auto& c : cases) EXPECT_EQ(navigationMoveOf(c.press), c.move) << keyWord(c.press.key);
 }

@@ -54,7 +54,8 @@ TEST(KeysRouteCliTest, ArrowsAndEnterGoFromTheMenuIntoTheFirstPuzzle) {
     EXPECT_EQ(focusOn(*packs, "Canvas/SelectMenu"), "Canvas/SelectMenu/Packs/Pack1#Button");
 
     // Right and left along the first row, Enter on pack 1: its list, the focus on its first level.
-    const std::string toLevels = toPacks + keysFrom(kMenuShown + 1.5f, {"key right", "key left", "key enter"});
+    const std::string toLevels =
+        toPacks + keysFrom(kMenuShown + 1.5f, {"key right", "key left", "key enter"});
     const std::optional<Json> levels = game.dumpAt(kMenuShown + 4.5f, toLevels);
     ASSERT_TRUE(levels);
     EXPECT_EQ((*levels)["scene"].text, "Levels1");
@@ -74,20 +75,21 @@ TEST(KeysRouteCliTest, ArrowsAndEnterGoFromTheMenuIntoTheFirstPuzzle) {
 
 TEST(KeysRouteCliTest, APadStepsTheShowcaseCardsAndGoesBack) {
     const ScriptedGame game;
-    const std::string toShowcase =
-        keysFrom(kMenuShown, {"button dpad_down", "button dpad_down", "button a"});
+    const std::string toShowcase = keysFrom(kMenuShown, {"button dpad_down", "button dpad_down", "button a"});
     const std::optional<Json> picker = game.dumpAt(kMenuShown + 2.5f, toShowcase);
     ASSERT_TRUE(picker);
     EXPECT_EQ((*picker)["scene"].text, "Showcase");
     EXPECT_EQ(focusOn(*picker, "Canvas"), "Canvas/Play#Button");  // the ring came along, onto Play
 
     // Right steps the strip a card on, as the arrow does, and the focus stays on Play; B goes back.
-    const std::string stepped = toShowcase + keysFrom(kMenuShown + 2.5f, {"button dpad_right", "button dpad_right"});
+    const std::string stepped =
+        toShowcase + keysFrom(kMenuShown + 2.5f, {"button dpad_right", "button dpad_right"});
     const std::optional<Json> after = game.dumpAt(kMenuShown + 4.0f, stepped);
     ASSERT_TRUE(after);
     EXPECT_EQ(focusOn(*after, "Canvas"), "Canvas/Play#Button");
     EXPECT_EQ(game.saved()["ShowcaseCard"], "2");
-    const std::optional<Json> back = game.dumpAt(kMenuShown + 6.5f, stepped + keysFrom(kMenuShown + 4.0f, {"button b"}));
+    const std::optional<Json> back =
+        game.dumpAt(kMenuShown + 6.5f, stepped + keysFrom(kMenuShown + 4.0f, {"button b"}));
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)["scene"].text, "StartGame");
 }

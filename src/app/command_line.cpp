@@ -172,8 +172,22 @@ std::string helpText() {
            "Script: one command a line, AT being game seconds since start and X Y screen pixels of the\n"
            "design resolution (origin bottom left); lines may come in any order, and '#' starts a comment.\n"
            "  AT press X Y | AT move X Y | AT release X Y | AT tap X Y (release one frame later)\n"
+           "  AT key NAME (left right up down tab shift+tab enter space escape h p)\n"
+           "  AT button NAME (a b x y start back dpad_left dpad_right dpad_up dpad_down left_shoulder\n"
+           "                  right_shoulder), each pressed and released at once\n"
            "  AT screenshot PATH | AT dump PATH | AT quit\n"
-           "A PATH with spaces goes in double quotes.\n";
+           "A PATH with spaces goes in double quotes.\n"
+           "\n"
+           "Keys and gamepad, beside the pointer (gamepad buttons in brackets):\n"
+           "  menus          arrows [d-pad, left stick] move the focus to the nearest control that way,\n"
+           "                 Tab and Shift+Tab [shoulders] step through the controls, Enter or Space [A]\n"
+           "                 press, Escape [B] goes back or closes a panel; P [Start] resumes from pause\n"
+           "  showcase       left and right step the cards, Enter plays\n"
+           "  rotate, swap   arrows move the tile cursor, Space [A] turns the tile, Enter [X] picks a tile\n"
+           "                 up and drops it, Escape [B] puts it back, H [Y] hint, P [Start] pause\n"
+           "  jigsaw         Tab [shoulders] chooses a piece, arrows move it, Space [A] turns it, Enter drops it\n"
+           "  title screens  any of the keys above [any button] skips them, from the second start on\n"
+           "  window         F11 switches fullscreen, Escape leaves it\n";
 }
 
 }  // namespace zenvi::app

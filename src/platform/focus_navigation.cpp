@@ -11,7 +11,9 @@ namespace zenvi::platform {
 
 namespace {
 
-Vec2 centreOf(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+Vec2 centreOf(const Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
 
 // A direction as the axis it runs along and its sign.
 struct Heading {
@@ -21,11 +23,16 @@ struct Heading {
 
 std::optional<Heading> headingOf(NavigationMove move) {
     switch (move) {
-        case NavigationMove::Left: return Heading{true, -1.0f};
-        case NavigationMove::Right: return Heading{true, 1.0f};
-        case NavigationMove::Up: return Heading{false, 1.0f};
-        case NavigationMove::Down: return Heading{false, -1.0f};
-        default: return std::nullopt;
+        case NavigationMove::Left:
+            return Heading{true, -1.0f};
+        case NavigationMove::Right:
+            return Heading{true, 1.0f};
+        case NavigationMove::Up:
+            return Heading{false, 1.0f};
+        case NavigationMove::Down:
+            return Heading{false, -1.0f};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -103,7 +110,8 @@ std::optional<std::size_t> nearestAhead(std::span<const Rect> controls, std::siz
         const float sideways = sidewaysGap(focused, controls[i], heading);
         if (sideways > forward) continue;  // more beside than ahead: another direction's control
         const Candidate candidate{i, sideways <= 0.0f, gapAhead(focused, controls[i], heading),
-                                  reachAhead(focused, controls[i], heading), aside(focused, controls[i], heading)};
+                                  reachAhead(focused, controls[i], heading),
+                                  aside(focused, controls[i], heading)};
         if (!best || beats(candidate, *best, heading)) best = candidate;
     }
     if (!best) return std::nullopt;
@@ -139,16 +147,19 @@ std::size_t stepInReadingOrder(std::span<const Rect> controls, std::size_t from,
 std::vector<std::size_t> readingOrder(std::span<const Rect> controls) {
     std::vector<std::size_t> order(controls.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return centreOf(controls[a]).y > centreOf(controls[b]).y; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return centreOf(controls[a]).y > centreOf(controls[b]).y;
+    });
     // Rows are cut from the top down, then each is put in order from the left.
     for (std::size_t start = 0; start < order.size();) {
         const Rect& first = controls[order[start]];
         const float rowBottom = centreOf(first).y - first.height * 0.5f;
         std::size_t end = start + 1;
         while (end < order.size() && centreOf(controls[order[end]]).y >= rowBottom) ++end;
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start), order.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](std::size_t a, std::size_t b) { return centreOf(controls[a]).x < centreOf(controls[b]).x; });
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(start),
+                         order.begin() + static_cast<std::ptrdiff_t>(end), [&](std::size_t a, std::size_t b) {
+                             return centreOf(controls[a]).x < centreOf(controls[b]).x;
+                         });
         start = end;
     }
     return order;

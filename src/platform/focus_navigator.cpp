@@ -21,12 +21,15 @@ namespace {
 // The graphic that shows the button: its own, else the one it tints.
 const Graphic* faceOf(const SceneObject& object, const Button& button) {
     for (const auto& component : object.components())
-        if (const Graphic* graphic = asGraphic(component.get()); graphic != nullptr && graphic->isActiveAndEnabled())
+        if (const Graphic* graphic = asGraphic(component.get());
+            graphic != nullptr && graphic->isActiveAndEnabled())
             return graphic;
     return button.targetGraphic.get();
 }
 
-Vec2 centreOf(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+Vec2 centreOf(const Rect& r) {
+    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
 
 bool onScreen(const Scene& scene, Vec2 point) {
     const Screen& screen = scene.engine().screen();
@@ -34,14 +37,16 @@ bool onScreen(const Scene& scene, Vec2 point) {
            point.y <= static_cast<float>(screen.height());
 }
 
-void collect(const Scene& scene, const SceneObject& object, EventSystem& events, std::vector<FocusControl>& out) {
+void collect(const Scene& scene, const SceneObject& object, EventSystem& events,
+             std::vector<FocusControl>& out) {
     if (!object.activeInHierarchy() || object.isPendingDestroy()) return;
-    if (Button* const button = object.getComponent<Button>(); button != nullptr && button->interactable &&
-                                                              button->isActiveAndEnabled()) {
+    if (Button* const button = object.getComponent<Button>();
+        button != nullptr && button->interactable && button->isActiveAndEnabled()) {
         if (const Graphic* const face = faceOf(object, *button)) {
             const Rect rect = face->screenRect();
             const Vec2 centre = centreOf(rect);
-            if (onScreen(scene, centre) && events.receiverAt(scene, centre) == &object) out.push_back({button, rect});
+            if (onScreen(scene, centre) && events.receiverAt(scene, centre) == &object)
+                out.push_back({button, rect});
         }
     }
     for (const auto& child : object.children()) collect(scene, *child, events, out);
@@ -75,7 +80,8 @@ bool press(const Scene& scene, Button* button, EventSystem& events) {
 
 }  // namespace
 
-std::vector<FocusControl> focusControls(const Scene& scene, const SceneObject& scopeRoot, EventSystem& events) {
+std::vector<FocusControl> focusControls(const Scene& scene, const SceneObject& scopeRoot,
+                                        EventSystem& events) {
     std::vector<FocusControl> controls;
     collect(scene, scopeRoot, events, controls);
     return controls;
@@ -98,9 +104,13 @@ FocusScope* frontScope(const Scene& scene) {
     return front;
 }
 
-bool FocusNavigator::menuOpen(const Scene& scene) const { return frontScope(scene) != nullptr; }
+bool FocusNavigator::menuOpen(const Scene& scene) const {
+    return frontScope(scene) != nullptr;
+}
 
-Button* FocusNavigator::focused() const { return focused_.get(); }
+Button* FocusNavigator::focused() const {
+    return focused_.get();
+}
 
 const FocusControl* FocusNavigator::settle(FocusScope& scope, const std::vector<FocusControl>& controls) {
     if (scope_.get() != &scope) {
@@ -158,8 +168,10 @@ void FocusNavigator::placeRing(Scene& scene, EventSystem& events) {
         controls = focusControls(scene, scope->sceneObject(), events);
         focus = settle(*scope, controls);
     }
-    if (focus != nullptr) ring_.show(scene, focus->rect);
-    else ring_.hide();
+    if (focus != nullptr)
+        ring_.show(scene, focus->rect);
+    else
+        ring_.hide();
 }
 
 }  // namespace zenvi::platform

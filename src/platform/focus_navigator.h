@@ -25,7 +25,8 @@ struct FocusControl {
 
 // The controls under the scope's object that a press at their centre would reach: active, interactable
 // buttons on the screen, not hidden behind another widget; in hierarchy order.
-std::vector<FocusControl> focusControls(const Scene& scene, const SceneObject& scopeRoot, EventSystem& events);
+std::vector<FocusControl> focusControls(const Scene& scene, const SceneObject& scopeRoot,
+                                        EventSystem& events);
 
 // The front-most active scope: on the canvas of the highest sorting order, then the last drawn.
 FocusScope* frontScope(const Scene& scene);
@@ -38,7 +39,7 @@ FocusScope* frontScope(const Scene& scene);
 // - The focus starts on the scope's main action and comes back to where it was when a panel over it closes.
 // - The ring shows from the first key on; a pointer press hides it until the next key.
 class FocusNavigator {
-public:
+  public:
     // Moves the focus by this frame's keys and presses what they press.
     void process(Scene& scene, const Input& input, EventSystem& events);
     // Frames the focused control, after the frame's steps have moved things, or hides the ring.
@@ -53,7 +54,7 @@ public:
     Button* focused() const;
     bool ringShown() const { return ringShown_; }
 
-private:
+  private:
     // Keeps the focus on a control of the front scope: restored when the scope comes back to the front,
     // else its main action, else its first control. Empty when the scope has none.
     const FocusControl* settle(FocusScope& scope, const std::vector<FocusControl>& controls);

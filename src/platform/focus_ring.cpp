@@ -23,10 +23,13 @@ std::array<Rect, 4> frameBars(Rect inner, float width) {
     const float left = inner.x - width, bottom = inner.y - width;
     const float fullWidth = inner.width + 2.0f * width;
     return {Rect{left, bottom, fullWidth, width}, Rect{left, inner.y + inner.height, fullWidth, width},
-            Rect{left, inner.y, width, inner.height}, Rect{inner.x + inner.width, inner.y, width, inner.height}};
+            Rect{left, inner.y, width, inner.height},
+            Rect{inner.x + inner.width, inner.y, width, inner.height}};
 }
 
-Rect grown(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by}; }
+Rect grown(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by};
+}
 
 void place(SceneObject& bar, Rect where) {
     bar.transform().setLocalPosition({where.x + where.width * 0.5f, where.y + where.height * 0.5f, 0.0f});
@@ -36,7 +39,8 @@ void place(SceneObject& bar, Rect where) {
 }  // namespace
 
 SceneObject& FocusRing::rootIn(Scene& scene) {
-    if (SceneObject* const existing = root_.get(); existing != nullptr && &existing->scene() == &scene) return *existing;
+    if (SceneObject* const existing = root_.get(); existing != nullptr && &existing->scene() == &scene)
+        return *existing;
     SceneObject& root = scene.createObject("FocusRing");
     root.addComponent<Canvas>().sortingOrder = kFocusRingSortingOrder;
     for (int i = 0; i < 8; ++i) {

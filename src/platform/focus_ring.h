@@ -15,12 +15,12 @@ inline constexpr int kFocusRingSortingOrder = 1200;
 // A bright band between two dark ones, so it shows on light and dark controls and pictures alike. Made in
 // the scene the first time it is shown there; it takes no presses.
 class FocusRing {
-public:
+  public:
     // Frames the rectangle (screen pixels), a little outside it.
     void show(Scene& scene, Rect around);
     void hide();
 
-private:
+  private:
     SceneObject& rootIn(Scene& scene);
     Ref<SceneObject> root_;
 };

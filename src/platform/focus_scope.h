@@ -22,7 +22,8 @@ struct FocusShortcut {
     Ref<Button> button;
 
     bool matches(const KeyPress& press) const {
-        return key ? press.key == *key && !press.repeat : move != NavigationMove::None && navigationMoveOf(press) == move;
+        return key ? press.key == *key && !press.repeat
+                   : move != NavigationMove::None && navigationMoveOf(press) == move;
     }
 };
 
@@ -30,7 +31,7 @@ struct FocusShortcut {
 // drawn), keys move the focus among the controls under it that a press at their centre would reach, and
 // nothing behind it. It remembers its focus, so that closing a panel over it brings the focus back.
 class FocusScope final : public ComponentOf<FocusScope> {
-public:
+  public:
     static constexpr std::string_view kClassName = "FocusScope";
     using ComponentOf::ComponentOf;
 

@@ -9,13 +9,13 @@ namespace zenvi::platform {
 
 // Turns stick positions into presses and releases of d-pad directions on the input.
 class StickAsDpad {
-public:
+  public:
     // The stick at (x, yDown), each -1 to 1 with y growing downwards.
     void update(float x, float yDown, Input& input);
     // The stick is gone (its pad unplugged): its direction comes up.
     void release(Input& input);
 
-private:
+  private:
     std::optional<KeyName> held_;
 };
 

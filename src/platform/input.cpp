@@ -8,7 +8,8 @@
 namespace zenvi::platform {
 
 bool Input::keyPressedThisFrame(KeyName key) const {
-    return std::any_of(pressed_.begin(), pressed_.end(), [key](const KeyPress& press) { return press.key == key; });
+    return std::any_of(pressed_.begin(), pressed_.end(),
+                       [key](const KeyPress& press) { return press.key == key; });
 }
 
 void Input::pressKey(KeyPress press) {
@@ -24,7 +25,9 @@ void Input::pressButton(KeyName button) {
     lastDevice_ = InputDevice::Gamepad;
 }
 
-void Input::releaseButton(KeyName button) { heldFor_[index(button)].reset(); }
+void Input::releaseButton(KeyName button) {
+    heldFor_[index(button)].reset();
+}
 
 void Input::beginFrame(float realSeconds) {
     if (!(realSeconds > 0.0f)) return;

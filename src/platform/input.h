@@ -17,7 +17,7 @@ enum class InputDevice : std::uint8_t { None, Pointer, Keyboard, Gamepad };
 // Backends (and the headless driver) report presses, moves and releases; the engine reads the state
 // of the current frame. Keys and pad buttons are reported the same way and read as this frame's presses.
 class Input {
-public:
+  public:
     bool pointerDownThisFrame() const { return downThisFrame_; }
     bool pointerUpThisFrame() const { return upThisFrame_; }
     bool pointerHeld() const { return held_; }
@@ -62,7 +62,7 @@ public:
         pressed_.clear();
     }
 
-private:
+  private:
     static std::size_t index(KeyName key) { return static_cast<std::size_t>(key); }
 
     Vec2 position_{};

@@ -10,9 +10,28 @@ namespace zenvi::platform {
 // One list for the keyboard and the pad. Pad names follow the standard mapping: A is the bottom face
 // button, B the right one; the left stick arrives as the d-pad.
 enum class KeyName : std::uint8_t {
-    Left, Right, Up, Down, Tab, Enter, Space, Escape, H, P,
-    ButtonA, ButtonB, ButtonX, ButtonY, ButtonStart, ButtonBack,
-    DpadLeft, DpadRight, DpadUp, DpadDown, LeftShoulder, RightShoulder,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Enter,
+    Space,
+    Escape,
+    H,
+    P,
+    ButtonA,
+    ButtonB,
+    ButtonX,
+    ButtonY,
+    ButtonStart,
+    ButtonBack,
+    DpadLeft,
+    DpadRight,
+    DpadUp,
+    DpadDown,
+    LeftShoulder,
+    RightShoulder,
 };
 
 // How many names there are; they count from 0 without gaps.
@@ -22,7 +41,8 @@ enum class KeySource : std::uint8_t { Keyboard, Gamepad };
 
 // Which device a name belongs to.
 constexpr KeySource sourceOf(KeyName key) {
-    return static_cast<int>(key) >= static_cast<int>(KeyName::ButtonA) ? KeySource::Gamepad : KeySource::Keyboard;
+    return static_cast<int>(key) >= static_cast<int>(KeyName::ButtonA) ? KeySource::Gamepad
+                                                                       : KeySource::Keyboard;
 }
 
 // One key or button going down in a frame. A repeat is the system's key repeat of a held key, or the

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser build played in a real headless chromium through its pointer, at a phone's size: the menu, pack
 1's first puzzle solved by taps at its tiles, the end menu, then a reload that finds the level open and the
-coins kept in localStorage. Screenshots of the menu and the puzzle at phone and desktop sizes go to the folder
-given by --shots. Exit status 0 when every check held."""
+coins kept in localStorage; and at a desktop's size by keys and a gamepad alone, from the menu into a puzzle.
+Screenshots of the menu and the puzzle at phone and desktop sizes go to the folder given by --shots. Exit status
+0 when every check held."""
 import argparse
 import math
 import pathlib
@@ -272,6 +273,78 @@ def jigsaw_tap_turns_and_drag_carries(browser, game):
           and dragged["position"] != tapped["position"], "a drag carries a piece without turning it")
 
 
+def focus_of(game, dump, screen):
+    """Where the focus rests on a screen, as its FocusScope remembers it."""
+    found = game.find(dump, screen)
+    scope = next((c for c in (found or {}).get("components", []) if c["class"] == "FocusScope"), None)
+    return scope["fields"]["remembered"] if scope else None
+
+
+# A stand-in for the Gamepad API: one pad of the standard mapping whose pressed buttons the test sets.
+FAKE_PAD = """
+    const pad = {connected: true, mapping: "standard", axes: [0, 0, 0, 0],
+                 buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+    window.zenviTestPad = pad;
+    navigator.getGamepads = () => [pad];"""
+
+
+def pad_button(browser, index):
+    """Presses standard button `index` of the fake pad for a few frames, then lets it go."""
+    browser.run("zenviTestPad.buttons[arguments[0]].pressed = true;", index)
+    time.sleep(0.2)
+    browser.run("zenviTestPad.buttons[arguments[0]].pressed = false;", index)
+    time.sleep(0.2)
+
+
+def keys_to_a_puzzle(base, shots):
+    """Without a pointer: keys move the focus ring through the menus and open a puzzle; a pad's d-pad moves it
+    too; a locked level's offer opens on Enter and closes on Escape, the focus back where it was."""
+    browser = webdriver.Browser(*DESKTOP)
+    try:
+        game = Game(browser)
+        browser.go(base + "?seed=7&videos=off")
+        game.wait_scene("StartGame", timeout=90)
+        time.sleep(1.0)
+        browser.press_key("down")  # shows the ring on Play
+        browser.press_key("down")
+        time.sleep(0.3)
+        dump = game.dump()
+        check(focus_of(game, dump, "Canvas/MainMenu") == "Canvas/MainMenu/Showcase#Button",
+              "arrow keys move the focus among the menu's controls")
+        check(game.shown(dump, "FocusRing"), "the focus ring shows once a key is pressed")
+        browser.screenshot(shots / "web-keys-menu.png")
+        browser.press_key("up")
+        browser.press_key("enter")
+        check(game.wait_shown("Canvas/SelectMenu", timeout=10), "Enter presses Play")
+        browser.press_key("tab")
+        browser.press_key("tab", shift=True)
+        browser.press_key("enter")
+        game.wait_scene("Levels1")
+        time.sleep(1.2)
+        dump = game.dump()
+        check(focus_of(game, dump, "Canvas") == "Canvas/LevelSelectEasy/Level1#Button",
+              "the level list's focus starts on the first level to play")
+        browser.run(FAKE_PAD)
+        pad_button(browser, 15)  # d-pad right
+        check(focus_of(game, game.dump(), "Canvas") == "Canvas/LevelSelectEasy/Level2#Button",
+              "a gamepad's d-pad moves the focus")
+        browser.press_key("space")
+        check(game.wait_shown("Panels/LVLUnlock", timeout=5), "Space on a locked level opens its offer")
+        browser.press_key("escape")
+        time.sleep(0.3)
+        dump = game.dump()
+        check(not game.shown(dump, "Panels/LVLUnlock"), "Escape closes the offer")
+        check(focus_of(game, dump, "Canvas") == "Canvas/LevelSelectEasy/Level2#Button",
+              "and the focus is back on the level that opened it")
+        browser.press_key("left")
+        browser.press_key("enter")
+        check(game.wait_scene("1-1x2", timeout=15), "Enter on the first level opens its puzzle")
+    finally:
+        errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
+        check(not errors, "no errors in the console with keys" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))
+        browser.close()
+
+
 def desktop_screens(base, shots):
     browser = webdriver.Browser(*DESKTOP)
     try:
@@ -298,6 +371,7 @@ def main():
     with webdriver.serve(args.build) as base:
         play_on_phone(base, args.shots)
         desktop_screens(base, args.shots)
+        keys_to_a_puzzle(base, args.shots)
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0
 

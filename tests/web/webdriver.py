@@ -122,6 +122,20 @@ class Browser:
                                                          "actions": actions}]})
         self._session("DELETE", "/actions")
 
+    # WebDriver's codes for the keys the game reads.
+    KEYS = {"left": "\ue012", "up": "\ue013", "right": "\ue014", "down": "\ue015", "enter": "\ue007",
+            "tab": "\ue004", "escape": "\ue00c", "space": " ", "shift": "\ue008", "h": "h", "p": "p"}
+
+    def press_key(self, name, shift=False):
+        """A real key press and release on the page, Shift held around it when asked."""
+        key = self.KEYS[name]
+        actions = [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        if shift:
+            actions = [{"type": "keyDown", "value": self.KEYS["shift"]}, *actions,
+                       {"type": "keyUp", "value": self.KEYS["shift"]}]
+        self._session("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
+        self._session("DELETE", "/actions")
+
     def screenshot(self, path):
         import base64
         png = self._session("GET", "/screenshot")

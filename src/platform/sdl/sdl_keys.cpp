@@ -12,40 +12,66 @@ namespace {
 
 std::optional<KeyName> keyOf(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_LEFT: return KeyName::Left;
-        case SDL_SCANCODE_RIGHT: return KeyName::Right;
-        case SDL_SCANCODE_UP: return KeyName::Up;
-        case SDL_SCANCODE_DOWN: return KeyName::Down;
-        case SDL_SCANCODE_TAB: return KeyName::Tab;
+        case SDL_SCANCODE_LEFT:
+            return KeyName::Left;
+        case SDL_SCANCODE_RIGHT:
+            return KeyName::Right;
+        case SDL_SCANCODE_UP:
+            return KeyName::Up;
+        case SDL_SCANCODE_DOWN:
+            return KeyName::Down;
+        case SDL_SCANCODE_TAB:
+            return KeyName::Tab;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return KeyName::Enter;
-        case SDL_SCANCODE_SPACE: return KeyName::Space;
-        case SDL_SCANCODE_ESCAPE: return KeyName::Escape;
-        case SDL_SCANCODE_H: return KeyName::H;
-        case SDL_SCANCODE_P: return KeyName::P;
-        default: return std::nullopt;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyName::Enter;
+        case SDL_SCANCODE_SPACE:
+            return KeyName::Space;
+        case SDL_SCANCODE_ESCAPE:
+            return KeyName::Escape;
+        case SDL_SCANCODE_H:
+            return KeyName::H;
+        case SDL_SCANCODE_P:
+            return KeyName::P;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<KeyName> buttonOf(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return KeyName::ButtonA;
-        case SDL_CONTROLLER_BUTTON_B: return KeyName::ButtonB;
-        case SDL_CONTROLLER_BUTTON_X: return KeyName::ButtonX;
-        case SDL_CONTROLLER_BUTTON_Y: return KeyName::ButtonY;
-        case SDL_CONTROLLER_BUTTON_START: return KeyName::ButtonStart;
-        case SDL_CONTROLLER_BUTTON_BACK: return KeyName::ButtonBack;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyName::DpadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyName::DpadRight;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyName::DpadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyName::DpadDown;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyName::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyName::RightShoulder;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A:
+            return KeyName::ButtonA;
+        case SDL_CONTROLLER_BUTTON_B:
+            return KeyName::ButtonB;
+        case SDL_CONTROLLER_BUTTON_X:
+            return KeyName::ButtonX;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return KeyName::ButtonY;
+        case SDL_CONTROLLER_BUTTON_START:
+            return KeyName::ButtonStart;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return KeyName::ButtonBack;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return KeyName::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return KeyName::DpadRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return KeyName::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return KeyName::DpadDown;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return KeyName::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return KeyName::RightShoulder;
+        default:
+            return std::nullopt;
     }
 }
 
-float axisShare(Sint16 value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }
+float axisShare(Sint16 value) {
+    return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+}
 
 struct ControllerCloser {
     void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
@@ -79,27 +105,38 @@ bool SdlKeys::handle(const SDL_Event& event, Input& input) {
             if (key) input.pressKey({*key, event.key.repeat != 0, (event.key.keysym.mod & KMOD_SHIFT) != 0});
             return true;
         }
-        case SDL_KEYUP: return true;
-        case SDL_CONTROLLERDEVICEADDED: plugged(event.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: unplugged(event.cdevice.which, input); return true;
+        case SDL_KEYUP:
+            return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            plugged(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            unplugged(event.cdevice.which, input);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const std::optional<KeyName> button = buttonOf(event.cbutton.button);
             if (!button) return true;
-            if (event.type == SDL_CONTROLLERBUTTONDOWN) input.pressButton(*button);
-            else input.releaseButton(*button);
+            if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                input.pressButton(*button);
+            else
+                input.releaseButton(*button);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             Pad* pad = padWith(event.caxis.which);
             if (pad == nullptr) return true;
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad->stickX = axisShare(event.caxis.value);
-            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) pad->stickY = axisShare(event.caxis.value);
-            else return true;
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                pad->stickX = axisShare(event.caxis.value);
+            else if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                pad->stickY = axisShare(event.caxis.value);
+            else
+                return true;
             pad->stick.update(pad->stickX, pad->stickY, input);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -120,7 +157,8 @@ void SdlKeys::plugged(int deviceIndex) {
 }
 
 void SdlKeys::unplugged(int instanceId, Input& input) {
-    const auto found = std::find_if(pads_.begin(), pads_.end(), [instanceId](const auto& pad) { return pad->id == instanceId; });
+    const auto found = std::find_if(pads_.begin(), pads_.end(),
+                                    [instanceId](const auto& pad) { return pad->id == instanceId; });
     if (found == pads_.end()) return;
     (*found)->stick.release(input);
     pads_.erase(found);

@@ -16,7 +16,7 @@ namespace zenvi::platform::sdl {
 // start arrive as plug-ins too) and closes it when it goes. Keys are read by their place on the
 // keyboard, so H and P sit where they are whatever the layout.
 class SdlKeys {
-public:
+  public:
     // Starts SDL's game controller subsystem for as long as this lives; without it, keys still work.
     SdlKeys();
     ~SdlKeys();
@@ -28,7 +28,7 @@ public:
     // The window lost the focus: held pad buttons come up, so nothing repeats behind the player's back.
     void releaseHeld(Input& input);
 
-private:
+  private:
     struct Pad;
     void plugged(int deviceIndex);
     void unplugged(int instanceId, Input& input);

@@ -29,10 +29,10 @@ struct PadPoll {
 
 // Turns successive polls into presses and releases, as a pad with events would send them.
 class PadPollDiff {
-public:
+  public:
     void deliver(const PadPoll& poll, Input& input);
 
-private:
+  private:
     std::uint32_t held_ = 0;
     StickAsDpad stick_;
 };

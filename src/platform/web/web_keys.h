@@ -9,7 +9,7 @@ namespace zenvi::platform::web {
 // Listens to the page's keys for the game's lifetime. The game's keys do nothing else on the page (Tab
 // moves no browser focus, Space scrolls nothing); with Ctrl, Alt or Meta held they stay the browser's.
 class WebKeys {
-public:
+  public:
     WebKeys();
     WebKeys(const WebKeys&) = delete;
     WebKeys& operator=(const WebKeys&) = delete;
@@ -17,7 +17,7 @@ public:
     // Hands the keys pressed since the last call to the input, then polls the pads.
     void deliver(Input& input);
 
-private:
+  private:
     PadPollDiff pads_;
 };
 
