@@ -1,10 +1,10 @@
 // The jigsaw's keys: the step through the pieces still to lay, the arrows' nudge and the bindings.
+#include "puzzle/jigsaw_cursor.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "puzzle/jigsaw_cursor.h"
 
 namespace zenvi::testing {
 namespace {
@@ -17,15 +17,22 @@ using puzzle::JigsawPieceState;
 
 constexpr float kTarget = 0.5f;
 
-JigsawPieceState away() { return {{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true}; }
-JigsawPieceState homeTurned() { return {{0.1f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false}; }
-JigsawPieceState done() { return {{0.4f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true}; }
+JigsawPieceState away() {
+    return {{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true};
+}
+JigsawPieceState homeTurned() {
+    return {{0.1f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, false};
+}
+JigsawPieceState done() {
+    return {{0.4f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, true};
+}
 
 TEST(JigsawCursor, APieceIsDoneOnlyHomeAndUpright) {
     EXPECT_FALSE(puzzle::pieceDone(away(), kTarget));
     EXPECT_FALSE(puzzle::pieceDone(homeTurned(), kTarget));
     EXPECT_TRUE(puzzle::pieceDone(done(), kTarget));
-    EXPECT_FALSE(puzzle::pieceDone({{0.5f, 0.0f, 0.0f}, {}, true}, kTarget)) << "the win test's distance is strict";
+    EXPECT_FALSE(puzzle::pieceDone({{0.5f, 0.0f, 0.0f}, {}, true}, kTarget))
+        << "the win test's distance is strict";
 }
 
 struct StepCase {
@@ -86,7 +93,8 @@ TEST(JigsawCursor, KeysAndPadButtonsMeanTheSameDeeds) {
         {{KeyName::H}, std::nullopt},
     };
     for (const auto& [press, expected] : cases)
-        EXPECT_EQ(puzzle::jigsawKeyOf(press), expected) << platform::keyWord(press.key) << " repeat " << press.repeat;
+        EXPECT_EQ(puzzle::jigsawKeyOf(press), expected)
+            << platform::keyWord(press.key) << " repeat " << press.repeat;
 }
 
 }  // namespace

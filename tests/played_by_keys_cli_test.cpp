@@ -27,16 +27,23 @@ struct Cell {
 // The number after a prefix in a path like "CanvasPZ/Puzzle/Tile12", or 0.
 int numberAfter(const std::string& path, const std::string& prefix) {
     const std::size_t at = path.rfind(prefix);
-    return at == std::string::npos || at + prefix.size() >= path.size() ? 0 : std::stoi(path.substr(at + prefix.size()));
+    return at == std::string::npos || at + prefix.size() >= path.size()
+               ? 0
+               : std::stoi(path.substr(at + prefix.size()));
 }
 
 int columnsFor(std::size_t tiles) {
     switch (tiles) {
-        case 4: return 2;
-        case 9: return 3;
-        case 16: return 4;
-        case 18: return 6;
-        default: return 8;
+        case 4:
+            return 2;
+        case 9:
+            return 3;
+        case 16:
+            return 4;
+        case 18:
+            return 6;
+        default:
+            return 8;
     }
 }
 
@@ -117,7 +124,8 @@ class TwinScripts {
 
   private:
     static std::string line(float at, const char* action, Point p) {
-        return std::to_string(at) + " " + action + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        return std::to_string(at) + " " + action + " " + std::to_string(p.x) + " " + std::to_string(p.y) +
+               "\n";
     }
     std::string keyLine(float at, const std::string& key) const {
         if (device_ == Device::Keyboard) return std::to_string(at) + " key " + key + "\n";
@@ -152,7 +160,6 @@ float solve(Board board, TwinScripts& scripts, float at, bool swaps) {
     return at;
 }
 
-
 const Json* objectAt(const Json& dump, const std::string& path) {
     for (const Json& object : dump["objects"].items)
         if (object["path"].text == path) return &object;
@@ -167,7 +174,8 @@ const Json* fieldsOf(const Json& object, const std::string& className) {
 
 bool anyTileCarried(const Json& dump) {
     for (const Json& object : dump["objects"].items)
-        if (const Json* drag = fieldsOf(object, "LongKlick"); drag != nullptr && (*drag)["dragging"].boolean) return true;
+        if (const Json* drag = fieldsOf(object, "LongKlick"); drag != nullptr && (*drag)["dragging"].boolean)
+            return true;
     return false;
 }
 
@@ -180,8 +188,8 @@ struct Moment {
 TEST(PlayedByKeysSwap, EnterIsRefusedUnderTheIntrosLockAndTakesTheTileOnceItIsLifted) {
     const ScriptedGame game("2-3x4H");
     const std::string script = "2.5 key enter\n3.5 key enter\n3.7 key escape\n";
-    for (const Moment& m : {Moment{"during the intro", 2.6f, false}, Moment{"after the hand-over", 3.6f, true},
-                            Moment{"put back", 3.8f, false}}) {
+    for (const Moment& m : {Moment{"during the intro", 2.6f, false},
+                            Moment{"after the hand-over", 3.6f, true}, Moment{"put back", 3.8f, false}}) {
         const auto dump = game.dumpAt(m.at, script);
         ASSERT_TRUE(dump) << m.what;
         const Json* keys = objectAt(*dump, "Keys");
@@ -258,20 +266,22 @@ TEST_P(PlayedByKeys, SolvingByKeysSavesExactlyWhatThePointerSolveSaves) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<KeysCase>& info) {
-    std::string name = std::get<0>(info.param) + (std::get<1>(info.param) == Device::Keyboard ? "_keys" : "_pad");
+    std::string name =
+        std::get<0>(info.param) + (std::get<1>(info.param) == Device::Keyboard ? "_keys" : "_pad");
     for (char& c : name)
         if (c == '-') c = '_';
     return "p" + name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFamily, PlayedByKeys,
-                         ::testing::Values(KeysCase{"2-3x2", Device::Keyboard}, KeysCase{"2-3x3", Device::Keyboard},
-                                           KeysCase{"2-1x6", Device::Keyboard}, KeysCase{"2-8x3H", Device::Keyboard},
-                                           KeysCase{"2-6x4H", Device::Keyboard}, KeysCase{"2-2x8H", Device::Keyboard},
-                                           KeysCase{"2GameEasy", Device::Keyboard}, KeysCase{"1GameHard", Device::Keyboard},
-                                           KeysCase{"2-5x3", Device::Gamepad}, KeysCase{"2-4x4H", Device::Gamepad},
-                                           KeysCase{"4GameHard4x4", Device::Gamepad}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    EachFamily, PlayedByKeys,
+    ::testing::Values(KeysCase{"2-3x2", Device::Keyboard}, KeysCase{"2-3x3", Device::Keyboard},
+                      KeysCase{"2-1x6", Device::Keyboard}, KeysCase{"2-8x3H", Device::Keyboard},
+                      KeysCase{"2-6x4H", Device::Keyboard}, KeysCase{"2-2x8H", Device::Keyboard},
+                      KeysCase{"2GameEasy", Device::Keyboard}, KeysCase{"1GameHard", Device::Keyboard},
+                      KeysCase{"2-5x3", Device::Gamepad}, KeysCase{"2-4x4H", Device::Gamepad},
+                      KeysCase{"4GameHard4x4", Device::Gamepad}),
+    caseName);
 
 }  // namespace
 }  // namespace zenvi::testing

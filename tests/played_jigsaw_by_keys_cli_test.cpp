@@ -1,5 +1,6 @@
-// The jigsaw solved by keys only, through the command line: Tab takes the next piece still to lay, arrows move
-// it home a tenth of a piece at a time, Space turns it upright, Enter puts it down; the win opens pack 8.
+// The jigsaw solved by keys only, through the command line: Tab takes the next piece still to lay, arrows
+// move it home a tenth of a piece at a time, Space turns it upright, Enter puts it down; the win opens
+// pack 8.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,7 +53,8 @@ std::string presses(float at, const std::string& key, int times, const char* kin
 }
 
 // Arrows enough to bring the piece within half a step of home along one axis.
-std::string arrowsAlong(float at, float from, float to, const char* less, const char* more, const char* kind) {
+std::string arrowsAlong(float at, float from, float to, const char* less, const char* more,
+                        const char* kind) {
     const int steps = static_cast<int>(std::lround((to - from) / kStepPixels));
     return presses(at, steps < 0 ? less : more, std::abs(steps), kind);
 }
@@ -69,7 +71,8 @@ struct Words {
 };
 
 constexpr Words kKeyboard{"key", "tab", "left", "right", "up", "down", "space", "enter"};
-constexpr Words kGamepad{"button", "right_shoulder", "dpad_left", "dpad_right", "dpad_up", "dpad_down", "a", "x"};
+constexpr Words kGamepad{"button",  "right_shoulder", "dpad_left", "dpad_right",
+                         "dpad_up", "dpad_down",      "a",         "x"};
 
 struct JigsawByKeys : ::testing::TestWithParam<Words> {};
 

@@ -7,16 +7,41 @@ std::optional<JigsawKey> jigsawKeyOf(const platform::KeyPress& press) {
     using platform::KeyName;
     std::optional<JigsawKey> key;
     switch (press.key) {
-        case KeyName::Tab: key = press.shift ? JigsawKey::Previous : JigsawKey::Next; break;
-        case KeyName::RightShoulder: key = JigsawKey::Next; break;
-        case KeyName::LeftShoulder: key = JigsawKey::Previous; break;
-        case KeyName::Left: case KeyName::DpadLeft: key = JigsawKey::Left; break;
-        case KeyName::Right: case KeyName::DpadRight: key = JigsawKey::Right; break;
-        case KeyName::Up: case KeyName::DpadUp: key = JigsawKey::Up; break;
-        case KeyName::Down: case KeyName::DpadDown: key = JigsawKey::Down; break;
-        case KeyName::Space: case KeyName::ButtonA: key = JigsawKey::Turn; break;
-        case KeyName::Enter: case KeyName::ButtonX: key = JigsawKey::Drop; break;
-        default: return std::nullopt;
+        case KeyName::Tab:
+            key = press.shift ? JigsawKey::Previous : JigsawKey::Next;
+            break;
+        case KeyName::RightShoulder:
+            key = JigsawKey::Next;
+            break;
+        case KeyName::LeftShoulder:
+            key = JigsawKey::Previous;
+            break;
+        case KeyName::Left:
+        case KeyName::DpadLeft:
+            key = JigsawKey::Left;
+            break;
+        case KeyName::Right:
+        case KeyName::DpadRight:
+            key = JigsawKey::Right;
+            break;
+        case KeyName::Up:
+        case KeyName::DpadUp:
+            key = JigsawKey::Up;
+            break;
+        case KeyName::Down:
+        case KeyName::DpadDown:
+            key = JigsawKey::Down;
+            break;
+        case KeyName::Space:
+        case KeyName::ButtonA:
+            key = JigsawKey::Turn;
+            break;
+        case KeyName::Enter:
+        case KeyName::ButtonX:
+            key = JigsawKey::Drop;
+            break;
+        default:
+            return std::nullopt;
     }
     const bool moves = *key == JigsawKey::Left || *key == JigsawKey::Right || *key == JigsawKey::Up ||
                        *key == JigsawKey::Down;
@@ -28,8 +53,9 @@ bool pieceDone(const JigsawPieceState& piece, float targetDistance) {
     return piece.upright && piecesHome(std::span<const JigsawPieceState>(&piece, 1), targetDistance) == 1;
 }
 
-std::optional<std::size_t> nextPieceToPlace(std::span<const JigsawPieceState> pieces, std::optional<std::size_t> from,
-                                            float targetDistance, bool backwards) {
+std::optional<std::size_t> nextPieceToPlace(std::span<const JigsawPieceState> pieces,
+                                            std::optional<std::size_t> from, float targetDistance,
+                                            bool backwards) {
     const std::size_t count = pieces.size();
     if (count == 0) return std::nullopt;
     const std::size_t start = from ? *from : (backwards ? 0 : count - 1);
@@ -43,11 +69,20 @@ std::optional<std::size_t> nextPieceToPlace(std::span<const JigsawPieceState> pi
 platform::Vec3 nudged(platform::Vec3 position, JigsawKey key, float side) {
     const float step = side * kJigsawStepShare;
     switch (key) {
-        case JigsawKey::Left: position.x -= step; break;
-        case JigsawKey::Right: position.x += step; break;
-        case JigsawKey::Up: position.y += step; break;
-        case JigsawKey::Down: position.y -= step; break;
-        default: break;
+        case JigsawKey::Left:
+            position.x -= step;
+            break;
+        case JigsawKey::Right:
+            position.x += step;
+            break;
+        case JigsawKey::Up:
+            position.y += step;
+            break;
+        case JigsawKey::Down:
+            position.y -= step;
+            break;
+        default:
+            break;
     }
     return position;
 }

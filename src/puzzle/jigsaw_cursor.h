@@ -25,8 +25,9 @@ bool pieceDone(const JigsawPieceState& piece, float targetDistance);
 
 // The next piece not done after `from` (or the first, from none), wrapping round; backwards steps down.
 // None when every piece is done.
-std::optional<std::size_t> nextPieceToPlace(std::span<const JigsawPieceState> pieces, std::optional<std::size_t> from,
-                                            float targetDistance, bool backwards);
+std::optional<std::size_t> nextPieceToPlace(std::span<const JigsawPieceState> pieces,
+                                            std::optional<std::size_t> from, float targetDistance,
+                                            bool backwards);
 
 // Where an arrow takes a piece of `side` world units; other keys leave it.
 platform::Vec3 nudged(platform::Vec3 position, JigsawKey key, float side);

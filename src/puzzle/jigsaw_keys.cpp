@@ -21,10 +21,18 @@ void JigsawKeys::press(JigsawKey key) {
     PuzzleHard* const puzzle = jigsaw.get();
     if (puzzle == nullptr || PuzzleHard::isWinner) return;
     switch (key) {
-        case JigsawKey::Next: step(false); break;
-        case JigsawKey::Previous: step(true); break;
-        case JigsawKey::Turn: puzzle->keyTurn(); break;
-        case JigsawKey::Drop: puzzle->keyDrop(); break;
+        case JigsawKey::Next:
+            step(false);
+            break;
+        case JigsawKey::Previous:
+            step(true);
+            break;
+        case JigsawKey::Turn:
+            puzzle->keyTurn();
+            break;
+        case JigsawKey::Drop:
+            puzzle->keyDrop();
+            break;
         default: {
             // An arrow with nothing in hand takes the first piece still to lay.
             if (puzzle->keyHeld() == nullptr) {
@@ -46,14 +54,17 @@ std::optional<std::size_t> JigsawKeys::heldIndex() const {
     const platform::SceneObject* const held = puzzle != nullptr ? puzzle->keyHeld() : nullptr;
     if (held == nullptr) return std::nullopt;
     for (std::size_t i = 0; i < puzzle->_puzzle.size(); ++i)
-        if (const auto* sprite = puzzle->_puzzle[i].get(); sprite != nullptr && &sprite->sceneObject() == held) return i;
+        if (const auto* sprite = puzzle->_puzzle[i].get();
+            sprite != nullptr && &sprite->sceneObject() == held)
+            return i;
     return std::nullopt;
 }
 
 void JigsawKeys::step(bool backwards) {
     PuzzleHard& puzzle = *jigsaw;
     const std::vector<JigsawPieceState> pieces = puzzle.pieceStates();
-    if (const std::optional<std::size_t> next = nextPieceToPlace(pieces, heldIndex(), puzzle.targetDistance, backwards))
+    if (const std::optional<std::size_t> next =
+            nextPieceToPlace(pieces, heldIndex(), puzzle.targetDistance, backwards))
         puzzle.keyLift(*next);
 }
 

@@ -8,7 +8,9 @@
 namespace zenvi::puzzle {
 namespace {
 
-int slotOf(platform::KeySource source) { return source == platform::KeySource::Keyboard ? 0 : 1; }
+int slotOf(platform::KeySource source) {
+    return source == platform::KeySource::Keyboard ? 0 : 1;
+}
 
 void setOpacity(platform::Graphic* graphic, float opacity, float full) {
     if (graphic == nullptr) return;

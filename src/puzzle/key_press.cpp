@@ -29,7 +29,8 @@ void deliver(platform::SceneObject& target, Call call) {
         if (dynamic_cast<Receiver*>(component.get()) != nullptr && component->isActiveAndEnabled())
             receivers.emplace_back(component.get());
     for (const auto& ref : receivers)
-        if (platform::Component* const component = ref.get(); component != nullptr && component->isActiveAndEnabled())
+        if (platform::Component* const component = ref.get();
+            component != nullptr && component->isActiveAndEnabled())
             call(*dynamic_cast<Receiver*>(component));
 }
 

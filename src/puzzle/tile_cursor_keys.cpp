@@ -50,16 +50,21 @@ void TileCursorKeys::act(const CursorOutcome& outcome) {
                 engine.physics().tapAt(engine.scene(), pointOf(outcome.cell), engine.camera());
             }
             break;
-        case CursorDeed::PickUp: pickUp(outcome.cell); break;
+        case CursorDeed::PickUp:
+            pickUp(outcome.cell);
+            break;
         case CursorDeed::Drop:
-        case CursorDeed::PutBack: putDown(outcome.cell); break;
+        case CursorDeed::PutBack:
+            putDown(outcome.cell);
+            break;
         case CursorDeed::Hint:
             if (platform::Button* const button = hint.get()) pressButtonAsPointer(engine, *button);
             break;
         case CursorDeed::Pause:
             if (platform::Button* const button = pause.get()) pressButtonAsPointer(engine, *button);
             break;
-        case CursorDeed::None: break;
+        case CursorDeed::None:
+            break;
     }
 }
 

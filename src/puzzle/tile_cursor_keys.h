@@ -20,12 +20,14 @@ class TileCursorKeys : public platform::Component {
     TileCursorKeys(platform::SceneObject& owner, bool carries) : Component(owner), carries_(carries) {}
 
     puzzle::GridSize grid{1, 1};
-    // One object per cell in reading order, standing on the cell's centre: the rotate tiles, or the swap slots.
+    // One object per cell in reading order, standing on the cell's centre: the rotate tiles, or the swap
+    // slots.
     std::vector<platform::Ref<platform::SceneObject>> cells;
     platform::Ref<platform::SceneObject> frame;       // drawn over the cursor's cell once a key has been used
     platform::Ref<platform::SceneObject> board;       // the puzzle: the frame shows only while it does
     platform::Ref<platform::SceneObject> playScreen;  // the play bar: gone at the finish, the frame with it
-    platform::Ref<platform::SceneObject> lockCanvas;  // the canvas the intro locks against the pointer, if any
+    platform::Ref<platform::SceneObject>
+        lockCanvas;  // the canvas the intro locks against the pointer, if any
     platform::Ref<platform::Button> hint;
     platform::Ref<platform::Button> pause;  // the pause card, once shown, takes the keys itself
 

@@ -13,7 +13,7 @@
 namespace zenvi::scenes {
 namespace {
 
-constexpr int kDarkEdge = 5;   // pixels of dark on each side of the white band
+constexpr int kDarkEdge = 5;  // pixels of dark on each side of the white band
 constexpr int kWhiteBand = 10;
 
 platform::Pixel ringPixel(int fromEdge) {
@@ -32,12 +32,11 @@ std::shared_ptr<const platform::Texture> ringTexture(int side) {
     return texture;
 }
 
-// The legend's centre above the screen's foot: along a portrait screen's foot, below the board; on a landscape
-// screen, whose board reaches the foot, just under the top bar.
+// The legend's centre above the screen's foot: along a portrait screen's foot, below the board; on a
+// landscape screen, whose board reaches the foot, just under the top bar.
 float legendHeightOn(platform::Vec2 screen) {
     return screen.x > screen.y ? screen.y - 180.0f : 110.0f;
 }
-
 
 }  // namespace
 
@@ -65,7 +64,6 @@ platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels
 }
 
 void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words) {
-
     platform::SceneObject& panel = layer.scene().createObject("KeyLegend", &layer);
     panel.transform().setLocalPosition({screen.x * 0.5f, legendHeightOn(screen), 0.0f});
     const float width = std::min(screen.x - metrics::margin * 2.0f, 1400.0f);
@@ -101,8 +99,8 @@ void addHowToPlayKeys(platform::Text& text, KeysScreen words) {
     keys.words = howToPlayWords(words);
 }
 
-void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen, float piecePixels,
-                   platform::Text& howToPlay) {
+void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen,
+                   float piecePixels, platform::Text& howToPlay) {
     platform::SceneObject& layer = addCursorLayer(scene, -1);  // over the pieces, under the win screen
     auto& keys = scene.createObject("Keys").addComponent<puzzle::JigsawKeys>();
     keys.jigsaw = &jigsaw;
@@ -111,7 +109,8 @@ void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform:
     addHowToPlayKeys(howToPlay, KeysScreen::Jigsaw);
 }
 
-void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame, const CursorWiring& wiring) {
+void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame,
+                    const CursorWiring& wiring) {
     cursor.grid = wiring.grid;
     cursor.cells = wiring.cells;
     cursor.frame = &frame;

@@ -1,5 +1,5 @@
-// The keys' cursor on a puzzle screen: its own layer, the frame that reads on any picture, and the wiring of a
-// grid cursor to the scene's cells and buttons, so a builder adds keys with one call.
+// The keys' cursor on a puzzle screen: its own layer, the frame that reads on any picture, and the wiring of
+// a grid cursor to the scene's cells and buttons, so a builder adds keys with one call.
 #pragma once
 
 #include <vector>
@@ -51,8 +51,8 @@ platform::SceneObject& addCursorLayer(platform::Scene& scene, int sortingOrder);
 void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame, const CursorWiring& wiring);
 
 // The jigsaw's keys with their frame of a piece's `piecePixels` and their legend.
-void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen, float piecePixels,
-                   platform::Text& howToPlay);
+void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen,
+                   float piecePixels, platform::Text& howToPlay);
 
 template <class Cursor>
 Cursor& addGridCursor(platform::Scene& scene, const CursorWiring& wiring) {
