@@ -10,19 +10,18 @@ namespace zenvi::platform::web {
 namespace {
 
 // Queues the game's keys as [code, repeat, shift]; the codes here are those keyOfCode knows.
+// The formatter would break the JavaScript below.
+// clang-format off
 EM_JS(void, zenvi_keys_listen, (), {
     const z = (Module.zenvi = Module.zenvi || {});
     z.keyQueue = [];
-    const ours = new Set([
-        "ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Tab", "Enter", "NumpadEnter", "Space", "Escape",
-        "KeyH", "KeyP"
-    ]);
-    window.addEventListener(
-        "keydown", (e) = > {
-            if (!ours.has(e.code) || e.ctrlKey || e.altKey || e.metaKey) return;
-            e.preventDefault();
-            z.keyQueue.push([ e.code, e.repeat ? 1 : 0, e.shiftKey ? 1 : 0 ]);
-        });
+    const ours = new Set(["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Tab", "Enter", "NumpadEnter", "Space",
+                          "Escape", "KeyH", "KeyP"]);
+    window.addEventListener("keydown", (e) => {
+        if (!ours.has(e.code) || e.ctrlKey || e.altKey || e.metaKey) return;
+        e.preventDefault();
+        z.keyQueue.push([e.code, e.repeat ? 1 : 0, e.shiftKey ? 1 : 0]);
+    });
 });
 
 // Takes the first queued key: its code (to be freed), with repeat and shift in bit 0 and 1 of `flags`.
@@ -43,19 +42,15 @@ EM_JS(int, zenvi_keys_poll_pads, (float* x, float* y), {
     let sx = 0, sy = 0;
     for (const pad of pads) {
         if (!pad || !pad.connected) continue;
-        pad.buttons.forEach((b, i) = > {
-            if (i < 16 && (b.pressed || b.value > 0.5)) held |= 1 << i;
-        });
+        pad.buttons.forEach((b, i) => { if (i < 16 && (b.pressed || b.value > 0.5)) held |= 1 << i; });
         const ax = pad.axes[0] || 0, ay = pad.axes[1] || 0;
-        if (sx == = 0 && sy == = 0 && Math.hypot(ax, ay) > 0.2) {
-            sx = ax;
-            sy = ay;
-        }
+        if (sx === 0 && sy === 0 && Math.hypot(ax, ay) > 0.2) { sx = ax; sy = ay; }
     }
     HEAPF32[x >> 2] = sx;
     HEAPF32[y >> 2] = sy;
     return held;
 });
+// clang-format on
 
 }  // namespace
 
