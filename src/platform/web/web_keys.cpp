@@ -9,6 +9,8 @@
 namespace zenvi::platform::web {
 namespace {
 
+// The page's JavaScript below is not C++ and keeps its own layout.
+// clang-format off
 // Queues the game's keys as [code, repeat, shift]; the codes here are those keyOfCode knows.
 // The formatter would break the JavaScript below.
 // clang-format off
