@@ -12,8 +12,6 @@ namespace {
 // The page's JavaScript below is not C++ and keeps its own layout.
 // clang-format off
 // Queues the game's keys as [code, repeat, shift]; the codes here are those keyOfCode knows.
-// The formatter would break the JavaScript below.
-// clang-format off
 EM_JS(void, zenvi_keys_listen, (), {
     const z = (Module.zenvi = Module.zenvi || {});
     z.keyQueue = [];
