@@ -215,14 +215,18 @@ BoxCollider2D* Physics2D::pressTarget(const Scene& scene, Vec2 screenPoint, cons
 }
 
 void Physics2D::dispatchTaps(Scene& scene, const Input& input, const Camera& camera) {
-    if (!input.pointerDownThisFrame()) return;
-    BoxCollider2D* target = pressTarget(scene, input.pointerPosition(), camera);
-    if (target == nullptr) return;
+    if (input.pointerDownThisFrame()) tapAt(scene, input.pointerPosition(), camera);
+}
+
+BoxCollider2D* Physics2D::tapAt(Scene& scene, Vec2 screenPoint, const Camera& camera) {
+    BoxCollider2D* const target = pressTarget(scene, screenPoint, camera);
+    if (target == nullptr) return nullptr;
     // Index loop: a tap handler may add components to the object.
     const SceneObject& tapped = target->sceneObject();
     const std::size_t count = tapped.components().size();
     for (std::size_t i = 0; i < count && i < tapped.components().size(); ++i)
         Lifecycle::tap(*tapped.components()[i]);
+    return target;
 }
 
 }  // namespace zenvi::platform

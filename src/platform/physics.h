@@ -27,6 +27,9 @@ public:
     // A pointer that went down this frame taps the front-most collider under it: screen colliders of
     // canvases that accept the pointer first, then world colliders. Triggers are never tapped.
     void dispatchTaps(Scene& scene, const Input& input, const Camera& camera);
+    // Taps what a pointer going down at the screen point would tap, for presses made by other means (keys),
+    // so that both reach the same collider by the same rule. The tapped collider, or none.
+    BoxCollider2D* tapAt(Scene& scene, Vec2 screenPoint, const Camera& camera);
     // The collider a press at the screen point reaches, by the same rule as a tap: none when a widget in
     // front takes the press. For components that handle presses themselves, so both agree on who is hit.
     BoxCollider2D* pressTarget(const Scene& scene, Vec2 screenPoint, const Camera& camera);

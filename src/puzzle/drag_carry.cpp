@@ -18,7 +18,7 @@ platform::Vec3 onScreenPlane(platform::Vec2 point) {
 
 platform::SceneObject* DragCarrier::GetObjectUnderMouse() {
     platform::Engine& engine = this->engine();
-    engine.events().raycastAll(sceneObject().scene(), engine.input().pointerPosition(), hitObjects);
+    engine.events().raycastAll(sceneObject().scene(), pointerPoint(), hitObjects);
     return hitObjects.empty() ? nullptr : hitObjects.front().object.get();
 }
 
@@ -47,7 +47,11 @@ void DragCarrier::startCarry(platform::Transform& tile) {
 void DragCarrier::carryToPointer() {
     platform::SceneObject* const carried = objectToDrag.get();
     if (carried == nullptr) return;
-    carried->transform().setPosition(onScreenPlane(engine().input().pointerPosition()));
+    carried->transform().setPosition(onScreenPlane(pointerPoint()));
+}
+
+platform::Vec2 DragCarrier::pointerPoint() const {
+    return keyPointer ? *keyPointer : engine().input().pointerPosition();
 }
 
 void DragCarrier::dropCarried() {

@@ -1,6 +1,7 @@
 // The carry that every drag component shares: the pointer ray cast, picking a tile up, and putting it down.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,9 @@ class DragCarrier : public platform::Component {
     platform::Ref<platform::Image> objectToDragImage;
     // Refilled by every ray cast, so a steady drag allocates nothing once it has grown.
     std::vector<platform::RaycastResult> hitObjects;
+    // While keys hold a tile, the keys' cursor stands in for the pointer: the carry follows it and the drop
+    // looks under it. None while the pointer drives.
+    std::optional<platform::Vec2> keyPointer;
 
     // The front-most widget's object under the pointer, or none.
     platform::SceneObject* GetObjectUnderMouse();
@@ -53,6 +57,9 @@ class DragCarrier : public platform::Component {
 
     void visitHeadFields(platform::FieldVisitor& v);  // dragging, originalPosition
     void visitTailFields(platform::FieldVisitor& v);  // objectToDrag, objectToDragImage, hitObjects
+
+    // The pointer's place, or the keys' cursor while they drive.
+    platform::Vec2 pointerPoint() const;
 
   private:
     void startCarry(platform::Transform& tile);

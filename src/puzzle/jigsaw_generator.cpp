@@ -50,6 +50,7 @@ void PuzzleHard::NewGame() {
 
 void PuzzleHard::Clear() {
     isWinner = false;
+    keysHold_ = false;
     puzzleCounter = 0;
     // Hidden at once as well, so a cut in this frame reads the bare picture and not old pieces over it.
     for (const auto& child : sceneObject().children()) {
@@ -154,11 +155,12 @@ void PuzzleHard::onFrame() {
     }
     const platform::Input& input = engine().input();
     if (input.pointerDownThisFrame()) {
+        if (keysHold_) keyDrop();
         GetPuzzle();
-    } else if (input.pointerUpThisFrame() && current) {
+    } else if (input.pointerUpThisFrame() && current && !keysHold_) {
         releaseCarried();
     }
-    carry();
+    if (!keysHold_) carry();
 }
 
 void PuzzleHard::glideHome() {
@@ -211,6 +213,48 @@ void PuzzleHard::releaseCarried() {
         isWinner = true;
         setShown(WInn.get(), true);
     }
+}
+
+bool PuzzleHard::keyLift(std::size_t index) {
+    if (isWinner || index >= _puzzle.size()) return false;
+    if (current) keysHold_ ? keyDrop() : releaseCarried();
+    platform::SpriteRenderer* const sprite = _puzzle[index].get();
+    if (sprite == nullptr) return false;
+    platform::SceneObject& piece = sprite->sceneObject();
+    current = &piece;
+    offset = {};
+    liftedFrom_ = piece.transform().position();
+    pressIsTap_ = false;
+    keysHold_ = true;
+    sortingOrder = sprite->sortingOrder;
+    sprite->sortingOrder = liftedSortingOrder(puzzleCounter);
+    return true;
+}
+
+void PuzzleHard::keyMove(platform::Vec3 position) {
+    if (platform::SceneObject* const piece = keyHeld()) piece->transform().setPosition(position);
+}
+
+// A tap: the piece turns where it lies and the win test looks; the keys keep hold of it unless it won.
+void PuzzleHard::keyTurn() {
+    platform::SceneObject* const piece = keyHeld();
+    if (piece == nullptr) return;
+    pressIsTap_ = true;
+    pressedAt_ = engine().input().pointerPosition();  // the release's tap test then passes: keys never slide
+    liftedFrom_ = piece->transform().position();
+    keysHold_ = false;
+    releaseCarried();
+    if (!isWinner) {
+        for (std::size_t i = 0; i < _puzzle.size(); ++i)
+            if (_puzzle[i].get() != nullptr && &_puzzle[i]->sceneObject() == piece) keyLift(i);
+    }
+}
+
+void PuzzleHard::keyDrop() {
+    if (keyHeld() == nullptr) return;
+    keysHold_ = false;
+    pressIsTap_ = false;
+    releaseCarried();
 }
 
 void PuzzleHard::carry() {

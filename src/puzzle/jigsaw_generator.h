@@ -56,6 +56,18 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     // front takes the press.
     void GetPuzzle();
 
+    // The keys' way through the same carry: piece `index` lifted as a press on it lifts it, moved to a
+    // position, turned as a tap turns it, and put down where it lies, the win test looking as after a
+    // release. Nothing while the puzzle is won; a press of the pointer puts a key-held piece down first.
+    bool keyLift(std::size_t index);
+    void keyMove(platform::Vec3 position);
+    void keyTurn();
+    void keyDrop();
+    // What the win test sees of each piece, in index order.
+    std::vector<JigsawPieceState> pieceStates() const;
+    // The piece the keys hold, or none.
+    platform::SceneObject* keyHeld() const { return keysHold_ ? current.get() : nullptr; }
+
     void visitFields(platform::FieldVisitor& v) override;
 
   protected:
@@ -71,7 +83,6 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     void glideHome();
     void releaseCarried();
     void carry();
-    std::vector<JigsawPieceState> pieceStates() const;
     bool picturesUpright() const;
     platform::Vec3 pointerWorld() const;
 
@@ -80,6 +91,7 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     platform::Vec2 pressedAt_{};
     platform::Vec3 liftedFrom_{};
     bool pressIsTap_ = false;
+    bool keysHold_ = false;  // the carried piece is the keys', not the pointer's
 };
 
 }  // namespace zenvi::puzzle

@@ -13,7 +13,24 @@ void LongPressDrag::RotationPuzzle() {
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
 }
 
+bool LongPressDrag::keyLongPress(platform::Vec2 at) {
+    keyPointer = at;
+    completeLongPress();
+    if (!dragging) keyPointer.reset();
+    return dragging;
+}
+
+void LongPressDrag::keyCarryTo(platform::Vec2 at) {
+    if (dragging) keyPointer = at;
+}
+
+void LongPressDrag::keyRelease(platform::Vec2 at) {
+    keyPointer = at;
+    onPointerUp(platform::PointerEvent{at, &sceneObject(), &sceneObject()});
+}
+
 void LongPressDrag::onPointerDown(const platform::PointerEvent&) {
+    keyPointer.reset();  // a real press takes over from the keys
     pointerDown = true;
     pointerUp = false;
 }
@@ -39,6 +56,10 @@ void LongPressDrag::timePress() {
     if (!pointerDown) return;
     pointerDownTimer += engine().clock().deltaTime();
     if (pointerDownTimer < requiredHoldTime) return;
+    completeLongPress();
+}
+
+void LongPressDrag::completeLongPress() {
     // Listeners come first: they may turn the tile before it is picked up.
     if (onLongClick) onLongClick();
     if (pickUpUnderPointer()) afterCarryStarted();
@@ -50,6 +71,7 @@ void LongPressDrag::dropIfReleased() {
     if (!pointerUp) return;
     dropCarried();
     dragging = false;
+    keyPointer.reset();
 }
 
 void LongPressDrag::visitFields(platform::FieldVisitor& v) {

@@ -32,6 +32,13 @@ class LongPressDrag : public DragCarrier,
     // A quarter turn of this component's own tile, the same as a tap's, without sound.
     void RotationPuzzle();
 
+    // The keys' way through the same steps, with their cursor standing in for the pointer: the long press
+    // completing at `at` (true when a tile was picked up), the carried tile following the cursor, and the
+    // release at `at`, whose drop comes in this component's next frame step as a pointer's does.
+    bool keyLongPress(platform::Vec2 at);
+    void keyCarryTo(platform::Vec2 at);
+    void keyRelease(platform::Vec2 at);
+
     void onPointerDown(const platform::PointerEvent& event) override;
     void onPointerUp(const platform::PointerEvent& event) override;
     void visitFields(platform::FieldVisitor& v) override;
@@ -50,6 +57,7 @@ class LongPressDrag : public DragCarrier,
 
   private:
     void timePress();
+    void completeLongPress();
     void dropIfReleased();
 };
 

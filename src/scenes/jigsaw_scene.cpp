@@ -13,6 +13,7 @@
 #include "platform/sprite_renderer.h"
 #include "progress/pack_checks.h"
 #include "puzzle/jigsaw_generator.h"
+#include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
 #include "scenes/puzzle_scene_parts.h"
@@ -118,6 +119,7 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     // a button.
     jigsaw.keepClear = {&tray, back.object, &hint.sceneObject()};
     jigsaw.keepClear.insert(jigsaw.keepClear.end(), studs.begin(), studs.end());
+    addJigsawKeys(scene, jigsaw, kScreen, static_cast<float>(kPictureWidth / jigsaw.columns), hint);
 }
 
 }  // namespace zenvi::scenes

@@ -18,6 +18,7 @@
 #include "puzzle/intro_screen.h"
 #include "puzzle/progress_controller.h"
 #include "puzzle/puzzle_key.h"
+#include "scenes/cursor_layer.h"
 #include "scenes/puzzle_screens.h"
 #include "scenes/style.h"
 #include "sound/sound_manage.h"
@@ -96,6 +97,15 @@ void wireController(puzzle::ProgressController& control, puzzle::PuzzleKey key,
 // The intro's screens and the controller it holds back until the hand-over releases the hint.
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, platform::SceneObject& puzzle,
                const puzzle::ProgressController& control);
+
+// The keys' cursor over the board's cells, pressing the screens' hint and pause as the pointer does.
+template <class Cursor>
+Cursor& addPuzzleCursor(platform::Scene& scene, const PuzzleScreens& screens, CursorWiring wiring) {
+    wiring.playScreen = screens.bar.root;
+    wiring.hint = screens.bar.hint.button;
+    wiring.pause = screens.bar.pause.button;
+    return addGridCursor<Cursor>(scene, wiring);
+}
 
 // The scene's controller and intro, in that order, wired to the tiles and the screens.
 template <class Controller, class Intro>

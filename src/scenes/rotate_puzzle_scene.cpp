@@ -46,6 +46,10 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
         addRotateTiles(puzzle, spot.picture.picture, spot.grid, board.tilePixels, board.pixelsPerUnit);
     const PuzzleScreens screens =
         addPuzzleScreens(scene, assets, puzzle, {key, spot.picture, "Нажми на плитку — она повернётся"});
+    addPuzzleCursor<puzzle::RotateCursor>(scene, screens,
+                                          {.grid = spot.grid, .cells = tiles, .cellPixels = static_cast<float>(board.tilePixels),
+                                           .board = &puzzle, .sortingOrder = -1,
+                                           .screen = designScreenOf(key.family), .help = screens.help});
     addControlAndIntro<Controller, Intro>(scene, key, std::move(tiles), screens, puzzle);
 }
 

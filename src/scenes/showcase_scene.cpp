@@ -16,6 +16,7 @@
 #include "puzzle/showcase_intro.h"
 #include "puzzle/slot_trigger.h"
 #include "puzzle/time_record.h"
+#include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/prepare_next.h"
 #include "scenes/puzzle_scene_parts.h"
@@ -163,6 +164,24 @@ void wireRecord(puzzle::RecordShowcaseController& control, platform::Scene& scen
     control.SoundWin = &addSoundObject(scene, assets, "SoundWin", art::SoundId::WinFanfare);
 }
 
+// The keys' cursor, over the tiles and under the screens, whichever kind the tiles are. Made before the
+// controller, so a key's turn comes before the win test of the same frame, as a pointer's press does.
+void addKeys(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseEntry& entry) {
+    const puzzle::GridSize grid = gridOf(entry.kind);
+    CursorWiring wiring{.grid = grid, .cells = parts.tiles,
+                        .cellPixels = parts.spot.size.x / static_cast<float>(grid.columns), .board = parts.puzzle,
+                        .playScreen = parts.bar.root, .lockCanvas = parts.tilesCanvas,
+                        .pause = parts.bar.pause.button,
+                        .words = swaps(entry.kind) ? KeysScreen::Swap : KeysScreen::RotateNoHint,
+                        .screen = kScreen, .help = parts.help};
+    if (!swaps(entry.kind)) {
+        addGridCursor<puzzle::RotateCursor>(scene, wiring);
+        return;
+    }
+    wiring.cells = slotsOf(scene, parts.tiles.size());
+    addGridCursor<puzzle::SwapCursor>(scene, wiring);
+}
+
 template <class Intro>
 Intro& addIntro(platform::Scene& scene, const ShowcaseParts& parts, const puzzle::ShowcaseController& control) {
     auto& intro = scene.createObject("Intro").addComponent<Intro>();
@@ -191,6 +210,7 @@ void addRampIntro(platform::Scene& scene, const ShowcaseParts& parts, const puzz
 template <class Controller, class Intro>
 void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& entry) {
     const ShowcaseParts parts = addScreens(scene, assets, entry);
+    addKeys(scene, parts, entry);
     SceneObject& music = addSoundObject(scene, assets, "SoundGame", art::SoundId::ShowcaseMusic, true);
     auto& control = scene.createObject("GameControl").addComponent<Controller>();
     wireShowcase(control, parts);
@@ -209,6 +229,7 @@ void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const Showc
 // The 4×4 puzzle with its own sounds: its music plays from the start, the end sounds come with the win.
 void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& entry) {
     const ShowcaseParts parts = addScreens(scene, assets, entry);
+    addKeys(scene, parts, entry);
     parts.startButton->setActive(false);  // no help animations and nothing to skip
     auto& control = scene.createObject("GameControl").addComponent<puzzle::GCHardSoundM>();
     wireShowcase(control, parts);

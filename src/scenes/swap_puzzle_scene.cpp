@@ -45,6 +45,11 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
     const PuzzleScreens screens = addPuzzleScreens(
         scene, assets, puzzle, {key, spot.picture, "Нажми — плитка повернётся, удержи — перетащи её", 1, true});
 
+    addPuzzleCursor<puzzle::SwapCursor>(scene, screens,
+                                        {.grid = spot.grid, .cells = slotsOf(scene, tiles.size()),
+                                         .cellPixels = static_cast<float>(board.tilePixels), .board = &puzzle,
+                                         .lockCanvas = &puzzleCanvas, .words = KeysScreen::Swap,
+                                         .screen = designScreenOf(key.family), .help = screens.help});
     auto [control, intro] = addControlAndIntro<Controller, Intro>(scene, key, tiles, screens, puzzle);
     control.pick = tiles;
     control.Puzzle = &puzzle;
