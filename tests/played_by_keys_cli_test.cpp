@@ -160,12 +160,6 @@ float solve(Board board, TwinScripts& scripts, float at, bool swaps) {
     return at;
 }
 
-const Json* objectAt(const Json& dump, const std::string& path) {
-    for (const Json& object : dump["objects"].items)
-        if (object["path"].text == path) return &object;
-    return nullptr;
-}
-
 const Json* fieldsOf(const Json& object, const std::string& className) {
     for (const Json& component : object["components"].items)
         if (component["class"].text == className) return &component["fields"];

@@ -26,6 +26,9 @@ class JigsawKeys final : public platform::ComponentOf<JigsawKeys> {
 
     void visitFields(platform::FieldVisitor& v) override;
 
+    // Only keys move it; a frame follows any other change.
+    double nextChangeTime() const override { return platform::kNoChangeDue; }
+
   protected:
     void onFrame() override;
 

@@ -43,6 +43,9 @@ class KeyLegend final : public platform::ComponentOf<KeyLegend> {
 
     void visitFields(platform::FieldVisitor& v) override;
 
+    // Stepped while it shows and fades; a key brings it back.
+    double nextChangeTime() const override { return showing_ ? platform::kChangesEveryFrame : platform::kNoChangeDue; }
+
   protected:
     void onFrame() override;
 
@@ -64,6 +67,9 @@ class HowToPlayKeys final : public platform::ComponentOf<HowToPlayKeys> {
     platform::Ref<platform::Text> text;
     std::string pointerWords;  // as the scene wrote it
     KeyWords words;
+
+    // Its words follow the last input, and input always brings a frame.
+    double nextChangeTime() const override { return platform::kNoChangeDue; }
 
   protected:
     void onFrame() override;

@@ -103,6 +103,10 @@ void TileCursorKeys::onFrame() {
     placeFrame();
 }
 
+double TileCursorKeys::nextChangeTime() const {
+    return cursor_.liftedFrom ? platform::kChangesEveryFrame : platform::kNoChangeDue;
+}
+
 void TileCursorKeys::placeFrame() {
     platform::SceneObject* const shape = frame.get();
     if (shape == nullptr) return;

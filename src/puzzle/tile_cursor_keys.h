@@ -38,6 +38,9 @@ class TileCursorKeys : public platform::Component {
 
     void visitFields(platform::FieldVisitor& v) override;
 
+    // Keys move it, and a frame follows any other change; only a carried tile keeps it stepping.
+    double nextChangeTime() const override;
+
   protected:
     TileCursorKeys(const TileCursorKeys&) = default;
     void onFrame() override;
