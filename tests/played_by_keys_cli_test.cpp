@@ -210,6 +210,20 @@ TEST(PlayedByKeysButtons, HAndPPressTheHintAndThePauseAsThePointerDoes) {
     EXPECT_FALSE((*objectAt(*resumed, "Canvas/PauseMenu"))["activeSelf"].boolean);
 }
 
+TEST(PlayedByKeysButtons, EscapeOrBWithNothingInHandLeavesAsTheBackButtonDoes) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"2-3x3", "3.5 key escape\n", "Levels2"},
+        {"2-3x4H", "3.5 button b\n", "Levels2"},
+        {"1GameEasy", "3.5 key escape\n", "Showcase"},
+    };
+    for (const auto& [scene, script, leftFor] : cases) {
+        const ScriptedGame game(scene);
+        const auto dump = game.dumpAt(5.0f, script);
+        ASSERT_TRUE(dump) << scene;
+        EXPECT_EQ((*dump)["scene"].text, leftFor) << scene << ": " << script;
+    }
+}
+
 TEST(PlayedByKeysHelp, TheHowToPlayLineSpeaksOfWhatThePlayerUsedLast) {
     const ScriptedGame game("2-3x4H");
     const std::vector<std::pair<std::string, std::string>> cases = {

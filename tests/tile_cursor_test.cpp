@@ -76,7 +76,7 @@ TEST(TileCursor, EachKeyAsksForItsDeed) {
         {"hint", free, CursorKey::Hint, kRotate, {free, CursorDeed::Hint, {1, 2}}},
         {"pause", free, CursorKey::Pause, kRotate, {free, CursorDeed::Pause, {1, 2}}},
         {"no carry on a rotate grid", free, CursorKey::Take, kRotate, {free, CursorDeed::None, {1, 2}}},
-        {"back with nothing in hand", free, CursorKey::Back, kSwap, {free, CursorDeed::None, {1, 2}}},
+        {"back with nothing in hand leaves", free, CursorKey::Back, kSwap, {free, CursorDeed::Leave, {1, 2}}},
         {"pick up", free, CursorKey::Take, kSwap, {{{1, 2}, GridCell{1, 2}}, CursorDeed::PickUp, {1, 2}}},
         {"refused under the intro's lock",
          free,

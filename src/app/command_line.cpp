@@ -185,7 +185,8 @@ std::string helpText() {
            "                 press, Escape [B] goes back or closes a panel; P [Start] resumes from pause\n"
            "  showcase       left and right step the cards, Enter plays\n"
            "  rotate, swap   arrows move the tile cursor, Space [A] turns the tile, Enter [X] picks a tile\n"
-           "                 up and drops it, Escape [B] puts it back, H [Y] hint, P [Start] pause\n"
+           "                 up and drops it, Escape [B] puts it back (with nothing in hand: back), H [Y] hint,\n"
+           "                 P [Start] pause\n"
            "  jigsaw         Tab [shoulders] chooses a piece, arrows move it, Space [A] turns it, Enter drops it\n"
            "  title screens  any of the keys above [any button] skips them, from the second start on\n"
            "  window         F11 switches fullscreen, Escape leaves it\n";

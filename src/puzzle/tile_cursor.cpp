@@ -36,6 +36,8 @@ CursorOutcome whileFree(const TileCursor& cursor, CursorKey key, const CursorRul
             return {cursor, CursorDeed::Hint, cursor.at};
         case CursorKey::Pause:
             return {cursor, CursorDeed::Pause, cursor.at};
+        case CursorKey::Back:
+            return {cursor, CursorDeed::Leave, cursor.at};  // nothing in hand: back, as the screen's button
         case CursorKey::Take:
             if (!rules.canCarry || rules.carryLocked) return same(cursor);
             return {{cursor.at, cursor.at}, CursorDeed::PickUp, cursor.at};

@@ -22,7 +22,7 @@ int cellIndex(GridCell cell, GridSize grid);
 enum class CursorKey { Left, Right, Up, Down, Turn, Take, Back, Hint, Pause };
 
 // What a key or pad button means on a puzzle grid: arrows and the d-pad move, Space and A turn, Enter and X
-// take or drop, Escape and B put back, H and Y hint, P and Start pause. A held key's repeats only move, so a
+// take or drop, Escape and B put back (with nothing in hand: leave, as the back button), H and Y hint, P and Start pause. A held key's repeats only move, so a
 // held Enter never picks a tile up and drops it again. None for every other key.
 std::optional<CursorKey> cursorKeyOf(const platform::KeyPress& press);
 
@@ -34,7 +34,7 @@ struct TileCursor {
 };
 
 // What the scene must do for the key: the same press a pointer would make at `cell`.
-enum class CursorDeed { None, Move, Turn, PickUp, Drop, PutBack, Hint, Pause };
+enum class CursorDeed { None, Move, Turn, PickUp, Drop, PutBack, Hint, Pause, Leave };
 
 struct CursorOutcome {
     TileCursor cursor;

@@ -63,6 +63,9 @@ void TileCursorKeys::act(const CursorOutcome& outcome) {
         case CursorDeed::Pause:
             if (platform::Button* const button = pause.get()) pressButtonAsPointer(engine, *button);
             break;
+        case CursorDeed::Leave:
+            if (platform::Button* const button = back.get()) pressButtonAsPointer(engine, *button);
+            break;
         case CursorDeed::None:
             break;
     }

@@ -30,6 +30,7 @@ class TileCursorKeys : public platform::Component {
         lockCanvas;  // the canvas the intro locks against the pointer, if any
     platform::Ref<platform::Button> hint;
     platform::Ref<platform::Button> pause;  // the pause card, once shown, takes the keys itself
+    platform::Ref<platform::Button> back;   // the screen's way out, for Escape and B with nothing in hand
 
     // One key, as the scene's key reading hands it over.
     void press(CursorKey key);

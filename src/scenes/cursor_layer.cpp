@@ -119,6 +119,7 @@ void wireGridCursor(puzzle::TileCursorKeys& cursor, platform::SceneObject& frame
     cursor.lockCanvas = wiring.lockCanvas;
     cursor.hint = wiring.hint;
     cursor.pause = wiring.pause;
+    cursor.back = wiring.back;
 }
 
 }  // namespace zenvi::scenes

@@ -24,6 +24,7 @@ struct CursorWiring {
     platform::SceneObject* lockCanvas = nullptr;  // the canvas the intro locks, if any
     platform::Button* hint = nullptr;
     platform::Button* pause = nullptr;
+    platform::Button* back = nullptr;
     int sortingOrder = 0;  // of the cursor's layer: above the tiles, below the screens over them
     KeysScreen words = KeysScreen::Rotate;
     platform::Vec2 screen{1080.0f, 1920.0f};

@@ -104,6 +104,7 @@ Cursor& addPuzzleCursor(platform::Scene& scene, const PuzzleScreens& screens, Cu
     wiring.playScreen = screens.bar.root;
     wiring.hint = screens.bar.hint.button;
     wiring.pause = screens.bar.pause.button;
+    wiring.back = screens.bar.back.button;
     return addGridCursor<Cursor>(scene, wiring);
 }
 

@@ -171,7 +171,7 @@ void addKeys(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseE
     CursorWiring wiring{.grid = grid, .cells = parts.tiles,
                         .cellPixels = parts.spot.size.x / static_cast<float>(grid.columns), .board = parts.puzzle,
                         .playScreen = parts.bar.root, .lockCanvas = parts.tilesCanvas,
-                        .pause = parts.bar.pause.button,
+                        .pause = parts.bar.pause.button, .back = parts.bar.back.button,
                         .words = swaps(entry.kind) ? KeysScreen::Swap : KeysScreen::RotateNoHint,
                         .screen = kScreen, .help = parts.help};
     if (!swaps(entry.kind)) {

@@ -79,6 +79,25 @@ class Game:
         x, y, w, h = found["screenRect"]
         self.browser.tap(*self.to_page(dump, x + w / 2, y + h / 2))
 
+    def solve_rotate_puzzle_by_keys(self):
+        """Moves the tile cursor onto each turned tile with the arrow keys and turns it with Space."""
+        def centre(rect):
+            x, y, w, h = rect
+            return x + w / 2, y + h / 2
+        for tile in (o for o in self.dump()["objects"] if o["path"].startswith("Puzzle/Tile")):
+            for _ in range(16):  # at most a few steps across the board
+                dump = self.dump()
+                (fx, fy), (tx, ty) = centre(self.find(dump, "CursorCanvas/CursorFrame")["screenRect"]), centre(tile["screenRect"])
+                if abs(fx - tx) < 1 and abs(fy - ty) < 1:
+                    break
+                self.browser.press_key("right" if tx > fx + 1 else "left" if tx < fx - 1 else "up" if ty > fy else "down")
+                time.sleep(0.1)
+            z, w_ = tile["rotation"][2], tile["rotation"][3]
+            turns = round(2 * math.degrees(math.atan2(z, w_)) / 90) % 4
+            for _ in range((4 - turns) % 4):
+                self.browser.press_key("space")
+                time.sleep(0.35)  # a turn takes its time
+
     def solve_rotate_puzzle(self):
         dump = self.dump()
         for tile in (o for o in dump["objects"] if o["path"].startswith("Puzzle/Tile")):
@@ -298,7 +317,8 @@ def pad_button(browser, index):
 
 def keys_to_a_puzzle(base, shots):
     """Without a pointer: keys move the focus ring through the menus and open a puzzle; a pad's d-pad moves it
-    too; a locked level's offer opens on Enter and closes on Escape, the focus back where it was."""
+    too; a locked level's offer opens on Enter and closes on Escape, the focus back where it was; the arrows
+    and Space then solve the puzzle."""
     browser = webdriver.Browser(*DESKTOP)
     try:
         game = Game(browser)
@@ -339,6 +359,13 @@ def keys_to_a_puzzle(base, shots):
         browser.press_key("left")
         browser.press_key("enter")
         check(game.wait_scene("1-1x2", timeout=15), "Enter on the first level opens its puzzle")
+        time.sleep(4.5)  # the help, then the scrambled tiles
+        browser.press_key("right")  # the first key shows the cursor
+        time.sleep(0.2)
+        check(game.shown(game.dump(), "CursorCanvas/CursorFrame"), "a key shows the tile cursor")
+        game.solve_rotate_puzzle_by_keys()
+        check(game.wait_shown("Canvas/MenuEnd", timeout=20), "the arrows and Space solve the puzzle")
+        browser.screenshot(shots / "web-keys-solved.png")
     finally:
         errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
         check(not errors, "no errors in the console with keys" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))
