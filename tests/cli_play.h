@@ -98,4 +98,20 @@ inline void expectFinishedInSave(const ScriptedGame& game, const FinishedPuzzle&
     EXPECT_EQ(saved["coins"], std::to_string(puzzle.award));
 }
 
+// Plays a jigsaw script whose last move lands at `lastMove`, then checks 3 s later that the win screen shows
+// and that pack 8 is open for good.
+inline void expectJigsawWon(const ScriptedGame& game, std::string script, float lastMove) {
+    const std::string dumpAt = std::to_string(lastMove + 3.0f);
+    script += dumpAt + " dump " + game.file("won.json") + "\n" + dumpAt + " quit\n";
+    const GameRun played = game.play(script);
+    ASSERT_EQ(played.status, 0) << played.output;
+    std::ifstream in(game.file("won.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto won = parseJson(text.str());
+    ASSERT_TRUE(won);
+    EXPECT_TRUE(shown(*won, "Canvas/WInn"));
+    EXPECT_EQ(game.saved()["Pack8"], "1");
+}
+
 }  // namespace zenvi::testing

@@ -122,21 +122,7 @@ TEST(PlayedJigsawTest, CarryingAndTurningEveryPieceHomeWinsAndOpensPackEight) {
         }
         ASSERT_TRUE(moved) << "no piece can be taken after " << placed;
     }
-    script += std::to_string(at + 3.0f) + " dump " + game.file("won.json") + "\n";
-    script += std::to_string(at + 3.0f) + " quit\n";
-    const GameRun played = game.play(script);
-    ASSERT_EQ(played.status, 0) << played.output;
-
-    std::ifstream in(game.file("won.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto won = parseJson(text.str());
-    ASSERT_TRUE(won);
-    bool winShown = false;
-    for (const Json& object : (*won)["objects"].items)
-        if (object["path"].text == "Canvas/WInn") winShown = object["activeInHierarchy"].boolean;
-    EXPECT_TRUE(winShown);
-    EXPECT_EQ(game.saved()["Pack8"], "1");
+    expectJigsawWon(game, script, at);
 }
 
 }  // namespace
