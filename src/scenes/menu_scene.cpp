@@ -3,6 +3,7 @@
 #include "scenes/menu_scene.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/check_internet.h"
 #include "core/saved_keys.h"
@@ -120,15 +121,34 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     return screen;
 }
 
-// The showcase and the jigsaw, beside the packs.
+// The screens beside the packs, two to a row under Play. A new screen adds one entry here.
+struct SideEntry {
+    const char* name;
+    const char* label;
+    std::string_view scene;
+};
+
+constexpr SideEntry kSideEntries[] = {
+    {"Showcase", "Витрина", kShowcaseMenuScene},
+    {"Jigsaw", "Мозаика", kJigsawScene},
+};
+
 void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
-    const Vec2 size{metrics::buttonWidth, metrics::buttonHeight};
-    ButtonParts showcase = style.button(screen, "Showcase", {kMenuScreen.x * 0.5f, 725.0f}, size, "Витрина",
-                                        ButtonKind::Secondary);
-    showcase.button->addListener([&loader] { loader.Activate(kShowcaseMenuScene); });
-    ButtonParts jigsaw = style.button(screen, "Jigsaw", {kMenuScreen.x * 0.5f, 555.0f}, size, "Мозаика",
-                                      ButtonKind::Secondary);
-    jigsaw.button->addListener([&loader] { loader.Activate(kJigsawScene); });
+    constexpr Vec2 kSize{460.0f, 130.0f};
+    constexpr float kFirstRowY = 735.0f;
+    constexpr float kRowStep = 160.0f;
+    constexpr float kColumnGap = 30.0f;
+    const std::size_t count = std::size(kSideEntries);
+    for (std::size_t i = 0; i < count; ++i) {
+        const SideEntry& entry = kSideEntries[i];
+        const bool aloneInRow = i % 2 == 0 && i + 1 == count;
+        const float column = aloneInRow ? 0.0f : (i % 2 == 0 ? -0.5f : 0.5f);
+        const Vec2 at{kMenuScreen.x * 0.5f + column * (kSize.x + kColumnGap),
+                      kFirstRowY - static_cast<float>(i / 2) * kRowStep};
+        ButtonParts button = style.button(screen, entry.name, at, kSize, entry.label, ButtonKind::Secondary);
+        const std::string scene(entry.scene);
+        button.button->addListener([&loader, scene] { loader.Activate(scene); });
+    }
 }
 
 // ---- The pack selection ---------------------------------------------------------------------------
