@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "art/app_icon.h"
 #include "art/picture.h"
 #include "platform/frame_scaler.h"
 #include "platform/png.h"
+#include "scenes/style.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ using zenvi::platform::Texture;
 constexpr std::string_view kUsage =
     "usage: zenvi-art contact-sheet OUT.png\n"
     "       zenvi-art picture NAME WIDTH HEIGHT OUT.png\n"
-    "       zenvi-art strip OUT.png HEIGHT IN.png...   (screens side by side, each shrunk to HEIGHT)\n";
+    "       zenvi-art strip OUT.png HEIGHT IN.png...   (screens side by side, each shrunk to HEIGHT)\n"
+    "       zenvi-art app-icon SIZE OUT.png [--maskable]   (the home-screen icon; maskable: ground to the edges)\n";
 
 constexpr int kCell = 240;
 constexpr int kGap = 6;
@@ -123,6 +126,24 @@ int strip(const std::vector<std::string>& args) {
     return save(args[1], sheet);
 }
 
+// The star on the game's own blue ground, as the menu shows it, from the deep blue at the foot.
+int appIcon(const std::vector<std::string>& args) {
+    const auto size = parseSide(args[1]);
+    if (!size || *size > 4096) {
+        std::cerr << "zenvi-art: SIZE must be a whole number from 1 to 4096\n";
+        return 2;
+    }
+    const bool maskable = args.size() == 4;
+    if (maskable && args[3] != "--maskable") {
+        std::cerr << "zenvi-art: unknown option " << args[3] << "\n" << kUsage;
+        return 2;
+    }
+    namespace palette = zenvi::scenes::palette;
+    return save(args[2], zenvi::art::paintAppIcon(*size, maskable ? zenvi::art::AppIconShape::Maskable
+                                                                   : zenvi::art::AppIconShape::Rounded,
+                                                  palette::backgroundDeep, palette::background));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +151,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "contact-sheet") return save(args[1], contactSheet());
     if (args.size() == 5 && args[0] == "picture") return paintOne(args);
     if (args.size() >= 4 && args[0] == "strip") return strip(args);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "app-icon") return appIcon(args);
     std::cerr << kUsage;
     return 2;
 }
