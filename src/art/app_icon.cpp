@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kLargest = 4096;
 // The share of the side the star's square takes: a launcher's mask may cut all but the middle circle of
-// four fifths of the side, and the star's points must stay inside it.
+// four fifths of the side; the star, drawn a little within its own square, keeps well inside it.
 constexpr float kStarShareRounded = 0.78f;
-constexpr float kStarShareMaskable = 0.62f;
+constexpr float kStarShareMaskable = 0.66f;
 constexpr float kCornerShare = 0.22f;
 
 std::uint8_t mixed(std::uint8_t under, std::uint8_t over, float alpha) {

@@ -9,9 +9,10 @@ const FILES = {{FILES}};
 const PAGE = "index.html";
 
 self.addEventListener("install", (event) => {
-  // "reload": straight from the server, never a stale copy from the HTTP cache under a new version's name.
+  // "no-cache": each file checked with the server, so a new version's cache never takes a stale copy from the
+  // HTTP cache, while a file the page has just loaded is not downloaded a second time.
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "no-cache" }))))
     .then(() => self.skipWaiting()));
 });
 
