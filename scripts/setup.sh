@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
   xvfb xauth xdotool xdg-utils
+  help2man  # the man pages, made from --help at build time
+  desktop-file-utils appstream lintian dpkg-dev man-db libxml2-utils  # the install and package tests
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten python3 python3-fonttools python3-brotli chromium chromium-driver)

@@ -196,21 +196,29 @@ Shape link(const Grid& g) {
     return unite(subtract(low, overlap(highBand, nearLower)), subtract(high, overlap(lowBand, nearUpper)));
 }
 
-// A five-pointed star, point up: outer radius and the share of it that the inner corners keep.
-std::vector<Vec2> starPoints(const Grid& g, Vec2 centre, float outer, float innerShare) {
-    std::vector<Vec2> points;
+// A five-pointed star, point up, in grid units: outer radius and the share of it that the inner corners keep.
+std::vector<Vec2> starCorners(Vec2 centre, float outer, float innerShare) {
+    std::vector<Vec2> corners;
     for (int i = 0; i < 10; ++i) {
         const float radius = i % 2 == 0 ? outer : outer * innerShare;
         const Vec2 d = direction(90.0f + 36.0f * static_cast<float>(i));
-        points.push_back(g.at(centre.x + d.x * radius, centre.y + d.y * radius));
+        corners.push_back({centre.x + d.x * radius, centre.y + d.y * radius});
     }
+    return corners;
+}
+
+std::vector<Vec2> starPoints(const Grid& g, Vec2 centre, float outer, float innerShare) {
+    std::vector<Vec2> points;
+    for (const Vec2 corner : starCorners(centre, outer, innerShare)) points.push_back(g.at(corner.x, corner.y));
     return points;
 }
 
 void paintStar(Texture& texture, const Grid& g) {
-    const std::vector<Vec2> points = starPoints(g, {12.0f, 11.5f}, 9.25f, 0.5f);
-    fill(texture, polygon(points, g.len(1.75f)), rgb(0xE08A12));
-    fillGradient(texture, polygon(points, g.len(0.5f)), rgb(0xFFB020), rgb(0xFFDB5C));
+    const StarLook look = starLook();
+    std::vector<Vec2> points;
+    for (const Vec2 corner : look.corners) points.push_back(g.at(corner.x, corner.y));
+    fill(texture, polygon(points, g.len(look.rimGrowth)), look.rim);
+    fillGradient(texture, polygon(points, g.len(look.faceGrowth)), look.faceBottom, look.faceTop);
 }
 
 void paintCoin(Texture& texture, const Grid& g) {
@@ -312,6 +320,10 @@ std::string_view iconName(Icon icon) {
 
 bool isMonochrome(Icon icon) {
     return icon != Icon::Coin && icon != Icon::Star;
+}
+
+StarLook starLook() {
+    return {starCorners({12.0f, 11.5f}, 9.25f, 0.5f), 1.75f, rgb(0xE08A12), 0.5f, rgb(0xFFB020), rgb(0xFFDB5C)};
 }
 
 Texture paintIcon(Icon icon, int size) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/texture.h"
 
@@ -45,5 +46,16 @@ bool isMonochrome(Icon icon);
 // The icon on a transparent square texture of size × size pixels, anti-aliased, the same bytes on every
 // machine. A size below one pixel (or above 4096) gives an empty texture.
 platform::Texture paintIcon(Icon icon, int size);
+
+// How the star is painted, on the 24-unit grid (y up), for drawing it as vectors too: a rim, and a face over it.
+struct StarLook {
+    std::vector<platform::Vec2> corners;  // ten, anticlockwise from the top point
+    float rimGrowth = 0.0f;               // the rim is the outline grown by this much on every side
+    platform::Color rim;
+    float faceGrowth = 0.0f;              // the face is grown less, so the rim shows round it
+    platform::Color faceBottom;           // the face blends upwards from this colour...
+    platform::Color faceTop;              // ...to this one, over its own height
+};
+StarLook starLook();
 
 }  // namespace zenvi::art
