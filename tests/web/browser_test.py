@@ -519,6 +519,10 @@ def plays_offline(site, shots):
             check(solved, "offline, level 2's puzzle is played to its end")
             time.sleep(4.0)
             check(local_value(browser, "01L3") == "i:1", "and what it opened is saved")
+            game.tap_object("Canvas/MenuEnd/Panel/MenuButton")
+            browser.wait_for("return Module.zenvi.dump().scene !== '1-2x2';", timeout=15, what="the way out of the puzzle")
+            time.sleep(0.5)
+            check(not screen_kept_awake(browser), "out of the puzzle, the screen may sleep again")
 
             (served / "sw.js").write_text((served / "sw.js").read_text().replace(first[len("zenvi-puzzles-"):],
                                                                                  "next-build"))
