@@ -37,6 +37,8 @@ zenvi_sources(WEB_SRC src/platform/web)
 zenvi_library(zenvi_web "${WEB_SRC}" zenvi_platform)
 
 zenvi_sources(GAME_SRC src/core src/puzzle src/progress src/menu src/sound src/scenes src/art)
+# The scalable star is for the desktop's installed icons only (and its decimal writing needs a newer libc++).
+list(FILTER GAME_SRC EXCLUDE REGEX "/star_svg\\.cpp$")
 zenvi_library(zenvi_game "${GAME_SRC}" zenvi_platform)
 
 zenvi_sources(WEB_APP_SRC src/app/web)

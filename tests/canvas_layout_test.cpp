@@ -50,6 +50,27 @@ TEST(CanvasLayoutTest, ALandscapeSceneInAPortraitWindowIsTurnedToFillItsLength) 
     for (const Case& c : cases) EXPECT_EQ(fitCanvas(c.window, c.design, 1.0f, c.mayTurn), c.expected) << c.name;
 }
 
+TEST(CanvasLayoutTest, TheDesignKeepsClearOfTheSafeInsetsOfANotchAndAHomeBar) {
+    struct Case {
+        const char* name;
+        Vec2 window, design;
+        SafeInsets safe;
+        CanvasLayout expected;
+    };
+    const Case cases[] = {
+        // Upright: the bands share the room left between the notch (47) and the home bar (34).
+        {"a portrait scene under a notch", {390, 844}, {1080, 1920}, {0, 47, 0, 34}, {0, 82, 390, 693, 390, 693, false}},
+        {"a turned scene between them", {390, 844}, {1920, 1080}, {0, 47, 0, 34}, {-152, 233, 693, 390, 693, 390, true}},
+        // Held sideways the notch is at one side; the scene is centred in what is left of the width.
+        {"a landscape phone", {844, 390}, {1920, 1080}, {60, 0, 20, 21}, {114, 0, 656, 369, 656, 369, false}},
+        // Insets that would leave nothing are ignored rather than hiding the game.
+        {"insets wider than the window", {390, 844}, {1080, 1920}, {200, 0, 200, 0}, {0, 75, 390, 693, 390, 693, false}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitCanvas(c.window, c.design, 1.0f, true, c.safe), c.expected) << c.name;
+    const CanvasLayout below = fitCanvas({390, 844}, {1080, 1920}, 1.0f, true, {0, 47, 0, 34});
+    EXPECT_EQ(pageToDesign({0, 82}, below, {1080, 1920}), (Vec2{0, 1920})) << "a tap at the box's top left";
+}
+
 TEST(CanvasLayoutTest, OnATurnedCanvasPagePointsLandWhereTheTurnedSceneShowsThem) {
     const Vec2 design{1920, 1080};
     const CanvasLayout layout = fitCanvas({390, 844}, design, 1.0f, true);

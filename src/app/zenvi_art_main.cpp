@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "art/app_icon.h"
 #include "art/icons.h"
 #include "art/picture.h"
 #include "art/star_svg.h"
 #include "platform/frame_scaler.h"
 #include "platform/png.h"
+#include "scenes/style.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ constexpr std::string_view kUsage =
     "  or:  zenvi-art strip OUT.png HEIGHT IN.png...\n"
     "  or:  zenvi-art icon NAME SIZE OUT.png\n"
     "  or:  zenvi-art star-svg OUT.svg\n"
-    "  or:  zenvi-art icon-row OUT.png IN.png...\n";
+    "  or:  zenvi-art icon-row OUT.png IN.png...\n"
+    "  or:  zenvi-art app-icon SIZE OUT.png [--maskable]\n";
 
 constexpr std::string_view kModes =
     "Paints the pictures and icons of Zenvi Puzzles to files, the same bytes on every machine.\n"
@@ -37,6 +40,8 @@ constexpr std::string_view kModes =
     "  icon           one of the game's icons (star, coin, play, ...) at SIZE x SIZE pixels\n"
     "  star-svg       the game's star as a scalable picture\n"
     "  icon-row       icons at their own sizes side by side, on a dark and a light band\n"
+    "  app-icon       the home-screen icon: the star on the game's blue ground, SIZE x SIZE pixels;\n"
+    "                 --maskable: the ground to the edges, the star within a launcher's mask\n"
     "\n"
     "  --help         print this text and exit\n"
     "  --version      print the version and exit\n";
@@ -216,6 +221,24 @@ int iconRow(const std::vector<std::string>& args) {
     return save(args[1], sheet);
 }
 
+// The star on the game's own blue ground, as the menu shows it, from the deep blue at the foot.
+int appIcon(const std::vector<std::string>& args) {
+    const auto size = parseSide(args[1]);
+    if (!size || *size > 4096) {
+        std::cerr << "zenvi-art: SIZE must be a whole number from 1 to 4096\n";
+        return 2;
+    }
+    const bool maskable = args.size() == 4;
+    if (maskable && args[3] != "--maskable") {
+        std::cerr << "zenvi-art: unknown option " << args[3] << "\n" << kUsage;
+        return 2;
+    }
+    namespace palette = zenvi::scenes::palette;
+    return save(args[2], zenvi::art::paintAppIcon(*size, maskable ? zenvi::art::AppIconShape::Maskable
+                                                                   : zenvi::art::AppIconShape::Rounded,
+                                                  palette::backgroundDeep, palette::background));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -234,6 +257,7 @@ int main(int argc, char** argv) {
         std::cout << "zenvi-art (Zenvi Puzzles) " << ZENVI_VERSION << "\n";
         return 0;
     }
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "app-icon") return appIcon(args);
     std::cerr << kUsage;
     return 2;
 }

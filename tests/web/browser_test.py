@@ -2,12 +2,20 @@
 """The browser build played in a real headless chromium through its pointer, at a phone's size: the menu, pack
 1's first puzzle solved by taps at its tiles, the end menu, then a reload that finds the level open and the
 coins kept in localStorage; and at a desktop's size by keys and a gamepad alone, from the menu into a puzzle.
-Screenshots of the menu and the puzzle at phone and desktop sizes go to the folder given by --shots. Exit status
-0 when every check held."""
+Then as an installed app: the manifest and its icons, the service worker in control after a reload, and with
+no server and no network a reload that starts the game with its saved state and plays a puzzle to its end; a
+new build served replaces the worker's cache. Screenshots of the menu and the puzzle at phone and desktop sizes,
+and of the app in standalone mode under a phone's notch, go to the folder given by --shots. Exit status 0 when
+every check held."""
 import argparse
+import contextlib
+import json
 import math
 import pathlib
+import re
+import shutil
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -389,16 +397,207 @@ def desktop_screens(base, shots):
         browser.close()
 
 
+def manifest_is_whole(browser):
+    """The page links a manifest that parses, names the game in Russian, and whose icons are PNGs of their sizes."""
+    manifest = browser.run_async("""
+        const done = arguments[arguments.length - 1];
+        const link = document.querySelector('link[rel=manifest]');
+        if (!link) return done(null);
+        fetch(link.href).then((r) => r.text()).then(async (text) => {
+            let parsed;
+            try { parsed = JSON.parse(text); } catch (e) { return done({broken: String(e)}); }
+            const sizes = await Promise.all((parsed.icons || []).map((icon) => new Promise((found) => {
+                const image = new Image();
+                image.onload = () => found(image.naturalWidth + 'x' + image.naturalHeight);
+                image.onerror = () => found('missing');
+                image.src = new URL(icon.src, link.href).href;
+            })));
+            const theme = document.querySelector('meta[name=theme-color]').content;
+            done({manifest: parsed, sizes: sizes, theme: theme});
+        }, (e) => done({broken: String(e)}));""")
+    whole = manifest is not None and "manifest" in manifest
+    if not check(whole, "the page's manifest parses" + ("" if whole else f" ({manifest})")):
+        return
+    m, sizes = manifest["manifest"], manifest["sizes"]
+    check(m.get("name") == "Zenvi Puzzles" and m.get("short_name") and m.get("lang") == "ru"
+          and re.search("[а-я]", m.get("description", "")), "the manifest names the game, in Russian")
+    check(m.get("display") in ("standalone", "fullscreen") and m.get("orientation") == "any"
+          and m.get("start_url") == "./" and m.get("scope") == "./", "it starts standalone, any way up, from its folder")
+    check(m.get("theme_color") == manifest["theme"] == m.get("background_color"),
+          f"its colours are the page's theme colour ({m.get('theme_color')}, {manifest['theme']})")
+    icons = [(icon.get("sizes"), icon.get("purpose", "any")) for icon in m.get("icons", [])]
+    check({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")} <= set(icons),
+          f"icons of 192 and 512 pixels and a maskable one ({icons})")
+    check(sizes == [icon.get("sizes") for icon in m.get("icons", [])], f"every icon is a picture of its size ({sizes})")
+
+
+def cache_names(browser):
+    return browser.run_async("caches.keys().then(arguments[arguments.length - 1]);")
+
+
+def worker_version(folder):
+    found = re.search(r'const CACHE = PREFIX \+ "([^"]+)"', (folder / "sw.js").read_text())
+    return "zenvi-puzzles-" + found.group(1) if found else None
+
+
+def open_menu_to_pack1(game):
+    if not game.shown(game.dump(), "Canvas/SelectMenu"):
+        game.tap_object("Canvas/MainMenu/Play")
+        time.sleep(0.6)
+    game.tap_object("Canvas/SelectMenu/Packs/Pack1")
+    game.wait_scene("Levels1")
+    time.sleep(1.0)
+
+
+def play_level(browser, game, level, scene):
+    """From the open level list, the level's puzzle solved by taps; true when its end menu showed."""
+    game.tap_object(f"Canvas/LevelSelectEasy/Level{level}")
+    if not check(bool(game.wait_scene(scene, timeout=20)), f"level {level} opens its puzzle {scene}"):
+        return False
+    time.sleep(4.5)  # the help, then the scrambled tiles
+    game.solve_rotate_puzzle()
+    return game.wait_shown("Canvas/MenuEnd", timeout=20)
+
+
+def screen_kept_awake(browser):
+    return browser.run("const lock = Module.zenvi.wakeLock;"
+                       "return !!(lock && lock.sentinel && !lock.sentinel.released);")
+
+
+def plays_offline(site, shots):
+    """Installed and offline: the page's worker takes control and keeps every file, so with the server stopped
+    and the network cut a reload starts the game, keeps the saved state, and a puzzle is played to its end;
+    a new build served later brings its own cache and drops the old one."""
+    with tempfile.TemporaryDirectory() as folder:
+        served = pathlib.Path(folder) / "site"
+        shutil.copytree(site, served)
+        server = webdriver.Server(served)
+        base = server.start()
+        browser = webdriver.Browser(*PHONE[:2], pixel_ratio=PHONE[2], phone=True)
+        try:
+            browser.cdp("Browser.setPermission", {"permission": {"name": "screen-wake-lock"}, "setting": "granted"})
+            game = Game(browser)
+            browser.go(base + "?seed=7&videos=off")
+            game.wait_scene("StartGame", timeout=90)
+            manifest_is_whole(browser)
+            browser.run_async("navigator.serviceWorker.ready.then(() => arguments[arguments.length - 1](true));")
+            browser.go(base + "?seed=7&videos=off")
+            game.wait_scene("StartGame", timeout=90)
+            check(browser.run("const c = navigator.serviceWorker.controller; return !!c && c.state === 'activated';"),
+                  "after a reload the service worker controls the page")
+            first = worker_version(served)
+            check(cache_names(browser) == [first], f"its cache is the build's own ({first})")
+            check(not screen_kept_awake(browser), "the menu lets the screen sleep")
+            open_menu_to_pack1(game)
+            check(play_level(browser, game, 1, "1-1x2"), "online, the first puzzle is solved")
+            check(screen_kept_awake(browser), "the screen is kept awake while a puzzle runs")
+            time.sleep(4.0)  # the award is paid
+            coins = local_value(browser, "coins")
+
+            server.stop()
+            browser.set_offline(True)
+            reached = browser.run_async("fetch('probe-' + Date.now()).then(() => 'reached', () => 'unreachable')"
+                                        ".then(arguments[arguments.length - 1]);")
+            check(reached == "unreachable", f"with the server stopped and the network cut, nothing answers ({reached})")
+            try:
+                browser.go(base + "?seed=7&videos=off")
+                started = game.wait_scene("StartGame", timeout=90)
+            except webdriver.WebDriverError as failure:
+                started = False
+                print(f"     {str(failure)[:200]}")
+            if not check(bool(started), "offline, a reload starts the game"):
+                return
+            time.sleep(1.0)
+            dump = game.dump()
+            balance = ("Canvas/SelectMenu/TopBar/Coins/CoinsT" if game.shown(dump, "Canvas/SelectMenu")
+                       else "Canvas/MainMenu/Coins/CoinsT")
+            shown = (game.find(dump, balance) or {}).get("text")
+            check(coins is not None and shown == coins[2:], f"offline, the menu shows the coins won before ({shown})")
+            open_menu_to_pack1(game)
+            check(not game.shown(game.dump(), "Canvas/LevelSelectEasy/Level2/Lock"), "and level 2 is still open")
+            solved = play_level(browser, game, 2, "1-2x2")
+            check(solved, "offline, level 2's puzzle is played to its end")
+            time.sleep(4.0)
+            check(local_value(browser, "01L3") == "i:1", "and what it opened is saved")
+            game.tap_object("Canvas/MenuEnd/Panel/MenuButton")
+            browser.wait_for("return Module.zenvi.dump().scene !== '1-2x2';", timeout=15, what="the way out of the puzzle")
+            time.sleep(0.5)
+            check(not screen_kept_awake(browser), "out of the puzzle, the screen may sleep again")
+
+            (served / "sw.js").write_text((served / "sw.js").read_text().replace(first[len("zenvi-puzzles-"):],
+                                                                                 "next-build"))
+            server.start()
+            browser.set_offline(False)
+            browser.go(base + "?seed=7&videos=off")
+            game.wait_scene("StartGame", timeout=90)
+            try:
+                names = browser.wait_for("return caches.keys().then((n) => n.length === 1 && n[0].endsWith('next-build')"
+                                         " ? n : null);", timeout=30, what="the new build's cache")
+            except webdriver.WebDriverError:
+                names = cache_names(browser)
+            check(names == ["zenvi-puzzles-next-build"], f"a new build served replaces the old cache ({names})")
+        finally:
+            errors = [e["message"] for e in browser.console() if e.get("level") == "SEVERE"
+                      and "probe-" not in e["message"] and "ERR_INTERNET_DISCONNECTED" not in e["message"]]
+            check(not errors, "no errors in the console of the app" + "".join("\n    " + e for e in errors[:5]))
+            browser.close()
+            server.stop()
+
+
+# A phone with a notch and a home bar: its CSS size and pixel ratio, and the edges they take.
+NOTCHED = (390, 844, 3.0)
+NOTCH_INSETS = {"top": 47, "left": 0, "right": 0, "bottom": 34}
+
+
+def standalone_under_a_notch(base, shots):
+    """Opened as an installed app on a phone with a notch: standalone, the canvas kept inside the safe area
+    (the bands around it in the scene's colour), and a tap at a tile still turns it."""
+    address = base + "?seed=7&videos=off"
+    browser = webdriver.Browser(*NOTCHED[:2], pixel_ratio=NOTCHED[2], phone=True, app=address)
+    try:
+        game = Game(browser)
+        browser.cdp("Emulation.setSafeAreaInsetsOverride", {"insets": NOTCH_INSETS})
+        browser.go(address)
+        game.wait_scene("StartGame", timeout=90)
+        check(browser.run("return matchMedia('(display-mode: standalone)').matches;"), "the app window is standalone")
+        time.sleep(1.0)
+        box = browser.run("const r = document.getElementById('zenvi').getBoundingClientRect();"
+                          "return [r.top, r.bottom, innerHeight];")
+        above, below = box[0] - NOTCH_INSETS["top"], box[2] - NOTCH_INSETS["bottom"] - box[1]
+        check(above >= 0 and below >= 0 and abs(above - below) <= 1,
+              f"the canvas is centred between the notch and the home bar ({box[0]:.0f} to {box[1]:.0f} of {box[2]})")
+        browser.screenshot(shots / "web-app-standalone-menu.png")
+        browser.go(base + "?seed=7&videos=off&scene=1-3x3")
+        game.wait_scene("1-3x3")
+        time.sleep(4.5)  # the help, then the scrambled tiles
+        dump = game.dump()
+        tile = game.find(dump, "Puzzle/Tile1")
+        if check(tile is not None, "the 3x3 puzzle has its first tile"):
+            x, y, w, h = tile["screenRect"]
+            browser.tap(*game.to_page(dump, x + w / 2, y + h / 2))
+            time.sleep(0.8)
+            check(game.find(game.dump(), "Puzzle/Tile1")["rotation"] != tile["rotation"],
+                  "under the notch a tap at a tile turns it")
+        browser.screenshot(shots / "web-app-standalone-puzzle.png")
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
     parser.add_argument("--shots", type=pathlib.Path, required=True)
+    parser.add_argument("--app-only", action="store_true", help="only the installed app's checks")
     args = parser.parse_args()
     args.shots.mkdir(parents=True, exist_ok=True)
+    with webdriver.serve(args.build) if not args.app_only else contextlib.nullcontext() as base:
+        if base:
+            play_on_phone(base, args.shots)
+            desktop_screens(base, args.shots)
+            keys_to_a_puzzle(base, args.shots)
     with webdriver.serve(args.build) as base:
-        play_on_phone(base, args.shots)
-        desktop_screens(base, args.shots)
-        keys_to_a_puzzle(base, args.shots)
+        standalone_under_a_notch(base, args.shots)
+    plays_offline(args.build, args.shots)
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0
 

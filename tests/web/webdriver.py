@@ -28,18 +28,37 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server:
+    """A static file server for a folder on 127.0.0.1 that can be stopped and started again on the same port,
+    so the page keeps its origin (and its service worker and storage) across a time without a server."""
+
+    def __init__(self, folder, port=0):
+        self.folder = str(folder)
+        self.port = port
+        self.server = None
+
+    def start(self):
+        handler = functools.partial(QuietHandler, directory=self.folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return f"http://127.0.0.1:{self.port}/"
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
 @contextlib.contextmanager
 def serve(folder):
     """Serves the folder on 127.0.0.1; yields the base address."""
-    handler = functools.partial(QuietHandler, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
+    server = Server(folder)
     try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/"
+        yield server.start()
     finally:
-        server.shutdown()
-        server.server_close()
+        server.stop()
 
 
 class WebDriverError(RuntimeError):
@@ -47,9 +66,10 @@ class WebDriverError(RuntimeError):
 
 
 class Browser:
-    """One headless chromium session. `phone` emulates a phone of that CSS size and pixel ratio (touch input)."""
+    """One headless chromium session. `phone` emulates a phone of that CSS size and pixel ratio (touch input);
+    `app` opens that address in an app window, as an installed web app shows (display-mode: standalone)."""
 
-    def __init__(self, width, height, pixel_ratio=1.0, phone=False):
+    def __init__(self, width, height, pixel_ratio=1.0, phone=False, app=None):
         self.port = free_port()
         self.driver = subprocess.Popen([CHROMEDRIVER, f"--port={self.port}"], stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
@@ -57,7 +77,8 @@ class Browser:
         self._wait_for_driver()
         options = {"binary": CHROMIUM,
                    "args": ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                            "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}"]}
+                            "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}"]
+                                   + ([f"--app={app}"] if app else [])}
         if phone:
             options["mobileEmulation"] = {"deviceMetrics": {"width": width, "height": height,
                                                             "pixelRatio": pixel_ratio, "touch": True}}
@@ -95,6 +116,15 @@ class Browser:
     def cdp(self, command, params=None):
         """One command of the browser's DevTools protocol (chromedriver passes it on)."""
         return self._session("POST", "/goog/cdp/execute", {"cmd": command, "params": params or {}})
+
+    def set_offline(self, offline):
+        """The DevTools network emulation: no network at all for the page, or the network back."""
+        self._session("POST", "/chromium/network_conditions", {"network_conditions": {
+            "offline": offline, "latency": 0, "download_throughput": -1, "upload_throughput": -1}})
+
+    def run_async(self, script, *args):
+        """Runs a script whose last argument is the callback that ends it with its value."""
+        return self._session("POST", "/execute/async", {"script": script, "args": list(args)})
 
     def run(self, script, *args):
         return self._session("POST", "/execute/sync", {"script": script, "args": list(args)})

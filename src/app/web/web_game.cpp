@@ -13,6 +13,8 @@
 #include "platform/web/local_storage_store.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_services.h"
+#include "puzzle/puzzle_key.h"
+#include "scenes/jigsaw_scene.h"
 #include "scenes/rewarded_video_player.h"
 #include "scenes/scene_catalog.h"
 
@@ -28,6 +30,11 @@ EM_JS(void, zenvi_game_first_frame_shown, (), { Module.zenvi.firstFrameMs = perf
 EM_JS(void, zenvi_game_console, (int error, const char* text), {
     (error ? console.error : console.log)(UTF8ToString(text));
 });
+
+// A puzzle is looked at for long stretches without a touch; the menus may let the phone sleep.
+bool keepsScreenAwake(std::string_view scene) {
+    return puzzle::PuzzleKey::parse(scene).has_value() || scene == scenes::kJigsawScene;
+}
 
 void writeToConsole(const platform::LogLine& line) {
     zenvi_game_console(line.level == platform::LogLevel::Error ? 1 : 0, platform::formatLogLine(line).c_str());
@@ -89,6 +96,7 @@ void WebGame::frame(double nowMs) {
     const double before = emscripten_get_now();
     engine_->step(static_cast<float>(elapsedMs / 1000.0));
     stepTimes_.push_back(emscripten_get_now() - before);
+    wakeLock_.keepAwake(keepsScreenAwake(engine_->scene().name()));
     if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_wake_lock.h"
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 
@@ -57,6 +58,7 @@ class WebGame {
     std::unique_ptr<platform::Engine> engine_;
     platform::web::WebPage page_;
     platform::web::WebKeys keys_;
+    platform::web::WebWakeLock wakeLock_;
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;

@@ -6,8 +6,14 @@
 
 namespace zenvi::platform::web {
 
-CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio, bool mayTurn) {
+CanvasLayout fitCanvas(Vec2 whole, Vec2 design, float devicePixelRatio, bool mayTurn, SafeInsets safe) {
     CanvasLayout layout;
+    // Insets that leave no room (a page of a few pixels) are ignored rather than hiding the game.
+    const Vec2 inside{whole.x - std::max(0.0f, safe.left) - std::max(0.0f, safe.right),
+                      whole.y - std::max(0.0f, safe.top) - std::max(0.0f, safe.bottom)};
+    const bool roomy = inside.x > 0.0f && inside.y > 0.0f;
+    const Vec2 window = roomy ? inside : whole;
+    const Vec2 corner = roomy ? Vec2{std::max(0.0f, safe.left), std::max(0.0f, safe.top)} : Vec2{};
     if (window.x <= 0.0f || window.y <= 0.0f || design.x <= 0.0f || design.y <= 0.0f) return layout;
     layout.turned = mayTurn && design.x > design.y && window.y > window.x;
     // Turned, the design's width lies along the window's height.
@@ -15,8 +21,8 @@ CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio, bool ma
     const float scale = std::min(room.x / design.x, room.y / design.y);
     layout.width = std::floor(design.x * scale);
     layout.height = std::floor(design.y * scale);
-    layout.left = std::floor((window.x - layout.width) * 0.5f);
-    layout.top = std::floor((window.y - layout.height) * 0.5f);
+    layout.left = corner.x + std::floor((window.x - layout.width) * 0.5f);
+    layout.top = corner.y + std::floor((window.y - layout.height) * 0.5f);
     const float ratio = devicePixelRatio > 0.0f ? devicePixelRatio : 1.0f;
     layout.backingWidth = std::max(1, static_cast<int>(std::lround(layout.width * ratio)));
     layout.backingHeight = std::max(1, static_cast<int>(std::lround(layout.height * ratio)));

@@ -50,11 +50,21 @@ EM_JS(int, zenvi_audio_start, (WebAudioOutput * owner, Mixer* mixer, float* bloc
         }
     };
     a.node.connect(a.context.destination);
+    // iOS Safari counts only the end of a touch (and a key, a click) as a gesture that may start sound,
+    // and wants a sound started inside it: each gesture until the sound runs plays a silent frame.
     a.gesture = function() {
         a.activated = true;
-        if (a.visible && a.context.state !== "running") a.context.resume().catch(function() {});
+        if (!a.visible || a.context.state === "running") return;
+        try {
+            const source = a.context.createBufferSource();
+            source.buffer = a.context.createBuffer(1, 1, a.context.sampleRate);
+            source.connect(a.context.destination);
+            source.start(0);
+        } catch (e) {
+        }
+        a.context.resume().catch(function() {});
     };
-    a.gestures = [ "pointerdown", "touchend", "keydown" ];
+    a.gestures = [ "pointerdown", "pointerup", "touchend", "click", "keydown" ];
     a.gestures.forEach(function(name) { window.addEventListener(name, a.gesture, true); });
     a.context.onstatechange = function() {
         if (a.context.state !== "running") return;

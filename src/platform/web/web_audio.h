@@ -12,7 +12,8 @@ namespace zenvi::platform::web {
 
 // A Mixer at the AudioContext's rate, pulled in blocks of kBlockFrames stereo frames by a
 // ScriptProcessorNode. Browsers start a context suspended until the player's first gesture
-// (pointerdown, touchend, keydown), which resumes it; until then the mixer is drained in real time, so
+// (a press or release of the pointer, the end of a touch, a click, a key), which resumes it and plays a
+// silent frame, as iOS Safari requires; until then the mixer is drained in real time, so
 // sounds from before the gesture end on schedule instead of all playing at once. A hidden page suspends
 // the sound, which keeps its place and goes on when the page is shown. Without WebAudio it is one log
 // line and the output is silent, each voice ending after its clip's length in real seconds.

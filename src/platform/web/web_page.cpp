@@ -32,7 +32,22 @@ EM_JS(void, zenvi_page_listen, (), {
     canvas.addEventListener("pointercancel", (e) => push(3, e));
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     document.addEventListener("visibilitychange", () => { z.hidden = document.hidden; });
+    // The safe areas change only with the window (a turn of the phone, a bar shown), so they are read then,
+    // not every frame.
+    z.safeArea = [0, 0, 0, 0];
+    const probe = document.getElementById("safe-area");
+    const readSafeArea = () => {
+        if (!probe) return;
+        const style = getComputedStyle(probe);
+        z.safeArea = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(
+            (value) => parseFloat(value) || 0);
+    };
+    readSafeArea();
+    window.addEventListener("resize", readSafeArea);
+    window.addEventListener("orientationchange", readSafeArea);
 });
+
+EM_JS(float, zenvi_page_safe_inset, (int edge), { return Module.zenvi.safeArea[edge]; });
 
 EM_JS(int, zenvi_page_peek_kind, (), {
     const q = Module.zenvi.pointerQueue;
@@ -110,8 +125,10 @@ WebPage::~WebPage() = default;
 
 bool WebPage::fit(Vec2 design) {
     if (design != design_) zenvi_page_want_landscape(design.x > design.y ? 1 : 0);
-    const CanvasLayout layout =
-        fitCanvas({zenvi_page_window_width(), zenvi_page_window_height()}, design, zenvi_page_pixel_ratio(), true);
+    const SafeInsets safe{zenvi_page_safe_inset(0), zenvi_page_safe_inset(1), zenvi_page_safe_inset(2),
+                          zenvi_page_safe_inset(3)};
+    const CanvasLayout layout = fitCanvas({zenvi_page_window_width(), zenvi_page_window_height()}, design,
+                                          zenvi_page_pixel_ratio(), true, safe);
     if (layout == layout_ && design == design_) return false;
     layout_ = layout;
     design_ = design;

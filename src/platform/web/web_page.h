@@ -19,10 +19,16 @@ struct CanvasLayout {
     friend bool operator==(const CanvasLayout&, const CanvasLayout&) = default;
 };
 
-// The largest box of the design's aspect that fits the window, centred (letterboxed), with a backing store
-// of that size times the device pixel ratio. When mayTurn, a landscape design in a portrait window is
-// turned a quarter so that it fills the window's length instead of a strip across it.
-CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio, bool mayTurn = false);
+// The edges of the window that a notch, rounded corners or a home bar may hide (CSS pixels).
+struct SafeInsets {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
+// The largest box of the design's aspect that fits the window inside its safe insets, centred there
+// (letterboxed), with a backing store of that size times the device pixel ratio. When mayTurn, a landscape
+// design in a portrait window is turned a quarter so that it fills the window's length instead of a strip
+// across it.
+CanvasLayout fitCanvas(Vec2 window, Vec2 design, float devicePixelRatio, bool mayTurn = false, SafeInsets safe = {});
 
 // A point of the page (CSS pixels, y down) on the design screen (origin bottom left, y up).
 Vec2 pageToDesign(Vec2 page, const CanvasLayout& layout, Vec2 design);
