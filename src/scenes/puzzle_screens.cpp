@@ -122,11 +122,11 @@ AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, boo
 }  // namespace
 
 MovesParts addMovesAndStars(platform::SceneObject& parent, Style& style, Vec2 line, Vec2 stars, Vec2 lineBox,
-                            TextSize size) {
+                            TextSize size, float starSize) {
     MovesParts parts;
     parts.line = &style.label(parent, "MovesLine", line, "", size, palette::text, lineBox);
     platform::SceneObject& row = child(parent, "MovesStars", stars);
-    const float starSize = size == TextSize::Body ? kStarSize : kStarSize * 0.8f;
+    if (starSize <= 0.0f) starSize = size == TextSize::Body ? kStarSize : kStarSize * 0.8f;
     for (int i = 0; i < 3; ++i) {
         const Vec2 place{static_cast<float>(i - 1) * starSize * 1.2f, 0.0f};
         platform::Image& outline =

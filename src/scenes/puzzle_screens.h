@@ -65,9 +65,10 @@ struct MovesParts {
     std::vector<platform::SceneObject*> starsEarned;
 };
 
-// The line centred at `line` in a box of `lineBox`, the stars' middle one at `stars`.
+// The line centred at `line` in a box of `lineBox`, the stars' middle one at `stars`; stars of `starSize`
+// pixels, or by the text's size when it is 0.
 MovesParts addMovesAndStars(platform::SceneObject& parent, Style& style, platform::Vec2 line, platform::Vec2 stars,
-                            platform::Vec2 lineBox, TextSize size = TextSize::Body);
+                            platform::Vec2 lineBox, TextSize size = TextSize::Body, float starSize = 0.0f);
 
 struct EndMenuParts {
     platform::SceneObject* root = nullptr;  // hidden until the finish

@@ -39,17 +39,10 @@ ResultCard& layOut(SceneObject& canvas, SceneObject& root, Style& style, const R
     style.label(panel, "Where", {0.0f, -230.0f}, request.where, TextSize::Body, palette::muted, {900.0f, 70.0f});
     auto& card = canvas.addComponent<ResultCard>();  // on the canvas, which stays active to run the routine
     card.time = &style.label(panel, "Time", {0.0f, -320.0f}, "", TextSize::Heading, palette::text, {900.0f, 95.0f});
-    card.moves = &style.label(panel, "Moves", {0.0f, -410.0f}, "", TextSize::Body, palette::text, {900.0f, 70.0f});
-    SceneObject& stars = panel.scene().createObject("Stars", &panel);
-    stars.transform().setLocalPosition({0.0f, -515.0f, 0.0f});
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 place{static_cast<float>(i - 1) * kStarSize * 1.2f, 0.0f};
-        platform::Image& outline =
-            style.icon(stars, "Star" + std::to_string(i + 1), place, Icon::StarOutline, kStarSize, palette::muted);
-        SceneObject& filled = style.icon(outline.sceneObject(), "Earned", {}, Icon::Star, kStarSize).sceneObject();
-        filled.setActive(false);
-        card.starsEarned.emplace_back(filled);
-    }
+    const MovesParts moves =
+        addMovesAndStars(panel, style, {0.0f, -410.0f}, {0.0f, -515.0f}, {900.0f, 70.0f}, TextSize::Body, kStarSize);
+    card.moves = moves.line;
+    for (SceneObject* const star : moves.starsEarned) card.starsEarned.emplace_back(star);
     return card;
 }
 
