@@ -41,6 +41,15 @@ std::string packKey(int packNumber);
 // The pack id in decimal without leading zeros: "1" … "14".
 std::string collectionFlagKey(std::uint8_t packId);
 
+// int, absent = 0: the fewest moves any finish of the puzzle took. "M" followed by the key the puzzle's best
+// time is saved under: the puzzle key ("M3-5x2"), a showcase's record key ("MS1GameEasy"); where a puzzle
+// keeps no time, its scene's name: the showcase with its own sounds ("M6GameEasy4x4") and the jigsaw
+// ("MJigsaw"). Written at a finish, only when fewer.
+std::string movesKey(std::string_view puzzleKey);
+// int 1..3, absent = 0: the most stars any finish of the puzzle earned; "*" followed by the same key as
+// movesKey's. Written at a finish, only when more.
+std::string starsKey(std::string_view puzzleKey);
+
 // Flags are integers that count as set only when exactly 1.
 bool isFlagSet(const platform::SavedState& state, std::string_view key);
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
@@ -38,7 +39,10 @@ void ProgressController::onStart() {
 void ProgressController::onFrame() {
     // While the tiles are still being scrambled they may come out whole by chance: one is turned away
     // again, so that a puzzle is only ever finished by the player.
-    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) {
+        turnFirstTileAway(pictures);
+        boardTurnedAway(sceneObject().scene());
+    }
     if (pictureWhole()) Finnish();
     if (finnished) return;
     runClock();
@@ -83,6 +87,7 @@ void ProgressController::Finnish() {
     store.setInt(UnlockID, 1);
     if (rules().nextLevel) store.setInt(UnlockTwo, 1);
     keepRecord(classEndTime());
+    finishMoves(sceneObject().scene());
 }
 
 // Lockrecord stays as it was read at the start, so the repeats find record equal to the time and store nothing.

@@ -4,6 +4,7 @@
 #include "platform/box_collider.h"
 #include "platform/engine.h"
 #include "puzzle/long_press_drag.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
@@ -40,8 +41,14 @@ void ShowcaseController::onStart() {
 // The picture is tested before the finished flag, so the win step repeats for as long as it stays whole.
 // A scramble still running never wins the puzzle by chance: a tile it leaves whole is turned away again.
 void ShowcaseController::onFrame() {
-    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
-    if (pictureWhole()) atWin(engine().clock().deltaTime());
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) {
+        turnFirstTileAway(pictures);
+        boardTurnedAway(sceneObject().scene());
+    }
+    if (pictureWhole()) {
+        atWin(engine().clock().deltaTime());
+        finishMoves(sceneObject().scene());
+    }
     if (finnished) return;
     runClock();
 }

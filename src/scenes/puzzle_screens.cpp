@@ -2,6 +2,7 @@
 #include "scenes/puzzle_screens.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "menu/share_puzzle.h"
@@ -29,20 +30,29 @@ struct EndMenuLayout {
     Vec2 time;
     Vec2 best;
     Vec2 newRecord;
+    Vec2 moves;  // the moves against par
+    Vec2 stars;  // the middle of the three stars
     Vec2 award;
     Vec2 next;
     Vec2 replay;
     Vec2 menu;
     Vec2 share;          // the centre of the row of share controls under the award
+    Vec2 shareResult;    // the result card's button
+    Vec2 shareResultAlone;  // the same without the award, above the share row in Next's place
     Vec2 thumbnail;     // the centre of the picture shown instead of the award
     float thumbnailBox;  // the side of the square that picture fits in
     Vec2 fold;           // the panel's top right corner
 };
 
-constexpr EndMenuLayout kPortraitMenu{{980, 1640}, {0, 700},     {0, 550},     {0, 420},    {0, 340},
-                                      {0, 60},     {0, -500},    {-170, -700}, {170, -700}, {0, -300},   {0, -80},   560, {380, 700}};
-constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
-                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520, {680, 380}};
+constexpr EndMenuLayout kPortraitMenu{{980, 1860}, {0, 800},    {0, 660},     {0, 405},    {0, 335},    {0, 560},
+                                      {0, 480},    {0, 65},     {0, -615},    {-170, -800}, {170, -800}, {0, -272},
+                                      {0, -442},   {0, -435},   {0, -40},     500,          {380, 800}};
+constexpr EndMenuLayout kLandscapeMenu{{1560, 1040}, {0, 430},    {-400, 300},  {-400, 62},   {-400, 2},    {-400, 212},
+                                       {-400, 134},  {330, 100},  {-400, -120}, {-570, -405}, {-230, -405}, {330, -240},
+                                       {330, -410},  {330, -410}, {330, 80},    520,          {680, 430}};
+constexpr Vec2 kShareResultSize{760.0f, 120.0f};
+constexpr float kShareResultFont = 44.0f;  // the long label on one line, in the landscape column too
+constexpr float kStarSize = 76.0f;
 
 constexpr float kShareSpacing = 170.0f;  // between the centres of the share controls
 
@@ -110,6 +120,23 @@ AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, boo
 }
 
 }  // namespace
+
+MovesParts addMovesAndStars(platform::SceneObject& parent, Style& style, Vec2 line, Vec2 stars, Vec2 lineBox,
+                            TextSize size, float starSize) {
+    MovesParts parts;
+    parts.line = &style.label(parent, "MovesLine", line, "", size, palette::text, lineBox);
+    platform::SceneObject& row = child(parent, "MovesStars", stars);
+    if (starSize <= 0.0f) starSize = size == TextSize::Body ? kStarSize : kStarSize * 0.8f;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 place{static_cast<float>(i - 1) * starSize * 1.2f, 0.0f};
+        platform::Image& outline =
+            style.icon(row, "Star" + std::to_string(i + 1), place, Icon::StarOutline, starSize, palette::muted);
+        platform::SceneObject& filled = style.icon(outline.sceneObject(), "Earned", {}, Icon::Star, starSize).sceneObject();
+        filled.setActive(false);
+        parts.starsEarned.push_back(&filled);
+    }
+    return parts;
+}
 
 platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, const PictureSpot& spot,
                                      std::string howToPlay) {
@@ -198,6 +225,9 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
                                    palette::primaryDark).sceneObject();
     parts.newRecord->setActive(false);
+    // In landscape the line keeps to its column, clear of the award's labels, even with three-digit counts.
+    parts.moves = addMovesAndStars(panel, style, at.moves, at.stars, {landscape ? 500.0f : 760.0f, 70.0f},
+                                   landscape ? TextSize::Caption : TextSize::Body);
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
     if (thumbnail != nullptr) {
@@ -212,6 +242,9 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     }
     // Without the award its Next place is free for the share row.
     menu::SharePuzzle& share = addShareRow(parts, panel, style, withAward ? at.share : at.next);
+    parts.shareResult = style.button(panel, "ShareResult", withAward ? at.shareResult : at.shareResultAlone, kShareResultSize,
+                                     "Поделиться результатом", ButtonKind::Secondary);
+    if (parts.shareResult.label != nullptr) parts.shareResult.label->fontSize = kShareResultFont;
     addFoldedRow(parts, style, screen, share);
     wireFolding(parts, panel, dim);
     parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f}, withAward);

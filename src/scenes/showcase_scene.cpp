@@ -19,6 +19,7 @@
 #include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/prepare_next.h"
+#include "scenes/result_card.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_board.h"
 #include "scenes/showcase_finish.h"
@@ -126,6 +127,8 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
     parts.clip = &addFinishClip(canvas, style, parts.spot, kScreen);
     parts.menu = addEndMenu(canvas, style, kScreen,
                             {.withAward = false, .thumbnail = &parts.spot, .withRecord = keepsBestTime(entry.kind)});
+    addResultCard(scene, style,
+                  {parts.spot.picture, "Витрина · " + showcaseCardTitle(entry), kScreen}, parts.menu);
     return parts;
 }
 
@@ -139,6 +142,14 @@ void wireEndMenu(const ShowcaseParts& parts, platform::Engine& engine, const Sho
     parts.menu.replay.button->addListener([&engine, scene] { engine.loadScene(scene); });
     parts.menu.menu.button->addListener([&engine] { engine.loadScene(kShowcaseMenuScene); });
     parts.menu.root->addComponent<PrepareNext>().nextScene = std::string(kShowcaseMenuScene);
+}
+
+// A showcase's moves are kept under its best time's key, or its scene's name where it keeps no time.
+void addShowcaseMoves(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseEntry& entry) {
+    std::string savedKey = keepsBestTime(entry.kind) ? showcaseRecordKey(entry.scene) : std::string(entry.scene);
+    std::vector<platform::Ref<SceneObject>> slots;
+    if (swaps(entry.kind)) slots = slotsOf(scene, parts.tiles.size());
+    addMoveCounter(scene, {std::move(savedKey), parts.tiles, std::move(slots), nullptr}, parts.menu.moves);
 }
 
 void wireShowcase(puzzle::ShowcaseController& control, const ShowcaseParts& parts) {
@@ -224,6 +235,7 @@ void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const Showc
     }
     addRampIntro<Intro>(scene, parts, control, music);
     wireEndMenu(parts, scene.engine(), entry);
+    addShowcaseMoves(scene, parts, entry);
 }
 
 // The 4×4 puzzle with its own sounds: its music plays from the start, the end sounds come with the win.
@@ -240,6 +252,7 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
     control.Sound4 = &addSoundObject(scene, assets, "Sound4", art::SoundId::PuzzleEnd);
     addIntro<puzzle::SGEasySoundM>(scene, parts, control);
     wireEndMenu(parts, scene.engine(), entry);
+    addShowcaseMoves(scene, parts, entry);
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ class Game:
                 time.sleep(0.35)  # a turn takes its time; a tap while turning is not lost, but the test waits
 
 
+def result_card_offered(game):
+    """The end menu tells the moves against par, and its result card is read back and offered as a download."""
+    dump = game.dump()
+    moves = game.find(dump, "Canvas/MenuEnd/Panel/MovesLine")
+    check(moves is not None and moves["text"].startswith("Ходы: "), "the end menu shows the moves against par")
+    game.tap_object("Canvas/MenuEnd/Panel/ShareResult")
+    time.sleep(1.0)
+    card = game.find(game.dump(), "ResultCardCanvas")
+    fields = next((c["fields"] for c in (card or {}).get("components", []) if c["class"] == "ResultCard"), {})
+    check(fields.get("lastCardPath", "").startswith("Zenvi_Puzzles_Result"), "the result card is offered as a picture")
+
+
 def set_hidden(browser, hidden):
     browser.run("const hidden = arguments[0];"
                 "Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});"
@@ -211,6 +223,7 @@ def play_on_phone(base, shots):
         check(game.wait_shown("Canvas/MenuEnd", timeout=20), "the end menu shows once the picture is whole")
         time.sleep(4.0)  # the award is paid
         browser.screenshot(shots / "web-phone-end.png")
+        result_card_offered(game)
         check(local_value(browser, "01L2") == "i:1", "the next level's unlock id is stored")
         coins = local_value(browser, "coins")
         check(coins is not None and coins.startswith("i:") and int(coins[2:]) > 0, f"coins are stored ({coins})")
