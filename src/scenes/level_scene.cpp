@@ -14,6 +14,7 @@
 #include "progress/check_collection.h"
 #include "progress/follow_saved.h"
 #include "progress/pack_catalogue.h"
+#include "progress/play_stats.h"
 #include "progress/unlock_lvl.h"
 #include "progress/unlock_lvl_big.h"
 #include "puzzle/reward_time.h"
@@ -22,6 +23,7 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/star_marks.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -103,6 +105,12 @@ progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, con
         pictureButton.disabledTint = platform::Color::white();
     }
     addNumberTag(*frame.object, style, pictureSize, number);
+    // A level played for stars shows the best it earned in the picture's other top corner.
+    if (const std::int32_t stars = progress::starsOf(context.store, puzzle::recordKey(offer.key)); stars > 0) {
+        const platform::Vec2 tag = starRowSize();
+        addStarRow(*frame.object, style,
+                   {pictureSize.x * 0.5f - tag.x * 0.5f - 4.0f, pictureSize.y * 0.5f - tag.y * 0.5f - 4.0f}, stars);
+    }
     // A finished level shows its best time.
     if (context.store.hasKey(offer.key.text())) {
         platform::Text& best = style.label(*frame.object, "Best", {0.0f, -size.y * 0.5f + 30.0f}, "", TextSize::Caption,
