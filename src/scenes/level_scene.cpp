@@ -37,6 +37,7 @@ constexpr float kFirstRowY = 1330.0f;
 constexpr float kBigRowY = 330.0f;
 constexpr Vec2 kBigSize{480.0f, 240.0f};
 constexpr Vec2 kNumberTag{64.0f, 48.0f};
+constexpr Vec2 kBestTag{130.0f, 44.0f};
 
 Vec2 cellCentre(int index) {
     const int column = index % kColumns;
@@ -111,10 +112,12 @@ progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, con
         addStarRow(*frame.object, style,
                    {pictureSize.x * 0.5f - tag.x * 0.5f - 4.0f, pictureSize.y * 0.5f - tag.y * 0.5f - 4.0f}, stars);
     }
-    // A finished level shows its best time.
+    // A finished level shows its best time, on a dark tag that keeps it readable on a light picture.
     if (context.store.hasKey(offer.key.text())) {
-        platform::Text& best = style.label(*frame.object, "Best", {0.0f, -size.y * 0.5f + 30.0f}, "", TextSize::Caption,
-                                           palette::textOnPrimary);
+        const Vec2 bestAt{0.0f, -size.y * 0.5f + 30.0f};
+        style.panel(*frame.object, "BestTag", bestAt, kBestTag, tagLook()).raycastTarget = false;
+        platform::Text& best = style.label(*frame.object, "Best", bestAt, "", TextSize::Caption, palette::textOnPrimary,
+                                           kBestTag);
         auto& record = best.sceneObject().addComponent<puzzle::RewardTime>();
         record.keyName = offer.key.text();
         record.text = &best;
