@@ -13,6 +13,7 @@
 #include "progress/play_stats_recorder.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
+#include "screen_audit_game.h"
 
 namespace zenvi::testing {
 namespace {
@@ -83,6 +84,31 @@ TEST(StatisticsScene, RestsOnceShownAndItsSwitchTurnsThePages) {
     driver.runFor(0.2f);
     EXPECT_FALSE(engine.scene().findIncludingInactive("Totals")->activeInHierarchy());
     EXPECT_TRUE(engine.scene().findIncludingInactive("Charts")->activeInHierarchy());
+}
+
+// Each kind of puzzle, solved in its real scene, adds one finish to its grid; the ones with no best time of
+// their own are flagged solved.
+TEST(StatisticsScene, EveryKindOfPuzzleCountsItsFinish) {
+    struct Case {
+        const char* scene;
+        const char* grid;
+        bool jigsaw;
+        const char* doneKey;
+    };
+    for (const Case c : {Case{"1-1x3H", "x3H", false, nullptr}, Case{"1GameEasy", "showcase", false, nullptr},
+                         Case{"6GameEasy4x4", "showcase", false, "Stat.done.6GameEasy4x4"},
+                         Case{"Jigsaw", "jigsaw", true, "Stat.done.Jigsaw"}}) {
+        audit::AuditedGame game;
+        game.open(c.scene);
+        game.wait(4.0f);
+        c.jigsaw ? game.solveJigsaw() : game.solveGrid();
+        game.wait(3.0f);
+        const platform::SavedState& store = game.engine().store();
+        EXPECT_EQ(store.getInt("Stat.finishes"), 1) << c.scene;
+        EXPECT_EQ(store.getInt(std::string("Stat.n.") + c.grid), 1) << c.scene;
+        if (c.doneKey != nullptr) EXPECT_EQ(store.getInt(c.doneKey), 1) << c.scene;
+        if (!c.jigsaw) EXPECT_GT(store.getFloat(std::string("Stat.t.") + c.grid), 0.0f) << c.scene;
+    }
 }
 
 }  // namespace
