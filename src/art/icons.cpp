@@ -207,6 +207,12 @@ std::vector<Vec2> starPoints(const Grid& g, Vec2 centre, float outer, float inne
     return points;
 }
 
+// The same star as the painted one, hollow, so an unearned star reads as empty without its colour.
+Shape starOutline(const Grid& g) {
+    const Shape outer = polygon(starPoints(g, {12.0f, 11.5f}, 9.25f, 0.5f), g.len(1.75f));
+    return subtract(outer, polygon(starPoints(g, {12.0f, 11.3f}, 6.2f, 0.5f), g.len(0.8f)));
+}
+
 void paintStar(Texture& texture, const Grid& g) {
     const std::vector<Vec2> points = starPoints(g, {12.0f, 11.5f}, 9.25f, 0.5f);
     fill(texture, polygon(points, g.len(1.75f)), rgb(0xE08A12));
@@ -257,6 +263,8 @@ Shape lineIcon(Icon icon, const Grid& g) {
             return save(g);
         case Icon::Link:
             return link(g);
+        case Icon::StarOutline:
+            return starOutline(g);
         case Icon::Coin:
         case Icon::Star:
             break;
@@ -306,6 +314,8 @@ std::string_view iconName(Icon icon) {
             return "save";
         case Icon::Link:
             return "link";
+        case Icon::StarOutline:
+            return "star-outline";
     }
     return "unknown";
 }

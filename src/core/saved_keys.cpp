@@ -12,6 +12,14 @@ std::string collectionFlagKey(std::uint8_t packId) {
     return std::to_string(static_cast<int>(packId));
 }
 
+std::string movesKey(std::string_view puzzleKey) {
+    return "M" + std::string(puzzleKey);
+}
+
+std::string starsKey(std::string_view puzzleKey) {
+    return "*" + std::string(puzzleKey);
+}
+
 bool isFlagSet(const platform::SavedState& state, std::string_view key) {
     return state.getInt(key, 0) == 1;
 }

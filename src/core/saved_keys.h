@@ -42,6 +42,14 @@ std::string packKey(int packNumber);
 // The pack id in decimal without leading zeros: "1" … "14".
 std::string collectionFlagKey(std::uint8_t packId);
 
+// int, absent = 0: the fewest moves any finish of the puzzle took. "M" followed by the key the puzzle's best
+// time is saved under: the puzzle key ("3-5x2"), a showcase's record key ("S" + its scene), and for the
+// jigsaw, which keeps no time, its scene name ("MJigsaw"). Written at a finish, only when fewer.
+std::string movesKey(std::string_view puzzleKey);
+// int 1..3, absent = 0: the most stars any finish of the puzzle earned; "*" followed by the same key as
+// movesKey's. Written at a finish, only when more.
+std::string starsKey(std::string_view puzzleKey);
+
 // Flags are integers that count as set only when exactly 1.
 bool isFlagSet(const platform::SavedState& state, std::string_view key);
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
+#include "puzzle/move_counter.h"
 
 namespace zenvi::puzzle {
 
@@ -67,6 +68,7 @@ void DragCarrier::placeCarried(platform::Transform& carried) {
     if (target != nullptr) {
         carried.setPosition(target->position());
         target->setPosition(onScreenPlane(originalPosition));
+        countMove(sceneObject().scene());  // an exchange; a tile put back is no move
     } else {
         carried.setPosition(onScreenPlane(originalPosition));
     }

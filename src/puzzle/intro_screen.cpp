@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "puzzle/hand_over.h"
 #include "puzzle/intro_clock.h"
+#include "puzzle/move_counter.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -50,6 +51,7 @@ void IntroScreen::onFrame() {
         // The scramble can leave every tile upright just then; the player gets the puzzle unsolved.
         if (auto* const target = dynamic_cast<PuzzleHandOver*>(controller())) target->turnAwayIfWhole();
         setControllerEnabled(true);
+        handOverMoves(sceneObject().scene());
         if (platform::Button* const target = button.get()) target->interactable = true;
         atHandOver();
         sceneObject().destroy();

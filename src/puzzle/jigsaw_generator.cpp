@@ -11,6 +11,8 @@
 #include "platform/engine.h"
 #include "platform/screen_rect.h"
 #include "puzzle/jigsaw_piece.h"
+#include "puzzle/move_counter.h"
+#include "puzzle/par.h"
 #include "puzzle/quarter_turn.h"
 
 namespace zenvi::puzzle {
@@ -78,6 +80,7 @@ platform::Routine PuzzleHard::Generate() {
     cutPieces(cut);
     setOutPieces(cut);
     setShown(objectOf(original.get()), false);
+    handOverMoves();
 }
 
 void PuzzleHard::cutPieces(const JigsawCut& cut) {
@@ -206,13 +209,28 @@ void PuzzleHard::releaseCarried() {
     if (pressIsTap_ && staysATap(pressedAt_, engine().input().pointerPosition())) {
         piece.transform().setPosition(liftedFrom_);
         if (auto* const turn = piece.getComponent<HardTouchrot>()) turn->Turn();
+    } else if (piece.transform().position() != liftedFrom_) {
+        countMove(sceneObject().scene());  // a placement: the piece lies somewhere new
     }
     current.reset();
     pressIsTap_ = false;
     if (jigsawWhole(pieceStates(), targetDistance, picturesUpright())) {
         isWinner = true;
         setShown(WInn.get(), true);
+        finishMoves(sceneObject().scene());
     }
+}
+
+// The cut is the hand-over: par counts the pieces away from home and the turns each needs.
+void PuzzleHard::handOverMoves() const {
+    MoveCounter* const counter = moveCounterOf(sceneObject().scene());
+    if (counter == nullptr) return;
+    const std::vector<JigsawPieceState> states = pieceStates();
+    const auto away = static_cast<std::int32_t>(states.size()) - piecesHome(states, targetDistance);
+    std::vector<std::int32_t> turns;
+    for (const auto& piece : _puzzle)
+        turns.push_back(piece.get() != nullptr ? turnsToUpright(piece->transform().rotation()) : 0);
+    counter->handOver(jigsawPar(away, turns));
 }
 
 bool PuzzleHard::keyLift(std::size_t index) {

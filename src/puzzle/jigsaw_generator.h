@@ -80,6 +80,7 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     void makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column);
     void setOutPieces(const JigsawCut& cut);
     WaitingRoom waitingRoom(const JigsawCut& cut);
+    void handOverMoves() const;
     void glideHome();
     void releaseCarried();
     void carry();

@@ -5,6 +5,7 @@
 
 #include "platform/scene_object.h"
 #include "puzzle/jigsaw_generator.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
 
 namespace zenvi::puzzle {
@@ -14,6 +15,7 @@ void HardTouchrot::Turn() {
     if (PuzzleHard::isWinner) return;
     platform::Transform& piece = transform();
     piece.setLocalRotation(quarterTurned(piece.localRotation()));
+    countMove(sceneObject().scene());
 }
 
 bool staysATap(platform::Vec2 pressedAt, platform::Vec2 pointer) {

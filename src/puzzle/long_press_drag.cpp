@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
 
 namespace zenvi::puzzle {
@@ -11,6 +12,7 @@ namespace zenvi::puzzle {
 void LongPressDrag::RotationPuzzle() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
+    countMove(sceneObject().scene());
 }
 
 bool LongPressDrag::keyLongPress(platform::Vec2 at) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/engine.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
@@ -83,6 +84,7 @@ void ProgressController::Finnish() {
     store.setInt(UnlockID, 1);
     if (rules().nextLevel) store.setInt(UnlockTwo, 1);
     keepRecord(classEndTime());
+    finishMoves(sceneObject().scene());
 }
 
 // Lockrecord stays as it was read at the start, so the repeats find record equal to the time and store nothing.

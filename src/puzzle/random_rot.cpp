@@ -15,10 +15,12 @@ void RandomRot::onStart() {
 platform::Routine RandomRot::Spin() {
     randomValue = engine().random().range(kSpinTurnsMin, kSpinTurnsEnd);
     timeInterval = kSpinQuickWait;
+    turnsMade_ = 0;
     for (std::int32_t i = 0; i < randomValue; ++i) {
         spinning_ = true;  // again after every wait, in case the object was switched off and on meanwhile
         platform::Transform& tile = transform();
         tile.setLocalRotation(quarterTurned(tile.localRotation()));
+        ++turnsMade_;
         if (spinSlowsAfter(i, randomValue)) timeInterval = kSpinSlowWait;
         co_await platform::WaitSeconds{timeInterval};
     }

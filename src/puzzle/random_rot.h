@@ -20,6 +20,8 @@ class RandomRot final : public platform::ComponentOf<RandomRot> {
     // From the first turn of the spin-up until its last wait is over; a spin-up cut short by its scene
     // object going inactive counts as over.
     bool spinning() const { return spinning_; }
+    // The quarter turns the spin-up has still to make; 0 once it is over.
+    std::int32_t turnsLeft() const { return spinning_ ? randomValue - turnsMade_ : 0; }
 
     void visitFields(platform::FieldVisitor& v) override;
 
@@ -31,6 +33,7 @@ class RandomRot final : public platform::ComponentOf<RandomRot> {
     platform::Routine Spin();
 
     bool spinning_ = false;
+    std::int32_t turnsMade_ = 0;
 };
 
 }  // namespace zenvi::puzzle

@@ -4,6 +4,7 @@
 #include "platform/box_collider.h"
 #include "platform/engine.h"
 #include "puzzle/long_press_drag.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/record_rule.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
@@ -41,7 +42,10 @@ void ShowcaseController::onStart() {
 // A scramble still running never wins the puzzle by chance: a tile it leaves whole is turned away again.
 void ShowcaseController::onFrame() {
     if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
-    if (pictureWhole()) atWin(engine().clock().deltaTime());
+    if (pictureWhole()) {
+        atWin(engine().clock().deltaTime());
+        finishMoves(sceneObject().scene());
+    }
     if (finnished) return;
     runClock();
 }

@@ -2,6 +2,7 @@
 #include "puzzle/tap_rotate.h"
 
 #include "platform/scene_object.h"
+#include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
 
 namespace zenvi::puzzle {
@@ -9,6 +10,7 @@ namespace zenvi::puzzle {
 void QuarterTurnTap::onTap() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
+    countMove(sceneObject().scene());
     afterTurn();
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
+#include "scenes/move_counter_wiring.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/stats_watch.h"
 
@@ -50,20 +51,27 @@ std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, S
 // The win panel below the picture: the words on the left, the buttons on the right, each inside the panel's
 // padding, so the heading never reaches the panel's edge or the buttons.
 namespace win {
-constexpr float kAgainWidth = 340.0f;
+constexpr float kAgainWidth = 300.0f;
 constexpr float kButtonHeight = 120.0f;
 constexpr float kWordsWidth = 760.0f;
+constexpr float kMovesWidth = 400.0f;  // the moves against par over the stars
 constexpr float kHeight = 190.0f;
-constexpr float kWidth = metrics::panelPadding * 2.0f + kWordsWidth + metrics::spacing * 2.0f + kAgainWidth +
-                         metrics::iconButtonDiameter;
+constexpr float kWidth = metrics::panelPadding * 2.0f + kWordsWidth + kMovesWidth + metrics::spacing * 3.0f +
+                         kAgainWidth + metrics::iconButtonDiameter;
 constexpr Vec2 kCentre{kScreen.x * 0.5f, metrics::margin + kHeight * 0.5f};  // below the tray and its studs
 constexpr float kWordsX = -kWidth * 0.5f + metrics::panelPadding + kWordsWidth * 0.5f;
-constexpr float kAgainX = kWordsX + kWordsWidth * 0.5f + metrics::spacing + kAgainWidth * 0.5f;
+constexpr float kMovesX = kWordsX + kWordsWidth * 0.5f + metrics::spacing + kMovesWidth * 0.5f;
+constexpr float kAgainX = kMovesX + kMovesWidth * 0.5f + metrics::spacing + kAgainWidth * 0.5f;
 constexpr float kMenuX = kAgainX + kAgainWidth * 0.5f + metrics::spacing + metrics::iconButtonDiameter * 0.5f;
 }  // namespace win
 
 // The win screen: the congratulation, the pack it earned, another cut and the way back.
-SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw) {
+struct WinScreen {
+    SceneObject* root = nullptr;
+    MovesParts moves;
+};
+
+WinScreen addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw) {
     SceneObject& win = canvas.scene().createObject("WInn", &canvas);
     SceneObject& panel = style.panel(win, "Panel", win::kCentre, {win::kWidth, win::kHeight}).sceneObject();
     style.label(panel, "Title", {win::kWordsX, 34.0f}, "Картина собрана!", TextSize::Heading, palette::text,
@@ -75,9 +83,12 @@ SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& e
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });
     ButtonParts menu = style.iconButton(panel, "Menu", {win::kMenuX, 0.0f}, Icon::Menu);
     menu.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
+    const MovesParts moves =
+        addMovesAndStars(panel, style, {win::kMovesX, -44.0f}, {win::kMovesX, 34.0f}, {win::kMovesWidth, 0.0f},
+                         TextSize::Caption);
     win.addComponent<progress::BonusPack>();
     win.setActive(false);
-    return win;
+    return {&win, moves};
 }
 
 }  // namespace
@@ -115,7 +126,10 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     platform::Text& hint =
         style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f},
                     "Перетащи кусочки на место, нажми — повернёшь", TextSize::Caption, palette::textOnPrimary);
-    jigsaw.WInn = &addWinScreen(canvas, style, engine, jigsaw);
+    const WinScreen won = addWinScreen(canvas, style, engine, jigsaw);
+    jigsaw.WInn = won.root;
+    // The jigsaw keeps no best time, so its moves are kept under the scene's name.
+    addMoveCounter(scene, {std::string(kJigsawScene), {}, {}, nullptr}, won.moves);
 
     // The waiting pieces leave the frame, the way back and the hint free, so none hides them or lies under
     // a button.

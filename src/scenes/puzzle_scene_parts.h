@@ -19,6 +19,7 @@
 #include "puzzle/progress_controller.h"
 #include "puzzle/puzzle_key.h"
 #include "scenes/cursor_layer.h"
+#include "scenes/move_counter_wiring.h"
 #include "scenes/puzzle_screens.h"
 #include "scenes/style.h"
 #include "sound/sound_manage.h"
@@ -113,6 +114,7 @@ template <class Controller, class Intro>
 struct ControlAndIntro {
     Controller& control;
     Intro& intro;
+    puzzle::MoveCounter& moves;
 };
 
 template <class Controller, class Intro>
@@ -123,7 +125,9 @@ ControlAndIntro<Controller, Intro> addControlAndIntro(platform::Scene& scene, pu
     wireController(control, key, std::move(tiles), screens);
     auto& intro = scene.createObject("Intro").addComponent<Intro>();
     wireIntro(intro, screens, puzzle, control);
-    return {control, intro};
+    auto& moves = addMoveCounter(scene, {puzzle::recordKey(key), control.pictures, {}, screens.bar.hint.object},
+                                 screens.menu.moves);
+    return {control, intro, moves};
 }
 
 template <class Orientation>

@@ -2,6 +2,7 @@
 #include "scenes/puzzle_screens.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "menu/share_puzzle.h"
@@ -29,6 +30,8 @@ struct EndMenuLayout {
     Vec2 time;
     Vec2 best;
     Vec2 newRecord;
+    Vec2 moves;  // the moves against par
+    Vec2 stars;  // the middle of the three stars
     Vec2 award;
     Vec2 next;
     Vec2 replay;
@@ -39,10 +42,13 @@ struct EndMenuLayout {
     Vec2 fold;           // the panel's top right corner
 };
 
-constexpr EndMenuLayout kPortraitMenu{{980, 1640}, {0, 700},     {0, 550},     {0, 420},    {0, 340},
-                                      {0, 60},     {0, -500},    {-170, -700}, {170, -700}, {0, -300},   {0, -80},   560, {380, 700}};
-constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},      {-400, 230},  {-400, 140}, {-400, 60},
-                                       {330, 40},   {-400, -150},  {-570, -340}, {-230, -340}, {330, -340}, {330, 30}, 520, {680, 380}};
+constexpr EndMenuLayout kPortraitMenu{{980, 1800}, {0, 770},    {0, 630},     {0, 375},    {0, 305},    {0, 530},
+                                      {0, 450},    {0, 10},     {0, -550},    {-170, -750}, {170, -750}, {0, -350},
+                                      {0, -120},   560,         {380, 770}};
+constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},    {-400, 250},  {-400, 12},   {-400, -48},  {-400, 162},
+                                       {-400, 84},  {330, 40},   {-400, -170}, {-570, -355}, {-230, -355}, {330, -355},
+                                       {330, 30},   520,         {680, 380}};
+constexpr float kStarSize = 76.0f;
 
 constexpr float kShareSpacing = 170.0f;  // between the centres of the share controls
 
@@ -110,6 +116,23 @@ AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, boo
 }
 
 }  // namespace
+
+MovesParts addMovesAndStars(platform::SceneObject& parent, Style& style, Vec2 line, Vec2 stars, Vec2 lineBox,
+                            TextSize size) {
+    MovesParts parts;
+    parts.line = &style.label(parent, "MovesLine", line, "", size, palette::text, lineBox);
+    platform::SceneObject& row = child(parent, "MovesStars", stars);
+    const float starSize = size == TextSize::Body ? kStarSize : kStarSize * 0.8f;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 place{static_cast<float>(i - 1) * starSize * 1.2f, 0.0f};
+        platform::Image& outline =
+            style.icon(row, "Star" + std::to_string(i + 1), place, Icon::StarOutline, starSize, palette::muted);
+        platform::SceneObject& filled = style.icon(outline.sceneObject(), "Earned", {}, Icon::Star, starSize).sceneObject();
+        filled.setActive(false);
+        parts.starsEarned.push_back(&filled);
+    }
+    return parts;
+}
 
 platform::SceneObject& addHelpScreen(platform::SceneObject& canvas, Style& style, const PictureSpot& spot,
                                      std::string howToPlay) {
@@ -198,6 +221,9 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
                                    palette::primaryDark).sceneObject();
     parts.newRecord->setActive(false);
+    // In landscape the line keeps to its column, clear of the award's labels, even with three-digit counts.
+    parts.moves = addMovesAndStars(panel, style, at.moves, at.stars, {landscape ? 500.0f : 760.0f, 70.0f},
+                                   landscape ? TextSize::Caption : TextSize::Body);
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
     if (thumbnail != nullptr) {

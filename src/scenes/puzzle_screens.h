@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/animation.h"
 #include "platform/math.h"
@@ -57,11 +58,23 @@ struct AwardParts {
     platform::Animator* motion = nullptr;  // takes the spin's and the award's triggers
 };
 
+// The moves against par and three stars: an outline each, the earned ones' filled shape over it, hidden
+// until earned, so the count reads by shape as well as by colour.
+struct MovesParts {
+    platform::Text* line = nullptr;
+    std::vector<platform::SceneObject*> starsEarned;
+};
+
+// The line centred at `line` in a box of `lineBox`, the stars' middle one at `stars`.
+MovesParts addMovesAndStars(platform::SceneObject& parent, Style& style, platform::Vec2 line, platform::Vec2 stars,
+                            platform::Vec2 lineBox, TextSize size = TextSize::Body);
+
 struct EndMenuParts {
     platform::SceneObject* root = nullptr;  // hidden until the finish
     platform::Text* time = nullptr;
     platform::Text* best = nullptr;
     platform::SceneObject* newRecord = nullptr;  // hidden unless the time beats the record
+    MovesParts moves;                            // filled in at the finish
     AwardParts award;                            // hidden until the finish shows it
     ButtonParts next;
     ButtonParts replay;

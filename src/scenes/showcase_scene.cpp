@@ -142,6 +142,14 @@ void wireEndMenu(const ShowcaseParts& parts, platform::Engine& engine, const Sho
     parts.menu.root->addComponent<PrepareNext>().nextScene = std::string(kShowcaseMenuScene);
 }
 
+// A showcase's moves are kept under its best time's key, or its scene's name where it keeps no time.
+void addShowcaseMoves(platform::Scene& scene, const ShowcaseParts& parts, const ShowcaseEntry& entry) {
+    std::string savedKey = keepsBestTime(entry.kind) ? showcaseRecordKey(entry.scene) : std::string(entry.scene);
+    std::vector<platform::Ref<SceneObject>> slots;
+    if (swaps(entry.kind)) slots = slotsOf(scene, parts.tiles.size());
+    addMoveCounter(scene, {std::move(savedKey), parts.tiles, std::move(slots), nullptr}, parts.menu.moves);
+}
+
 void wireShowcase(puzzle::ShowcaseController& control, const ShowcaseParts& parts) {
     control.pictures = parts.tiles;
     control.winText = parts.winText;
@@ -226,6 +234,7 @@ void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const Showc
     }
     addRampIntro<Intro>(scene, parts, control, music);
     wireEndMenu(parts, scene.engine(), entry);
+    addShowcaseMoves(scene, parts, entry);
 }
 
 // The 4×4 puzzle with its own sounds: its music plays from the start, the end sounds come with the win.
@@ -243,6 +252,7 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
     control.Sound4 = &addSoundObject(scene, assets, "Sound4", art::SoundId::PuzzleEnd);
     addIntro<puzzle::SGEasySoundM>(scene, parts, control);
     wireEndMenu(parts, scene.engine(), entry);
+    addShowcaseMoves(scene, parts, entry);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
                                          .cellPixels = static_cast<float>(board.tilePixels), .board = &puzzle,
                                          .lockCanvas = &puzzleCanvas, .words = KeysScreen::Swap,
                                          .screen = designScreenOf(key.family), .help = screens.help});
-    auto [control, intro] = addControlAndIntro<Controller, Intro>(scene, key, tiles, screens, puzzle);
+    auto [control, intro, moves] = addControlAndIntro<Controller, Intro>(scene, key, tiles, screens, puzzle);
+    moves.slots = slotsOf(scene, tiles.size());
     control.pick = tiles;
     control.Puzzle = &puzzle;
     intro.Qube = std::move(tiles);
