@@ -92,6 +92,19 @@ TEST(StatisticsCli, AFinishIsCountedOnceAndShownOnTheStatisticsScreen) {
     EXPECT_TRUE(objectAt(*after, "Canvas/Charts/BestTimes/Bar3"));
     EXPECT_FALSE(objectAt(*after, "Canvas/Charts/BestTimes/Bar1"));
     EXPECT_TRUE(objectAt(*after, "Canvas/Charts/PerDay/Bar30"));  // today's
+
+    // Solved by the fewest taps: three stars, on the screen's total, the level's button and the pack's card.
+    EXPECT_EQ(saved["*2-3x2"], "3");
+    EXPECT_EQ(textAt(*after, "Canvas/Totals/TotalValue2"), "3");
+    const auto levels = save.dumpAt("Levels2", 0.5f);
+    ASSERT_TRUE(levels);
+    EXPECT_TRUE(shown(*levels, "Canvas/LevelSelectEasy/Level3/Stars/Star3"));
+    EXPECT_FALSE(objectAt(*levels, "Canvas/LevelSelectEasy/Level3/Stars/Empty3"));
+    EXPECT_FALSE(objectAt(*levels, "Canvas/LevelSelectEasy/Level2/Stars"));  // not played: no stars at all
+    const auto menu = save.dumpAt("StartGame", 0.5f);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(textAt(*menu, "Canvas/SelectMenu/Packs/Pack2/Open/StarTotal/Count"), "3");
+    EXPECT_FALSE(objectAt(*menu, "Canvas/SelectMenu/Packs/Pack1/Open/StarTotal"));
 }
 
 }  // namespace

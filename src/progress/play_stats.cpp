@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/saved_keys.h"
 #include "core/stats_keys.h"
 
 namespace zenvi::progress {
@@ -114,10 +115,9 @@ SolvedCount solvedOf(const platform::SavedState& store, std::span<const std::str
     return count;
 }
 
-// The best stars are kept beside the best time, under "*" and the record key; a value out of 0..3 from a
-// damaged save counts as none.
+// A value out of 1..3 from a damaged save counts as none.
 std::int32_t starsOf(const platform::SavedState& store, std::string_view recordKey) {
-    const std::int32_t stars = store.getInt("*" + std::string(recordKey), 0);
+    const std::int32_t stars = store.getInt(core::keys::starsKey(recordKey), 0);
     return stars >= 1 && stars <= 3 ? stars : 0;
 }
 

@@ -74,9 +74,10 @@ struct SolvedCount {
 };
 SolvedCount solvedOf(const platform::SavedState& store, std::span<const std::string> recordKeys);
 
-// The stars of the puzzle whose best time is under the record key: 0 while it has none, else 1 to 3.
-std::int32_t starsOf(const platform::SavedState& store, std::string_view recordKey);
+// The most stars the puzzle earned: 0 while it has none, else 1 to 3. The key is the one its best time is
+// saved under (the jigsaw, which keeps no time, goes by its scene's name).
+std::int32_t starsOf(const platform::SavedState& store, std::string_view puzzleKey);
 // The stars of all the puzzles added.
-std::int32_t starsOf(const platform::SavedState& store, std::span<const std::string> recordKeys);
+std::int32_t starsOf(const platform::SavedState& store, std::span<const std::string> puzzleKeys);
 
 }  // namespace zenvi::progress

@@ -69,6 +69,18 @@ std::vector<std::string> recordKeysOf(StatsGrid grid) {
     return {};
 }
 
+std::vector<std::string> starKeysOf(StatsGrid grid) {
+    switch (grid) {
+        case StatsGrid::Showcase: {
+            std::vector<std::string> keys;
+            for (const ShowcaseEntry& entry : kShowcases) keys.push_back(showcaseRecordKey(entry.scene));
+            return keys;
+        }
+        case StatsGrid::Jigsaw: return {std::string(kJigsawScene)};
+        default: return recordKeysOf(grid);
+    }
+}
+
 StatisticsSummary summarise(const platform::SavedState& store, platform::DayNumber today) {
     StatisticsSummary summary;
     const progress::PlayTallies tallies = progress::readTallies(store, today);
@@ -81,7 +93,7 @@ StatisticsSummary summarise(const platform::SavedState& store, platform::DayNumb
         row.bestSeconds = lowerPositive(row.solved.bestSeconds, tally.bestSeconds);
         if (tally.timedFinishes > 0) row.averageSeconds = tally.seconds / static_cast<float>(tally.timedFinishes);
         addSolved(summary.solved, row.solved);
-        summary.stars += progress::starsOf(store, keys);
+        summary.stars += progress::starsOf(store, starKeysOf(grid));
     }
     for (int pack = 1; pack <= kPackCount && pack <= progress::kStatsPackCount; ++pack)
         summary.packs[static_cast<std::size_t>(pack - 1)] = progress::solvedOf(store, packKeys(pack));

@@ -41,6 +41,9 @@ struct StatisticsSummary {
 // only the tallies know.
 std::vector<std::string> recordKeysOf(progress::StatsGrid grid);
 
+// The keys the grid's puzzles keep their stars by: their best times' keys, and the jigsaw's scene name.
+std::vector<std::string> starKeysOf(progress::StatsGrid grid);
+
 StatisticsSummary summarise(const platform::SavedState& store, platform::DayNumber today);
 
 // "2 ч 5 мин", "12 мин", "45 с": a total of play time in words.
