@@ -68,7 +68,8 @@ TEST_F(RecorderTest, AWinIsCountedOnceAndAReplayCountsAgainOnItsOwnDay) {
         << "the replay is timed from the new cut";
 }
 
-TEST(StatisticsScene, RestsOnceShownAndItsSwitchTurnsThePages) {
+// Enter presses the focused page switch; the focus then waits on the switch back, so Enter turns back again.
+TEST(StatisticsScene, RestsOnceShownAndItsSwitchTurnsThePagesByKeys) {
     scenes::GameAssets assets;
     platform::Engine engine;
     platform::HeadlessDriver driver{engine};
@@ -76,14 +77,20 @@ TEST(StatisticsScene, RestsOnceShownAndItsSwitchTurnsThePages) {
     ASSERT_TRUE(driver.load("Statistics"));
     driver.runFor(2.0f);
     EXPECT_EQ(engine.earliestChange(), platform::kNoChangeDue);
-    ASSERT_NE(driver.object("Totals"), nullptr);
-    EXPECT_TRUE(driver.object("Totals")->activeInHierarchy());
-    platform::SceneObject* const chartsOff = driver.object("ChartsOff");
-    ASSERT_NE(chartsOff, nullptr);
-    chartsOff->getComponent<platform::Button>()->click();
-    driver.runFor(0.2f);
-    EXPECT_FALSE(engine.scene().findIncludingInactive("Totals")->activeInHierarchy());
-    EXPECT_TRUE(engine.scene().findIncludingInactive("Charts")->activeInHierarchy());
+    const auto totalsShown = [&] { return engine.scene().findIncludingInactive("Totals")->activeInHierarchy(); };
+    const auto chartsShown = [&] { return engine.scene().findIncludingInactive("Charts")->activeInHierarchy(); };
+    ASSERT_TRUE(totalsShown());
+    EXPECT_FALSE(chartsShown());
+    const platform::KeyPress enter{platform::KeyName::Enter, false, false};
+    driver.keyAt(engine.clock().time(), enter);
+    driver.runFor(0.3f);
+    EXPECT_FALSE(totalsShown());
+    EXPECT_TRUE(chartsShown());
+    driver.keyAt(engine.clock().time(), enter);
+    driver.runFor(0.3f);
+    EXPECT_TRUE(totalsShown());
+    EXPECT_FALSE(chartsShown());
+    EXPECT_EQ(engine.scene().name(), "Statistics");
 }
 
 // Each kind of puzzle, solved in its real scene, adds one finish to its grid; the ones with no best time of

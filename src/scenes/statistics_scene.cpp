@@ -163,7 +163,8 @@ void addPageSwitch(SceneObject& canvas, Style& style, SceneObject& totals, Scene
     totalsOff.button->addListener([show] { show(true); });
     chartsOff.button->addListener([show] { show(false); });
     show(true);
-    focus.startOn(*chartsOff.button);
+    // The focus starts on the other page's switch and, once it is pressed and hidden, goes to the switch back.
+    focus.startOn(*chartsOff.button).startOn(*totalsOff.button);
 }
 
 }  // namespace
