@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StreakCase{"StillAliveTheDayAfter", {0, 1, 2}, 3, 3, 3},
                       StreakCase{"BrokenByAMissedDay", {0, 1, 2}, 4, 0, 3},
                       StreakCase{"AGapStartsAgain", {0, 1, 2, 5, 6}, 6, 2, 3},
-                      StreakCase{"TheClockSetBackChangesNothing", {0, 1, 2, 1}, 2, 3, 3},
+                      StreakCase{"TheClockSetBackADayChangesNothing", {0, 1, 2, 1}, 2, 3, 3},
+                      StreakCase{"ADayFarBackStartsAgain", {10, 11, 12, 3}, 3, 1, 3},
                       StreakCase{"ANewLongestRun", {0, 1, 5, 6, 7, 8}, 8, 4, 4}),
     [](const ::testing::TestParamInfo<StreakCase>& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 #include "progress/play_stats.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "core/saved_keys.h"
@@ -16,13 +17,21 @@ std::int32_t plusOne(std::int32_t value) {
     return value < std::numeric_limits<std::int32_t>::max() ? value + 1 : value;
 }
 
+// A count read from the save: a damaged save's negative one reads as none.
+std::int32_t countAt(const platform::SavedState& store, std::string_view key) { return std::max(store.getInt(key, 0), 0); }
+
+// Whether `later` is the day after `day`, without overflow at the ends of the range a damaged save may hold.
+bool dayAfter(platform::DayNumber day, platform::DayNumber later) {
+    return static_cast<std::int64_t>(day) + 1 == static_cast<std::int64_t>(later);
+}
+
 int slotOf(platform::DayNumber day) { return ((day % kDaysKept) + kDaysKept) % kDaysKept; }
 
 void tallyGrid(platform::SavedState& store, const FinishedPlay& play) {
     const std::string_view grid = statsGridKeyName(play.grid);
-    store.setInt(stats::gridFinishesKey(grid), plusOne(store.getInt(stats::gridFinishesKey(grid), 0)));
+    store.setInt(stats::gridFinishesKey(grid), plusOne(countAt(store, stats::gridFinishesKey(grid))));
     if (play.seconds <= 0.0f) return;
-    store.setInt(stats::gridTimedKey(grid), plusOne(store.getInt(stats::gridTimedKey(grid), 0)));
+    store.setInt(stats::gridTimedKey(grid), plusOne(countAt(store, stats::gridTimedKey(grid))));
     store.setFloat(stats::gridSecondsKey(grid), store.getFloat(stats::gridSecondsKey(grid), 0.0f) + play.seconds);
     const float best = store.getFloat(stats::gridBestKey(grid), 0.0f);
     if (best <= 0.0f || play.seconds < best) store.setFloat(stats::gridBestKey(grid), play.seconds);
@@ -32,19 +41,20 @@ void tallyDay(platform::SavedState& store, platform::DayNumber today) {
     const int slot = slotOf(today);
     const bool sameDay = store.hasKey(stats::daySlotKey(slot)) && store.getInt(stats::daySlotKey(slot), 0) == today;
     store.setInt(stats::daySlotKey(slot), today);
-    store.setInt(stats::dayFinishesKey(slot), sameDay ? plusOne(store.getInt(stats::dayFinishesKey(slot), 0)) : 1);
+    store.setInt(stats::dayFinishesKey(slot), sameDay ? plusOne(countAt(store, stats::dayFinishesKey(slot))) : 1);
 }
 
-// A day after the last day played lengthens the streak; a gap starts a new one; a day before it (the clock
-// was set back) leaves the streak as it stands.
+// A day after the last day played lengthens the streak; a gap starts a new one; the day before it (the clock
+// set back, a time zone crossed) leaves the streak as it stands, and a last day further ahead, which only a
+// damaged save holds, is forgotten.
 void tallyStreak(platform::SavedState& store, platform::DayNumber today) {
     const bool played = store.hasKey(stats::kLastDay);
     const platform::DayNumber last = store.getInt(stats::kLastDay, 0);
-    if (played && today <= last) return;
-    const std::int32_t streak = played && today == last + 1 ? plusOne(store.getInt(stats::kStreak, 0)) : 1;
+    if (played && today <= last && static_cast<std::int64_t>(last) - today <= 1) return;
+    const std::int32_t streak = played && dayAfter(last, today) ? plusOne(countAt(store, stats::kStreak)) : 1;
     store.setInt(stats::kLastDay, today);
     store.setInt(stats::kStreak, streak);
-    if (streak > store.getInt(stats::kLongestStreak, 0)) store.setInt(stats::kLongestStreak, streak);
+    if (streak > countAt(store, stats::kLongestStreak)) store.setInt(stats::kLongestStreak, streak);
 }
 
 }  // namespace
@@ -56,11 +66,11 @@ std::string_view statsGridKeyName(StatsGrid grid) {
 }
 
 void recordFinish(platform::SavedState& store, const FinishedPlay& play, platform::DayNumber today) {
-    store.setInt(stats::kFinishes, plusOne(store.getInt(stats::kFinishes, 0)));
+    store.setInt(stats::kFinishes, plusOne(countAt(store, stats::kFinishes)));
     if (play.seconds > 0.0f) store.setFloat(stats::kPlaySeconds, store.getFloat(stats::kPlaySeconds, 0.0f) + play.seconds);
     tallyGrid(store, play);
     if (play.pack >= 1 && play.pack <= kStatsPackCount) {
-        store.setInt(stats::packFinishesKey(play.pack), plusOne(store.getInt(stats::packFinishesKey(play.pack), 0)));
+        store.setInt(stats::packFinishesKey(play.pack), plusOne(countAt(store, stats::packFinishesKey(play.pack))));
         store.setInt(stats::kLastPack, play.pack);
         store.setInt(stats::kLastHard, play.hard ? 1 : 0);
     }
@@ -71,22 +81,22 @@ void recordFinish(platform::SavedState& store, const FinishedPlay& play, platfor
 
 PlayTallies readTallies(const platform::SavedState& store, platform::DayNumber today) {
     PlayTallies tallies;
-    tallies.finishes = store.getInt(stats::kFinishes, 0);
+    tallies.finishes = countAt(store, stats::kFinishes);
     tallies.playSeconds = store.getFloat(stats::kPlaySeconds, 0.0f);
     for (const StatsGrid grid : kAllStatsGrids) {
         const std::string_view name = statsGridKeyName(grid);
         GridTally& tally = tallies.grids[static_cast<std::size_t>(grid)];
-        tally.finishes = store.getInt(stats::gridFinishesKey(name), 0);
-        tally.timedFinishes = store.getInt(stats::gridTimedKey(name), 0);
+        tally.finishes = countAt(store, stats::gridFinishesKey(name));
+        tally.timedFinishes = countAt(store, stats::gridTimedKey(name));
         tally.seconds = store.getFloat(stats::gridSecondsKey(name), 0.0f);
         tally.bestSeconds = store.getFloat(stats::gridBestKey(name), 0.0f);
     }
     for (int pack = 1; pack <= kStatsPackCount; ++pack)
-        tallies.packFinishes[static_cast<std::size_t>(pack - 1)] = store.getInt(stats::packFinishesKey(pack), 0);
+        tallies.packFinishes[static_cast<std::size_t>(pack - 1)] = countAt(store, stats::packFinishesKey(pack));
     const platform::DayNumber last = store.getInt(stats::kLastDay, 0);
-    const bool alive = store.hasKey(stats::kLastDay) && (last == today || last + 1 == today);
-    tallies.streak.current = alive ? store.getInt(stats::kStreak, 0) : 0;
-    tallies.streak.longest = store.getInt(stats::kLongestStreak, 0);
+    const bool alive = store.hasKey(stats::kLastDay) && (last == today || dayAfter(last, today));
+    tallies.streak.current = alive ? countAt(store, stats::kStreak) : 0;
+    tallies.streak.longest = std::max(countAt(store, stats::kLongestStreak), tallies.streak.current);
     return tallies;
 }
 
@@ -98,7 +108,7 @@ std::vector<std::int32_t> finishesPerDay(const platform::SavedState& store, plat
         const int slot = slotOf(day);
         const bool kept = back < kDaysKept && store.hasKey(stats::daySlotKey(slot)) &&
                           store.getInt(stats::daySlotKey(slot), 0) == day;
-        counts.push_back(kept ? store.getInt(stats::dayFinishesKey(slot), 0) : 0);
+        counts.push_back(kept ? countAt(store, stats::dayFinishesKey(slot)) : 0);
     }
     return counts;
 }

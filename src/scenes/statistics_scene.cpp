@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,10 @@ std::string ofText(const progress::SolvedCount& count) {
     return std::to_string(count.solved) + " из " + std::to_string(count.total);
 }
 
-std::string timeOrDash(float seconds) { return seconds > 0.0f ? puzzle::clockText(seconds) : "—"; }
+// A time out of reason from a damaged save shows as none.
+std::string timeOrDash(float seconds) {
+    return std::isfinite(seconds) && seconds > 0.0f ? puzzle::clockText(seconds) : "—";
+}
 
 platform::Text& cell(SceneObject& parent, Style& style, std::string name, Vec2 at, float width, std::string text,
                      platform::Color color, platform::TextAlignment alignment = platform::TextAlignment::Center,
