@@ -30,7 +30,8 @@ void fill(platform::SavedState& store) {
                 store.setFloat(key, 30.0f + static_cast<float>(ordinal));
                 store.setInt("*" + key, 1 + ordinal % 3);
             }
-    for (int day = 0; day < 90; ++day) progress::recordFinish(store, {progress::StatsGrid::X3, 1 + day % 14, 40.0f}, kToday - day);
+    for (int day = 0; day < 90; ++day)
+        progress::recordFinish(store, {progress::StatsGrid::X3, 1 + day % 14, 40.0f}, kToday - day);
 }
 
 class TempSave {
@@ -72,7 +73,8 @@ void BM_StatisticsFinishSqlite(benchmark::State& state) {
     TempSave save;
     fill(save.store());
     float seconds = 10.0f;
-    for (auto _ : state) progress::recordFinish(save.store(), {progress::StatsGrid::X2, 3, seconds += 0.5f}, kToday);
+    for (auto _ : state)
+        progress::recordFinish(save.store(), {progress::StatsGrid::X2, 3, seconds += 0.5f}, kToday);
 }
 BENCHMARK(BM_StatisticsFinishSqlite)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,12 @@
 // The charts' geometry on a fixture: bars in equal slots against a rounded axis, ticks and thinned labels.
+#include "scenes/chart_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "scenes/chart_layout.h"
 #include "scenes/statistics_charts.h"
 
 namespace zenvi::scenes {
@@ -17,13 +18,15 @@ TEST(ChartLayout, RoundStepsAreOneTwoOrFiveTimesAPowerOfTen) {
         int steps;
         float step;
     };
-    for (const Case c : {Case{0.0f, 4, 1.0f}, Case{-3.0f, 4, 1.0f}, Case{3.0f, 4, 1.0f}, Case{4.0f, 4, 1.0f},
-                         Case{4.5f, 4, 2.0f}, Case{9.0f, 4, 5.0f}, Case{20.0f, 4, 5.0f}, Case{21.0f, 4, 10.0f},
-                         Case{0.3f, 4, 0.1f}, Case{310.0f, 4, 100.0f}, Case{1700.0f, 4, 500.0f}})
+    for (const Case c :
+         {Case{0.0f, 4, 1.0f}, Case{-3.0f, 4, 1.0f}, Case{3.0f, 4, 1.0f}, Case{4.0f, 4, 1.0f},
+          Case{4.5f, 4, 2.0f}, Case{9.0f, 4, 5.0f}, Case{20.0f, 4, 5.0f}, Case{21.0f, 4, 10.0f},
+          Case{0.3f, 4, 0.1f}, Case{310.0f, 4, 100.0f}, Case{1700.0f, 4, 500.0f}})
         EXPECT_FLOAT_EQ(roundStep(c.top, c.steps), c.step) << c.top;
 }
 
-// Four values in a 400 × 200 plot from (100, 50): slots of 100, bars 70 wide, the axis up to 10 in steps of 5.
+// Four values in a 400 × 200 plot from (100, 50): slots of 100, bars 70 wide, the axis up to 10 in steps
+// of 5.
 TEST(ChartLayout, BarsStandInTheirSlotsAgainstTheRoundedTop) {
     const std::vector<float> values{4.0f, 0.0f, 9.0f, -2.0f};
     const BarChartLayout layout = layoutBarChart(values, {{100.0f, 50.0f}, {400.0f, 200.0f}}, 4, 2);

@@ -1,11 +1,12 @@
 // The statistics tallies: what one finish adds, the streak across days, and the bound on the day keys.
+#include "progress/play_stats.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/memory_store.h"
-#include "progress/play_stats.h"
 
 namespace zenvi::progress {
 namespace {
@@ -53,7 +54,8 @@ TEST(PlayStats, FinishesLeaveEveryOtherKeyAsItWas) {
     EXPECT_EQ(store.getInt("1-1x2#"), 1);
     EXPECT_EQ(store.getInt("coins"), 40);
     for (const platform::StoreEntry& entry : store.entries())
-        EXPECT_TRUE(entry.key.starts_with("Stat.") || entry.key == "1-1x2" || entry.key == "1-1x2#" || entry.key == "coins")
+        EXPECT_TRUE(entry.key.starts_with("Stat.") || entry.key == "1-1x2" || entry.key == "1-1x2#" ||
+                    entry.key == "coins")
             << entry.key;
 }
 
@@ -79,8 +81,7 @@ TEST_P(Streaks, CountDaysInARow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, Streaks,
-    ::testing::Values(StreakCase{"NoPlay", {}, 0, 0, 0},
-                      StreakCase{"OneDayTwice", {0, 0}, 0, 1, 1},
+    ::testing::Values(StreakCase{"NoPlay", {}, 0, 0, 0}, StreakCase{"OneDayTwice", {0, 0}, 0, 1, 1},
                       StreakCase{"TodayAndTomorrow", {0, 1}, 1, 2, 2},
                       StreakCase{"StillAliveTheDayAfter", {0, 1, 2}, 3, 3, 3},
                       StreakCase{"BrokenByAMissedDay", {0, 1, 2}, 4, 0, 3},
@@ -116,7 +117,8 @@ TEST(PlayStats, ADayComingBackToItsSlotStartsFromOne) {
     recordFinish(store, {StatsGrid::X2, 1, 5.0f}, kMonday);
     recordFinish(store, {StatsGrid::X2, 1, 5.0f}, kMonday + kDaysKept);
     EXPECT_EQ(finishesPerDay(store, kMonday + kDaysKept, 1), (std::vector<std::int32_t>{1}));
-    EXPECT_EQ(finishesPerDay(store, kMonday, 1), (std::vector<std::int32_t>{0}));  // its slot went to the new day
+    EXPECT_EQ(finishesPerDay(store, kMonday, 1),
+              (std::vector<std::int32_t>{0}));  // its slot went to the new day
 }
 
 TEST(PlayStats, SolvedAndStarsReadTheBestTimeAndStarKeys) {

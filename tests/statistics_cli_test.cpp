@@ -15,7 +15,8 @@ class SharedSave {
   public:
     GameRun play(const std::string& scene, const std::string& script) const {
         std::ofstream(file("script.txt")) << script;
-        return runGame({"--headless", "--data-dir", data(), "--seed", "7", "--scene", scene, "--script", file("script.txt")},
+        return runGame({"--headless", "--data-dir", data(), "--seed", "7", "--scene", scene, "--script",
+                        file("script.txt")},
                        file("out.txt"));
     }
     std::optional<Json> dumpAt(const std::string& scene, float at) const {

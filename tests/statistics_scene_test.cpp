@@ -42,7 +42,9 @@ struct RecorderTest : ::testing::Test {
     void frames(int count) {
         for (int i = 0; i < count; ++i) engine->step(0.5f);
     }
-    progress::PlayTallies tallies() const { return progress::readTallies(engine->store(), calendar->today()); }
+    progress::PlayTallies tallies() const {
+        return progress::readTallies(engine->store(), calendar->today());
+    }
 };
 
 TEST_F(RecorderTest, AWinIsCountedOnceAndAReplayCountsAgainOnItsOwnDay) {
@@ -77,8 +79,12 @@ TEST(StatisticsScene, RestsOnceShownAndItsSwitchTurnsThePagesByKeys) {
     ASSERT_TRUE(driver.load("Statistics"));
     driver.runFor(2.0f);
     EXPECT_EQ(engine.earliestChange(), platform::kNoChangeDue);
-    const auto totalsShown = [&] { return engine.scene().findIncludingInactive("Totals")->activeInHierarchy(); };
-    const auto chartsShown = [&] { return engine.scene().findIncludingInactive("Charts")->activeInHierarchy(); };
+    const auto totalsShown = [&] {
+        return engine.scene().findIncludingInactive("Totals")->activeInHierarchy();
+    };
+    const auto chartsShown = [&] {
+        return engine.scene().findIncludingInactive("Charts")->activeInHierarchy();
+    };
     ASSERT_TRUE(totalsShown());
     EXPECT_FALSE(chartsShown());
     const platform::KeyPress enter{platform::KeyName::Enter, false, false};

@@ -1,11 +1,12 @@
 // The statistics screen's values from a save: solved of all by grid and pack, and a damaged save read safely.
+#include "scenes/statistics_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "platform/memory_store.h"
-#include "scenes/statistics_summary.h"
 
 namespace zenvi::scenes {
 namespace {

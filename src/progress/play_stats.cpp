@@ -18,30 +18,37 @@ std::int32_t plusOne(std::int32_t value) {
 }
 
 // A count read from the save: a damaged save's negative one reads as none.
-std::int32_t countAt(const platform::SavedState& store, std::string_view key) { return std::max(store.getInt(key, 0), 0); }
+std::int32_t countAt(const platform::SavedState& store, std::string_view key) {
+    return std::max(store.getInt(key, 0), 0);
+}
 
 // Whether `later` is the day after `day`, without overflow at the ends of the range a damaged save may hold.
 bool dayAfter(platform::DayNumber day, platform::DayNumber later) {
     return static_cast<std::int64_t>(day) + 1 == static_cast<std::int64_t>(later);
 }
 
-int slotOf(platform::DayNumber day) { return ((day % kDaysKept) + kDaysKept) % kDaysKept; }
+int slotOf(platform::DayNumber day) {
+    return ((day % kDaysKept) + kDaysKept) % kDaysKept;
+}
 
 void tallyGrid(platform::SavedState& store, const FinishedPlay& play) {
     const std::string_view grid = statsGridKeyName(play.grid);
     store.setInt(stats::gridFinishesKey(grid), plusOne(countAt(store, stats::gridFinishesKey(grid))));
     if (play.seconds <= 0.0f) return;
     store.setInt(stats::gridTimedKey(grid), plusOne(countAt(store, stats::gridTimedKey(grid))));
-    store.setFloat(stats::gridSecondsKey(grid), store.getFloat(stats::gridSecondsKey(grid), 0.0f) + play.seconds);
+    store.setFloat(stats::gridSecondsKey(grid),
+                   store.getFloat(stats::gridSecondsKey(grid), 0.0f) + play.seconds);
     const float best = store.getFloat(stats::gridBestKey(grid), 0.0f);
     if (best <= 0.0f || play.seconds < best) store.setFloat(stats::gridBestKey(grid), play.seconds);
 }
 
 void tallyDay(platform::SavedState& store, platform::DayNumber today) {
     const int slot = slotOf(today);
-    const bool sameDay = store.hasKey(stats::daySlotKey(slot)) && store.getInt(stats::daySlotKey(slot), 0) == today;
+    const bool sameDay =
+        store.hasKey(stats::daySlotKey(slot)) && store.getInt(stats::daySlotKey(slot), 0) == today;
     store.setInt(stats::daySlotKey(slot), today);
-    store.setInt(stats::dayFinishesKey(slot), sameDay ? plusOne(countAt(store, stats::dayFinishesKey(slot))) : 1);
+    store.setInt(stats::dayFinishesKey(slot),
+                 sameDay ? plusOne(countAt(store, stats::dayFinishesKey(slot))) : 1);
 }
 
 // A day after the last day played lengthens the streak; a gap starts a new one; the day before it (the clock
@@ -67,10 +74,12 @@ std::string_view statsGridKeyName(StatsGrid grid) {
 
 void recordFinish(platform::SavedState& store, const FinishedPlay& play, platform::DayNumber today) {
     store.setInt(stats::kFinishes, plusOne(countAt(store, stats::kFinishes)));
-    if (play.seconds > 0.0f) store.setFloat(stats::kPlaySeconds, store.getFloat(stats::kPlaySeconds, 0.0f) + play.seconds);
+    if (play.seconds > 0.0f)
+        store.setFloat(stats::kPlaySeconds, store.getFloat(stats::kPlaySeconds, 0.0f) + play.seconds);
     tallyGrid(store, play);
     if (play.pack >= 1 && play.pack <= kStatsPackCount) {
-        store.setInt(stats::packFinishesKey(play.pack), plusOne(countAt(store, stats::packFinishesKey(play.pack))));
+        store.setInt(stats::packFinishesKey(play.pack),
+                     plusOne(countAt(store, stats::packFinishesKey(play.pack))));
         store.setInt(stats::kLastPack, play.pack);
         store.setInt(stats::kLastHard, play.hard ? 1 : 0);
     }
@@ -92,7 +101,8 @@ PlayTallies readTallies(const platform::SavedState& store, platform::DayNumber t
         tally.bestSeconds = store.getFloat(stats::gridBestKey(name), 0.0f);
     }
     for (int pack = 1; pack <= kStatsPackCount; ++pack)
-        tallies.packFinishes[static_cast<std::size_t>(pack - 1)] = countAt(store, stats::packFinishesKey(pack));
+        tallies.packFinishes[static_cast<std::size_t>(pack - 1)] =
+            countAt(store, stats::packFinishesKey(pack));
     const platform::DayNumber last = store.getInt(stats::kLastDay, 0);
     const bool alive = store.hasKey(stats::kLastDay) && (last == today || dayAfter(last, today));
     tallies.streak.current = alive ? countAt(store, stats::kStreak) : 0;
@@ -100,7 +110,8 @@ PlayTallies readTallies(const platform::SavedState& store, platform::DayNumber t
     return tallies;
 }
 
-std::vector<std::int32_t> finishesPerDay(const platform::SavedState& store, platform::DayNumber today, int days) {
+std::vector<std::int32_t> finishesPerDay(const platform::SavedState& store, platform::DayNumber today,
+                                         int days) {
     std::vector<std::int32_t> counts;
     counts.reserve(static_cast<std::size_t>(std::max(days, 0)));
     for (int back = days - 1; back >= 0; --back) {

@@ -1,5 +1,6 @@
 // The player's statistics kept in the saved state: finishes per grid and pack, play time, finishes per day
-// for the last days, and the streak of days played. Written once at each finish, read by the statistics screen.
+// for the last days, and the streak of days played. Written once at each finish, read by the statistics
+// screen.
 #pragma once
 
 #include <array>
@@ -34,8 +35,8 @@ struct FinishedPlay {
     StatsGrid grid = StatsGrid::X2;
     int pack = 0;
     float seconds = 0.0f;
-    bool hard = false;     // a puzzle of its pack's hard list
-    std::string doneKey;   // for a puzzle that keeps no best time: its solved flag; empty for the others
+    bool hard = false;    // a puzzle of its pack's hard list
+    std::string doneKey;  // for a puzzle that keeps no best time: its solved flag; empty for the others
 };
 
 // Adds one finish on the day `today` to every tally; the only write the statistics make.
@@ -64,7 +65,8 @@ struct PlayTallies {
 PlayTallies readTallies(const platform::SavedState& store, platform::DayNumber today);
 
 // Finishes on each of the `days` days ending with today, the oldest first; days older than kept read 0.
-std::vector<std::int32_t> finishesPerDay(const platform::SavedState& store, platform::DayNumber today, int days);
+std::vector<std::int32_t> finishesPerDay(const platform::SavedState& store, platform::DayNumber today,
+                                         int days);
 
 // How many of the record keys hold a time (the puzzles finished at least once), and the lowest positive one.
 struct SolvedCount {

@@ -7,7 +7,9 @@
 
 namespace zenvi::progress {
 
-void PlayStatsRecorder::onStart() { playStart_ = engine().clock().time(); }
+void PlayStatsRecorder::onStart() {
+    playStart_ = engine().clock().time();
+}
 
 void PlayStatsRecorder::onFrame() {
     if (!finished) return;

@@ -14,7 +14,8 @@ namespace zenvi::progress {
 // The scene tells it how to see the finish: `finished` says whether the play is won now, `seconds` the time
 // the puzzle's own clock kept (none: the recorder times the play itself, from its start or the last replay).
 // It writes when `finished` first turns true, and again only after it has turned false (a replay in place).
-// It runs after the controllers, so it sees a finish in the frame it happens, and never wakes a resting scene.
+// It runs after the controllers, so it sees a finish in the frame it happens, and never wakes a resting
+// scene.
 class PlayStatsRecorder final : public platform::ComponentOf<PlayStatsRecorder> {
   public:
     static constexpr std::string_view kClassName = "PlayStatsRecorder";

@@ -7,7 +7,9 @@
 namespace zenvi::scenes {
 namespace {
 
-float plotted(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+float plotted(float value) {
+    return std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
 
 }  // namespace
 
@@ -24,8 +26,8 @@ float roundStep(float top, int maxSteps) {
     }
 }
 
-BarChartLayout layoutBarChart(std::span<const float> values, PlotBox box, int maxSteps, std::size_t labelEvery,
-                              float fill) {
+BarChartLayout layoutBarChart(std::span<const float> values, PlotBox box, int maxSteps,
+                              std::size_t labelEvery, float fill) {
     BarChartLayout layout;
     float largest = 0.0f;
     for (const float value : values) largest = std::max(largest, plotted(value));

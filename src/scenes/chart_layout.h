@@ -19,7 +19,7 @@ struct PlotBox {
 struct ChartBar {
     std::size_t index = 0;  // the value's place in the list
     platform::Vec2 centre;
-    platform::Vec2 size;    // a value of 0 has no bar
+    platform::Vec2 size;  // a value of 0 has no bar
 };
 
 // A line across the plot at a round value, with the value for its label.
@@ -48,7 +48,7 @@ float roundStep(float top, int maxSteps);
 // One bar per value in equal slots, `fill` of a slot wide; ticks at each round step up to the first one at
 // or above the largest value; every `labelEvery`-th slot labelled, counting back from the last, which is
 // always labelled. Negative or non-finite values count as 0.
-BarChartLayout layoutBarChart(std::span<const float> values, PlotBox box, int maxSteps, std::size_t labelEvery,
-                              float fill = 0.7f);
+BarChartLayout layoutBarChart(std::span<const float> values, PlotBox box, int maxSteps,
+                              std::size_t labelEvery, float fill = 0.7f);
 
 }  // namespace zenvi::scenes

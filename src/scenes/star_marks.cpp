@@ -1,4 +1,5 @@
-// Star rows and star totals: icons over a tag; an outlined star is a light star with a smaller dark one on it.
+// Star rows and star totals: icons over a tag; an outlined star is a light star with a smaller dark one on
+// it.
 #include "scenes/star_marks.h"
 
 #include <string>
@@ -29,8 +30,12 @@ SceneObject& tagged(SceneObject& parent, Style& style, std::string name, Vec2 ce
 
 }  // namespace
 
-Vec2 starRowSize() { return kRowTag; }
-Vec2 starTotalSize() { return kTotalTag; }
+Vec2 starRowSize() {
+    return kRowTag;
+}
+Vec2 starTotalSize() {
+    return kTotalTag;
+}
 
 SceneObject& addStarRow(SceneObject& parent, Style& style, Vec2 centre, std::int32_t stars) {
     SceneObject& row = tagged(parent, style, "Stars", centre, kRowTag);

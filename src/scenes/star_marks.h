@@ -10,12 +10,14 @@
 namespace zenvi::scenes {
 
 // Three stars in a row on a tag centred on `centre`, the first `stars` of them solid; named "Stars".
-platform::SceneObject& addStarRow(platform::SceneObject& parent, Style& style, platform::Vec2 centre, std::int32_t stars);
+platform::SceneObject& addStarRow(platform::SceneObject& parent, Style& style, platform::Vec2 centre,
+                                  std::int32_t stars);
 // The width and height of that tag.
 platform::Vec2 starRowSize();
 
 // A solid star and a count on a tag centred on `centre`; named "StarTotal".
-platform::SceneObject& addStarTotal(platform::SceneObject& parent, Style& style, platform::Vec2 centre, std::int32_t total);
+platform::SceneObject& addStarTotal(platform::SceneObject& parent, Style& style, platform::Vec2 centre,
+                                    std::int32_t total);
 platform::Vec2 starTotalSize();
 
 }  // namespace zenvi::scenes

@@ -20,8 +20,9 @@ struct ChartText {
 };
 
 // A panel of `size` at `centre` under `parent`, named `name`, holding the chart of `values`.
-platform::SceneObject& addBarChart(platform::SceneObject& parent, Style& style, std::string name, platform::Vec2 centre,
-                                   platform::Vec2 size, std::span<const float> values, const ChartText& text);
+platform::SceneObject& addBarChart(platform::SceneObject& parent, Style& style, std::string name,
+                                   platform::Vec2 centre, platform::Vec2 size, std::span<const float> values,
+                                   const ChartText& text);
 
 // A tick's value as its label shows it: whole numbers plainly, others with one decimal after a comma.
 std::string tickText(float value);

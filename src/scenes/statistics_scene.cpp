@@ -35,7 +35,8 @@ constexpr float kRowStep = 58.0f;
 constexpr float kPackRowStep = 52.0f;
 
 constexpr std::array<const char*, progress::kStatsGridCount> kGridNames{
-    "2×2 лёгкие", "3×3 лёгкие", "6×3 лёгкие", "3×3 сложные", "4×4 сложные", "8×4 сложные", "Витрина", "Мозаика"};
+    "2×2 лёгкие",  "3×3 лёгкие",  "6×3 лёгкие", "3×3 сложные",
+    "4×4 сложные", "8×4 сложные", "Витрина",    "Мозаика"};
 
 std::string ofText(const progress::SolvedCount& count) {
     return std::to_string(count.solved) + " из " + std::to_string(count.total);
@@ -46,17 +47,20 @@ std::string timeOrDash(float seconds) {
     return std::isfinite(seconds) && seconds > 0.0f ? puzzle::clockText(seconds) : "—";
 }
 
-platform::Text& cell(SceneObject& parent, Style& style, std::string name, Vec2 at, float width, std::string text,
-                     platform::Color color, platform::TextAlignment alignment = platform::TextAlignment::Center,
+platform::Text& cell(SceneObject& parent, Style& style, std::string name, Vec2 at, float width,
+                     std::string text, platform::Color color,
+                     platform::TextAlignment alignment = platform::TextAlignment::Center,
                      TextSize size = TextSize::Caption) {
-    platform::Text& label = style.label(parent, std::move(name), at, std::move(text), size, color, {width, 54.0f});
+    platform::Text& label =
+        style.label(parent, std::move(name), at, std::move(text), size, color, {width, 54.0f});
     label.alignment = alignment;
     return label;
 }
 
 // The four totals, a name on the left and its value on the right.
 void addTotals(SceneObject& page, Style& style, const StatisticsSummary& summary) {
-    const std::string streak = std::to_string(summary.streak.current) + " · рекорд " + std::to_string(summary.streak.longest);
+    const std::string streak =
+        std::to_string(summary.streak.current) + " · рекорд " + std::to_string(summary.streak.longest);
     const std::array<std::pair<const char*, std::string>, 4> rows{{
         {"Собрано картинок", ofText(summary.solved)},
         {"Звёзды", std::to_string(summary.stars)},
@@ -66,8 +70,8 @@ void addTotals(SceneObject& page, Style& style, const StatisticsSummary& summary
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = 660.0f - static_cast<float>(i) * 72.0f;
         const std::string n = std::to_string(i + 1);
-        cell(page, style, "TotalName" + n, {-200.0f, y}, 480.0f, rows[i].first, palette::text, platform::TextAlignment::Left,
-             TextSize::Body);
+        cell(page, style, "TotalName" + n, {-200.0f, y}, 480.0f, rows[i].first, palette::text,
+             platform::TextAlignment::Left, TextSize::Body);
         cell(page, style, "TotalValue" + n, {200.0f, y}, 400.0f, rows[i].second, palette::primaryDark,
              platform::TextAlignment::Right, TextSize::Body);
     }
@@ -76,7 +80,8 @@ void addTotals(SceneObject& page, Style& style, const StatisticsSummary& summary
 
 void addGridTable(SceneObject& page, Style& style, const StatisticsSummary& summary) {
     constexpr float kHeadY = 330.0f;
-    cell(page, style, "HeadGrid", {-290.0f, kHeadY}, 300.0f, "Пазлы", palette::muted, platform::TextAlignment::Left);
+    cell(page, style, "HeadGrid", {-290.0f, kHeadY}, 300.0f, "Пазлы", palette::muted,
+         platform::TextAlignment::Left);
     cell(page, style, "HeadSolved", {-15.0f, kHeadY}, 200.0f, "Собрано", palette::muted);
     cell(page, style, "HeadAverage", {185.0f, kHeadY}, 170.0f, "Среднее", palette::muted);
     cell(page, style, "HeadBest", {370.0f, kHeadY}, 170.0f, "Лучшее", palette::muted);
@@ -84,7 +89,8 @@ void addGridTable(SceneObject& page, Style& style, const StatisticsSummary& summ
         const GridSummary& row = summary.grids[i];
         const float y = kHeadY - 62.0f - static_cast<float>(i) * kRowStep;
         const std::string n = std::to_string(i + 1);
-        cell(page, style, "Grid" + n, {-290.0f, y}, 300.0f, kGridNames[i], palette::text, platform::TextAlignment::Left);
+        cell(page, style, "Grid" + n, {-290.0f, y}, 300.0f, kGridNames[i], palette::text,
+             platform::TextAlignment::Left);
         cell(page, style, "Solved" + n, {-15.0f, y}, 200.0f, ofText(row.solved), palette::text);
         cell(page, style, "Average" + n, {185.0f, y}, 170.0f, timeOrDash(row.averageSeconds), palette::text);
         cell(page, style, "Best" + n, {370.0f, y}, 170.0f, timeOrDash(row.bestSeconds), palette::text);
@@ -98,7 +104,8 @@ void addPackTable(SceneObject& page, Style& style, const StatisticsSummary& summ
         const float x = i < 7 ? -230.0f : 230.0f;
         const float y = kHeadY - 58.0f - static_cast<float>(i % 7) * kPackRowStep;
         const std::string n = std::to_string(i + 1);
-        cell(page, style, "PackName" + n, {x - 90.0f, y}, 220.0f, "Набор " + n, palette::text, platform::TextAlignment::Left);
+        cell(page, style, "PackName" + n, {x - 90.0f, y}, 220.0f, "Набор " + n, palette::text,
+             platform::TextAlignment::Left);
         cell(page, style, "PackSolved" + n, {x + 110.0f, y}, 180.0f, ofText(summary.packs[i]), palette::text,
              platform::TextAlignment::Right);
     }
@@ -121,7 +128,8 @@ std::string dayLabel(platform::DayNumber day) {
     return two(date.day) + "." + two(date.month);
 }
 
-SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSummary& summary, platform::DayNumber today) {
+SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSummary& summary,
+                           platform::DayNumber today) {
     SceneObject& page = canvas.scene().createObject("Charts", &canvas);
     std::vector<float> times = summary.chartBestTimes;
     float longest = 0.0f;
@@ -130,7 +138,8 @@ SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSu
     if (minutes)
         for (float& t : times) t /= 60.0f;
     ChartText best;
-    best.title = "Рекорды: набор " + std::to_string(summary.chartPack) + (summary.chartHard ? ", сложные" : ", лёгкие");
+    best.title = "Рекорды: набор " + std::to_string(summary.chartPack) +
+                 (summary.chartHard ? ", сложные" : ", лёгкие");
     best.unit = minutes ? "минуты" : "секунды";
     for (std::size_t i = 0; i < times.size(); ++i) best.slotTexts.push_back(std::to_string(i + 1));
     best.empty = "Здесь будут твои рекорды";
@@ -149,10 +158,12 @@ SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSu
 }
 
 // The two pages' switch: the chosen page's button raised, the other one glass, as the difficulty switch.
-void addPageSwitch(SceneObject& canvas, Style& style, SceneObject& totals, SceneObject& charts, platform::FocusScope& focus) {
+void addPageSwitch(SceneObject& canvas, Style& style, SceneObject& totals, SceneObject& charts,
+                   platform::FocusScope& focus) {
     SceneObject& row = canvas.scene().createObject("Pages", &canvas);
     const Vec2 left{kMenuScreen.x * 0.5f - 215.0f, kSwitchY}, right{kMenuScreen.x * 0.5f + 215.0f, kSwitchY};
-    SceneObject* const totalsOn = style.button(row, "TotalsOn", left, kSwitchSize, "Итоги", ButtonKind::Primary).object;
+    SceneObject* const totalsOn =
+        style.button(row, "TotalsOn", left, kSwitchSize, "Итоги", ButtonKind::Primary).object;
     ButtonParts totalsOff = style.button(row, "TotalsOff", left, kSwitchSize, "Итоги", ButtonKind::Ghost);
     ButtonParts chartsOn = style.button(row, "ChartsOn", right, kSwitchSize, "Графики", ButtonKind::Primary);
     ButtonParts chartsOff = style.button(row, "ChartsOff", right, kSwitchSize, "Графики", ButtonKind::Ghost);
@@ -167,7 +178,8 @@ void addPageSwitch(SceneObject& canvas, Style& style, SceneObject& totals, Scene
     totalsOff.button->addListener([show] { show(true); });
     chartsOff.button->addListener([show] { show(false); });
     show(true);
-    // The focus starts on the other page's switch and, once it is pressed and hidden, goes to the switch back.
+    // The focus starts on the other page's switch and, once it is pressed and hidden, goes to the switch
+    // back.
     focus.startOn(*chartsOff.button).startOn(*totalsOff.button);
 }
 

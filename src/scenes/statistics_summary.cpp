@@ -1,4 +1,5 @@
-// Gathers the statistics screen's values: solved puzzles from their best-time keys, the rest from the tallies.
+// Gathers the statistics screen's values: solved puzzles from their best-time keys, the rest from the
+// tallies.
 #include "scenes/statistics_summary.h"
 
 #include <algorithm>
@@ -43,7 +44,8 @@ void addSolved(progress::SolvedCount& total, const progress::SolvedCount& part) 
 
 std::vector<float> chartTimes(const platform::SavedState& store, int pack, bool hard) {
     std::vector<float> times;
-    for (const LevelOffer& offer : levelOffers(pack, hard)) times.push_back(store.getFloat(puzzle::recordKey(offer.key), 0.0f));
+    for (const LevelOffer& offer : levelOffers(pack, hard))
+        times.push_back(store.getFloat(puzzle::recordKey(offer.key), 0.0f));
     return times;
 }
 
@@ -51,12 +53,18 @@ std::vector<float> chartTimes(const platform::SavedState& store, int pack, bool 
 
 std::vector<std::string> recordKeysOf(StatsGrid grid) {
     switch (grid) {
-        case StatsGrid::X2: return packRecordKeys(puzzle::GridFamily::X2, 1, kPackCount);
-        case StatsGrid::X3: return packRecordKeys(puzzle::GridFamily::X3, 1, kPackCount);
-        case StatsGrid::X6: return packRecordKeys(puzzle::GridFamily::X6, 1, kPackCount);
-        case StatsGrid::X3H: return packRecordKeys(puzzle::GridFamily::X3H, 1, kPackCount);
-        case StatsGrid::X4H: return packRecordKeys(puzzle::GridFamily::X4H, 1, kPackCount);
-        case StatsGrid::X8H: return packRecordKeys(puzzle::GridFamily::X8H, 1, kPackCount);
+        case StatsGrid::X2:
+            return packRecordKeys(puzzle::GridFamily::X2, 1, kPackCount);
+        case StatsGrid::X3:
+            return packRecordKeys(puzzle::GridFamily::X3, 1, kPackCount);
+        case StatsGrid::X6:
+            return packRecordKeys(puzzle::GridFamily::X6, 1, kPackCount);
+        case StatsGrid::X3H:
+            return packRecordKeys(puzzle::GridFamily::X3H, 1, kPackCount);
+        case StatsGrid::X4H:
+            return packRecordKeys(puzzle::GridFamily::X4H, 1, kPackCount);
+        case StatsGrid::X8H:
+            return packRecordKeys(puzzle::GridFamily::X8H, 1, kPackCount);
         case StatsGrid::Showcase: {
             std::vector<std::string> keys;
             for (const ShowcaseEntry& entry : kShowcases)
@@ -64,7 +72,8 @@ std::vector<std::string> recordKeysOf(StatsGrid grid) {
                                                          : core::keys::stats::doneKey(entry.scene));
             return keys;
         }
-        case StatsGrid::Jigsaw: return {core::keys::stats::doneKey(kJigsawScene)};
+        case StatsGrid::Jigsaw:
+            return {core::keys::stats::doneKey(kJigsawScene)};
     }
     return {};
 }
@@ -76,8 +85,10 @@ std::vector<std::string> starKeysOf(StatsGrid grid) {
             for (const ShowcaseEntry& entry : kShowcases) keys.push_back(showcaseRecordKey(entry.scene));
             return keys;
         }
-        case StatsGrid::Jigsaw: return {std::string(kJigsawScene)};
-        default: return recordKeysOf(grid);
+        case StatsGrid::Jigsaw:
+            return {std::string(kJigsawScene)};
+        default:
+            return recordKeysOf(grid);
     }
 }
 
@@ -91,7 +102,8 @@ StatisticsSummary summarise(const platform::SavedState& store, platform::DayNumb
         GridSummary& row = summary.grids[index];
         row.solved = progress::solvedOf(store, keys);
         row.bestSeconds = lowerPositive(row.solved.bestSeconds, tally.bestSeconds);
-        if (tally.timedFinishes > 0) row.averageSeconds = tally.seconds / static_cast<float>(tally.timedFinishes);
+        if (tally.timedFinishes > 0)
+            row.averageSeconds = tally.seconds / static_cast<float>(tally.timedFinishes);
         addSolved(summary.solved, row.solved);
         summary.stars += progress::starsOf(store, starKeysOf(grid));
     }

@@ -19,12 +19,18 @@ progress::PlayStatsRecorder& addRecorder(platform::SceneObject& beside, progress
 
 progress::StatsGrid statsGridOf(puzzle::GridFamily family) {
     switch (family) {
-        case puzzle::GridFamily::X2: return progress::StatsGrid::X2;
-        case puzzle::GridFamily::X3: return progress::StatsGrid::X3;
-        case puzzle::GridFamily::X6: return progress::StatsGrid::X6;
-        case puzzle::GridFamily::X3H: return progress::StatsGrid::X3H;
-        case puzzle::GridFamily::X4H: return progress::StatsGrid::X4H;
-        case puzzle::GridFamily::X8H: return progress::StatsGrid::X8H;
+        case puzzle::GridFamily::X2:
+            return progress::StatsGrid::X2;
+        case puzzle::GridFamily::X3:
+            return progress::StatsGrid::X3;
+        case puzzle::GridFamily::X6:
+            return progress::StatsGrid::X6;
+        case puzzle::GridFamily::X3H:
+            return progress::StatsGrid::X3H;
+        case puzzle::GridFamily::X4H:
+            return progress::StatsGrid::X4H;
+        case puzzle::GridFamily::X8H:
+            return progress::StatsGrid::X8H;
     }
     return progress::StatsGrid::X2;
 }
