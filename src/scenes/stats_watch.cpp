@@ -8,8 +8,9 @@
 namespace zenvi::scenes {
 namespace {
 
+// On an object of its own, so the controller's object keeps exactly the components it always had.
 progress::PlayStatsRecorder& addRecorder(platform::SceneObject& beside, progress::StatsGrid grid, int pack) {
-    auto& recorder = beside.addComponent<progress::PlayStatsRecorder>();
+    auto& recorder = beside.scene().createObject("PlayStats").addComponent<progress::PlayStatsRecorder>();
     recorder.grid = grid;
     recorder.pack = pack;
     return recorder;

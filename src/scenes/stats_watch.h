@@ -1,5 +1,5 @@
-// Puts the statistics' recorder beside a puzzle's controller, reading the finish and the time the way
-// each kind of controller keeps them.
+// Puts the statistics' recorder in a puzzle's scene ("PlayStats"), reading the controller's finish and time
+// the way each kind of controller keeps them.
 #pragma once
 
 #include <string_view>
