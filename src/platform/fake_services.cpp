@@ -44,6 +44,7 @@ const char* actionName(ShareAction action) {
         case ShareAction::Image: return "image";
         case ShareAction::CaptureScreen: return "capture";
         case ShareAction::Alert: return "alert";
+        case ShareAction::SavePicture: return "save picture";
     }
     return "?";
 }
@@ -71,6 +72,13 @@ void FakeShareSheet::shareImage(std::string_view imagePath, std::string_view mes
 std::string FakeShareSheet::captureScreen(std::string_view fileName) {
     record(ShareAction::CaptureScreen, {fileName});
     if (captureFolder_.empty()) return {};
+    return captureFolder_ + "/" + std::string(fileName) + ".png";
+}
+
+std::string FakeShareSheet::savePicture(const Texture& picture, std::string_view fileName) {
+    const std::string size = std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+    record(ShareAction::SavePicture, {fileName, size});
+    if (captureFolder_.empty() || picture.empty()) return {};
     return captureFolder_ + "/" + std::string(fileName) + ".png";
 }
 

@@ -49,7 +49,7 @@ private:
 };
 
 // What the game asked of the share sheet.
-enum class ShareAction { Text, Link, Image, CaptureScreen, Alert };
+enum class ShareAction { Text, Link, Image, CaptureScreen, Alert, SavePicture };
 
 // One call to the share sheet with its arguments in declaration order.
 struct ShareCall {
@@ -67,6 +67,8 @@ public:
     void shareImage(std::string_view imagePath, std::string_view message, std::string_view subject) override;
     // Returns "<folder>/<fileName>.png", or an empty path when the folder is empty.
     std::string captureScreen(std::string_view fileName) override;
+    // Records the name and the picture's size; the same path as a capture.
+    std::string savePicture(const Texture& picture, std::string_view fileName) override;
     void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
 
     // Folder of the captured files, "/fake" at first; an empty folder makes every capture fail.

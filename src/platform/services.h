@@ -12,6 +12,7 @@
 
 #include "platform/calendar.h"
 #include "platform/main_thread.h"
+#include "platform/texture.h"
 
 namespace zenvi::platform {
 
@@ -89,6 +90,9 @@ public:
     // Captures the screen as it was last drawn into a PNG named after fileName (no folder, no extension)
     // in a folder of the implementation's choosing; returns its path, or an empty path when it failed.
     virtual std::string captureScreen(std::string_view fileName) = 0;
+    // Keeps a picture the game made (not the screen) in the same place and way as captureScreen keeps the
+    // screen; its path, or an empty path when it failed.
+    virtual std::string savePicture(const Texture& picture, std::string_view fileName) = 0;
     // Shows a native alert with a title, a message and one button that dismisses it.
     virtual void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) = 0;
 };

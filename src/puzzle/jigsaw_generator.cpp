@@ -257,6 +257,8 @@ void PuzzleHard::keyMove(platform::Vec3 position) {
 void PuzzleHard::keyTurn() {
     platform::SceneObject* const piece = keyHeld();
     if (piece == nullptr) return;
+    // Carried somewhere new and turned there: it was laid down there first, as a finger would.
+    if (piece->transform().position() != liftedFrom_) countMove(sceneObject().scene());
     pressIsTap_ = true;
     pressedAt_ = engine().input().pointerPosition();  // the release's tap test then passes: keys never slide
     liftedFrom_ = piece->transform().position();

@@ -79,6 +79,11 @@ void MoveCounter::count() {
     ++moves;
 }
 
+void MoveCounter::reread() {
+    if (!counting || tiles.empty()) return;
+    if (const std::int32_t fromHere = parOfTiles(); fromHere >= 0) par = moves + fromHere;
+}
+
 void MoveCounter::finish() {
     if (finished || !counting) return;
     counting = false;
@@ -131,6 +136,10 @@ void countMove(const platform::Scene& scene) {
 
 void handOverMoves(const platform::Scene& scene) {
     if (MoveCounter* const counter = moveCounterOf(scene)) counter->handOver();
+}
+
+void boardTurnedAway(const platform::Scene& scene) {
+    if (MoveCounter* const counter = moveCounterOf(scene)) counter->reread();
 }
 
 void finishMoves(const platform::Scene& scene) {

@@ -47,6 +47,9 @@ class MoveCounter final : public platform::ComponentOf<MoveCounter> {
     void handOver(std::int32_t parNow);
     // One move, if it counts now.
     void count();
+    // The game itself turned a tile away from a picture the scramble left whole after the hand-over: par
+    // becomes the moves made so far and the fewest from the board as it now lies.
+    void reread();
     // Once: counting stops, the stars are given, the keys kept when better, the end menu filled in.
     void finish();
 
@@ -64,6 +67,7 @@ MoveCounter* moveCounterOf(const platform::Scene& scene);
 // The sources' one line each: a move there, a hand-over, a finish; nothing in a scene without a counter.
 void countMove(const platform::Scene& scene);
 void handOverMoves(const platform::Scene& scene);
+void boardTurnedAway(const platform::Scene& scene);
 void finishMoves(const platform::Scene& scene);
 
 // "Ходы: 23 · минимум 17".

@@ -39,7 +39,10 @@ void ProgressController::onStart() {
 void ProgressController::onFrame() {
     // While the tiles are still being scrambled they may come out whole by chance: one is turned away
     // again, so that a puzzle is only ever finished by the player.
-    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) {
+        turnFirstTileAway(pictures);
+        boardTurnedAway(sceneObject().scene());
+    }
     if (pictureWhole()) Finnish();
     if (finnished) return;
     runClock();

@@ -41,7 +41,10 @@ void ShowcaseController::onStart() {
 // The picture is tested before the finished flag, so the win step repeats for as long as it stays whole.
 // A scramble still running never wins the puzzle by chance: a tile it leaves whole is turned away again.
 void ShowcaseController::onFrame() {
-    if (!finnished && pictureWhole() && scrambleRunning(pictures)) turnFirstTileAway(pictures);
+    if (!finnished && pictureWhole() && scrambleRunning(pictures)) {
+        turnFirstTileAway(pictures);
+        boardTurnedAway(sceneObject().scene());
+    }
     if (pictureWhole()) {
         atWin(engine().clock().deltaTime());
         finishMoves(sceneObject().scene());

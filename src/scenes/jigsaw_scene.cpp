@@ -51,10 +51,10 @@ std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, S
 // The win panel below the picture: the words on the left, the buttons on the right, each inside the panel's
 // padding, so the heading never reaches the panel's edge or the buttons.
 namespace win {
-constexpr float kAgainWidth = 300.0f;
+constexpr float kAgainWidth = 320.0f;
 constexpr float kButtonHeight = 120.0f;
-constexpr float kWordsWidth = 760.0f;
-constexpr float kMovesWidth = 400.0f;  // the moves against par over the stars
+constexpr float kWordsWidth = 710.0f;
+constexpr float kMovesWidth = 450.0f;  // the moves against par over the stars
 constexpr float kHeight = 190.0f;
 constexpr float kWidth = metrics::panelPadding * 2.0f + kWordsWidth + kMovesWidth + metrics::spacing * 3.0f +
                          kAgainWidth + metrics::iconButtonDiameter;

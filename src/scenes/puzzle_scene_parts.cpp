@@ -15,6 +15,7 @@
 #include "scenes/end_menu_motion.h"
 #include "scenes/game_assets.h"
 #include "scenes/prepare_next.h"
+#include "scenes/result_card.h"
 #include "scenes/pack_offers.h"
 #include "scenes/stats_watch.h"
 
@@ -196,6 +197,11 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     screens.hints = &addHint(screens.bar, *screens.help, puzzle);
     addPause(screens.bar, pauseCard, engine, request.key, *screens.hints);
     addEndMenuComponents(screens.menu, engine, request.key, *screens.player, *screens.hints);
+    const PuzzleKey key = request.key;
+    addResultCard(scene, style,
+                  {request.picture.picture, packPuzzleWords(key.pack, puzzle::isHard(key.family), puzzle::levelNumber(key)),
+                   screen},
+                  screens.menu);
     return screens;
 }
 

@@ -37,17 +37,21 @@ struct EndMenuLayout {
     Vec2 replay;
     Vec2 menu;
     Vec2 share;          // the centre of the row of share controls under the award
+    Vec2 shareResult;    // the result card's button
+    Vec2 shareResultAlone;  // the same without the award, above the share row in Next's place
     Vec2 thumbnail;     // the centre of the picture shown instead of the award
     float thumbnailBox;  // the side of the square that picture fits in
     Vec2 fold;           // the panel's top right corner
 };
 
-constexpr EndMenuLayout kPortraitMenu{{980, 1800}, {0, 770},    {0, 630},     {0, 375},    {0, 305},    {0, 530},
-                                      {0, 450},    {0, 10},     {0, -550},    {-170, -750}, {170, -750}, {0, -350},
-                                      {0, -120},   560,         {380, 770}};
-constexpr EndMenuLayout kLandscapeMenu{{1560, 940}, {0, 380},    {-400, 250},  {-400, 12},   {-400, -48},  {-400, 162},
-                                       {-400, 84},  {330, 40},   {-400, -170}, {-570, -355}, {-230, -355}, {330, -355},
-                                       {330, 30},   520,         {680, 380}};
+constexpr EndMenuLayout kPortraitMenu{{980, 1860}, {0, 800},    {0, 660},     {0, 405},    {0, 335},    {0, 560},
+                                      {0, 480},    {0, 65},     {0, -615},    {-170, -800}, {170, -800}, {0, -272},
+                                      {0, -442},   {0, -435},   {0, -40},     500,          {380, 800}};
+constexpr EndMenuLayout kLandscapeMenu{{1560, 1040}, {0, 430},    {-400, 300},  {-400, 62},   {-400, 2},    {-400, 212},
+                                       {-400, 134},  {330, 100},  {-400, -120}, {-570, -405}, {-230, -405}, {330, -240},
+                                       {330, -410},  {330, -410}, {330, 80},    520,          {680, 430}};
+constexpr Vec2 kShareResultSize{760.0f, 120.0f};
+constexpr float kShareResultFont = 44.0f;  // the long label on one line, in the landscape column too
 constexpr float kStarSize = 76.0f;
 
 constexpr float kShareSpacing = 170.0f;  // between the centres of the share controls
@@ -238,6 +242,9 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     }
     // Without the award its Next place is free for the share row.
     menu::SharePuzzle& share = addShareRow(parts, panel, style, withAward ? at.share : at.next);
+    parts.shareResult = style.button(panel, "ShareResult", withAward ? at.shareResult : at.shareResultAlone, kShareResultSize,
+                                     "Поделиться результатом", ButtonKind::Secondary);
+    if (parts.shareResult.label != nullptr) parts.shareResult.label->fontSize = kShareResultFont;
     addFoldedRow(parts, style, screen, share);
     wireFolding(parts, panel, dim);
     parts.touchGuard = &addEndMenuEntrance(*parts.root, style, screen, {screen.x * 0.5f, screen.y * 0.5f}, withAward);

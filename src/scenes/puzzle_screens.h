@@ -82,6 +82,7 @@ struct EndMenuParts {
     ButtonParts saveShot;   // saves a screenshot to share later
     ButtonParts sendShot;   // shares the screenshot saved last
     ButtonParts shareShot;  // takes a screenshot and shares it at once
+    ButtonParts shareResult;  // makes the result card and shares it
     platform::Animator* nextMotion = nullptr;  // shows Next once the award is paid
     platform::Animator* touchGuard = nullptr;  // lifts the guard over the menu then
     ButtonParts fold;                          // on the panel: puts it away to show the picture

@@ -15,6 +15,12 @@ puzzle::GridSize gridOf(ShowcaseKind kind) {
 
 bool swaps(ShowcaseKind kind) { return kind == ShowcaseKind::Swap3x3 || kind == ShowcaseKind::Swap4x4; }
 
+std::string showcaseCardTitle(const ShowcaseEntry& entry) {
+    const bool hard = swaps(entry.kind);
+    const int number = hard ? entry.cardNumber - 6 : entry.cardNumber;
+    return std::string(hard ? "Сложная " : "Лёгкая ") + std::to_string(number);
+}
+
 std::string showcaseRecordKey(std::string_view scene) { return "S" + std::string(scene); }
 
 std::string showcaseRecordFlag(std::string_view scene) { return showcaseRecordKey(scene) + "#"; }

@@ -35,6 +35,8 @@ inline constexpr std::string_view kShowcaseMenuScene = "Showcase";
 std::optional<ShowcaseEntry> showcaseEntry(std::string_view scene);
 puzzle::GridSize gridOf(ShowcaseKind kind);
 bool swaps(ShowcaseKind kind);
+// The card's title in the picker: "Лёгкая 3", "Сложная 2", numbered within its kind.
+std::string showcaseCardTitle(const ShowcaseEntry& entry);
 
 // Whether the kind's controller keeps a best time: the 4×4 one with its own sounds keeps none, so neither its
 // end menu nor its card has one to show.

@@ -33,12 +33,6 @@ constexpr Vec2 kCardSize{500.0f, 640.0f};
 constexpr Vec2 kCardPicture{440.0f, 440.0f};
 constexpr Vec2 kPickerSize{60.0f, 60.0f};  // small, so only the middle card touches it
 
-std::string cardTitle(const ShowcaseEntry& entry) {
-    const bool hard = swaps(entry.kind);
-    const int number = hard ? entry.cardNumber - 6 : entry.cardNumber;
-    return std::string(hard ? "Сложная " : "Лёгкая ") + std::to_string(number);
-}
-
 // The showcase with its own sounds keeps no best time, so its card shows none that could never be set.
 bool keepsRecord(ShowcaseKind kind) { return kind != ShowcaseKind::Turn4x4Sounds; }
 
@@ -51,7 +45,7 @@ void addCard(SceneObject& strip, GameAssets& assets, const ShowcaseEntry& entry,
     const auto picture = assets.picture(std::string(entry.scene), static_cast<int>(kCardPicture.x),
                                         static_cast<int>(kCardPicture.y));
     style.picture(card, "Picture", {0.0f, 70.0f}, kCardPicture, platform::Sprite::of(picture)).raycastTarget = false;
-    style.label(card, "Title", {0.0f, -200.0f}, cardTitle(entry), TextSize::Heading, palette::text);
+    style.label(card, "Title", {0.0f, -200.0f}, showcaseCardTitle(entry), TextSize::Heading, palette::text);
     if (keepsRecord(entry.kind)) {
         platform::Text& best = style.label(card, "Best", {0.0f, -270.0f}, "", TextSize::Body, palette::muted);
         auto& record = best.sceneObject().addComponent<puzzle::RewardTime>();

@@ -19,6 +19,7 @@
 #include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/prepare_next.h"
+#include "scenes/result_card.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_board.h"
 #include "scenes/showcase_finish.h"
@@ -127,6 +128,8 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
     parts.clip = &addFinishClip(canvas, style, parts.spot, kScreen);
     parts.menu = addEndMenu(canvas, style, kScreen,
                             {.withAward = false, .thumbnail = &parts.spot, .withRecord = keepsBestTime(entry.kind)});
+    addResultCard(scene, style,
+                  {parts.spot.picture, "Витрина · " + showcaseCardTitle(entry), kScreen}, parts.menu);
     return parts;
 }
 

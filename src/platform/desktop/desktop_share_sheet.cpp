@@ -127,6 +127,14 @@ std::string DesktopShareSheet::captureScreen(std::string_view fileName) {
     return saved;
 }
 
+std::string DesktopShareSheet::savePicture(const Texture& picture, std::string_view fileName) {
+    if (picture.empty()) {
+        log_.error("Could not save the picture " + quotedForLog(fileName) + ": it is empty");
+        return {};
+    }
+    return savedFrame(picture, fileName);
+}
+
 void DesktopShareSheet::showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) {
     // The alert that follows a failed capture would announce a file that is not there: say it failed.
     if (std::exchange(captureFailed_, false)) {

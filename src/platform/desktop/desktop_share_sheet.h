@@ -36,6 +36,8 @@ public:
     // Saves the frame as folder/<safe name>-<timestamp>.png ("-2", "-3"… when taken), never replacing a
     // file; the path, or "" and one error line. Presents nothing.
     std::string captureScreen(std::string_view fileName) override;
+    // The picture saved as a screenshot is; an empty picture saves nothing.
+    std::string savePicture(const Texture& picture, std::string_view fileName) override;
     // Presents the alert as given and logs "<title>: <message>"; an alert that names the picture saved
     // last also offers to open its folder. Right after a failed capture it presents the failure instead,
     // since the alert would announce a file that is not there.

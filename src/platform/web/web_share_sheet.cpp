@@ -196,6 +196,18 @@ std::string WebShareSheet::captureScreen(std::string_view fileName) {
         log_.error("Could not capture the screen for " + quotedForLog(fileName) + ": no frame has been drawn");
         return {};
     }
+    return offered(frame, fileName);
+}
+
+std::string WebShareSheet::savePicture(const Texture& picture, std::string_view fileName) {
+    if (picture.empty()) {
+        log_.error("Could not save the picture " + quotedForLog(fileName) + ": it is empty");
+        return {};
+    }
+    return offered(picture, fileName);
+}
+
+std::string WebShareSheet::offered(const Texture& frame, std::string_view fileName) {
     // The timestamp goes through the same filter: it is a name part like any other.
     const std::string name = freeName(safeFileStem(fileName) + "-" +
                                       safeFileStem(timestamp_ ? timestamp_() : screenshotTimestampNow()));

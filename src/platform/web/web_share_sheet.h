@@ -41,6 +41,8 @@ class WebShareSheet final : public ShareSheet {
     // Encodes the frame as PNG and offers it as the download "<safe name>-<timestamp>.png" ("-2", "-3"…
     // while the page keeps a picture of that name); the name, or "" and one error line. Presents nothing.
     std::string captureScreen(std::string_view fileName) override;
+    // The picture offered as a download as a screenshot is.
+    std::string savePicture(const Texture& picture, std::string_view fileName) override;
     // Presents the alert as given and logs "<title>: <message>".
     void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
 
@@ -55,6 +57,7 @@ class WebShareSheet final : public ShareSheet {
                     std::string_view pictureName, std::function<void()> fallback);
     void copyAndTell(std::string_view copied, std::string message);
     void presentShare(std::string message);
+    std::string offered(const Texture& picture, std::string_view fileName);
     std::string freeName(const std::string& stem) const;
     bool isKept(std::string_view name) const;
     void keep(std::string name);
