@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/png.h"
+#include "progress/play_stats.h"
+#include "puzzle/puzzle_key.h"
 #include "screen_audit_displays.h"
 #include "screen_audit_game.h"
 #include "screen_audit_scan.h"
@@ -59,6 +61,24 @@ auto withCoins(int coins, std::function<void(AuditedGame&)> then) {
     return [coins, then](AuditedGame& g) {
         g.engine().store().setInt("coins", coins);
         g.open(g.engine().scene().name());  // again, so the menus read the balance
+        then(g);
+    };
+}
+
+// Some weeks of finished plays with their best times and stars, then the scene opened again to show them.
+auto withPlays(std::function<void(AuditedGame&)> then) {
+    return [then](AuditedGame& g) {
+        platform::SavedState& store = g.engine().store();
+        const platform::DayNumber today = g.engine().services().calendar->today();
+        for (int i = 0; i < 40; ++i) {
+            const std::string key = std::to_string(1 + i % 2) + "-" + std::to_string(1 + i % 8) + "x2";
+            const float seconds = 20.0f + static_cast<float>(i % 7) * 9.0f;
+            store.setFloat(key, seconds);
+            store.setInt("*" + key, 1 + i % 3);
+            store.setInt(puzzle::unlockId(*puzzle::PuzzleKey::parse(key)), 1);  // a finished level is open
+            progress::recordFinish(store, {progress::StatsGrid::X2, 1 + i % 2, seconds}, today - (i * 5) % 31);
+        }
+        g.open(g.engine().scene().name());
         then(g);
     };
 }
@@ -113,6 +133,12 @@ std::vector<Screen> allScreens() {
              for (const char* key : {"01L2", "01L3", "01L4", "01L9", "01L15"}) g.engine().store().setInt(key, 1);
              g.open("Levels1"), g.wait(0.5f);
          }, loose()},
+        {"statistics, new player", "Statistics", after(0.5f), loose()},
+        {"statistics charts, new player", "Statistics", tapping({"Canvas/Pages/ChartsOff"}), loose()},
+        {"statistics after plays", "Statistics", withPlays(after(0.5f)), loose()},
+        {"statistics charts after plays", "Statistics", withPlays(tapping({"Canvas/Pages/ChartsOff"})), loose()},
+        {"levels with stars", "Levels1", withPlays(after(0.5f)), loose()},
+        {"pack selection with stars", "StartGame", withPlays(tapping({select})), loose()},
         {"big puzzle offer", "Levels1", tapping({"Canvas/Difficulty/HardOff", "Canvas/LevelSelectHard/Level15"}), loose()},
         {"showcase picker", "Showcase", after(0.5f), strip()},
         {"showcase picker, a later card", "Showcase", tapping({"Canvas/Next", "Canvas/Next"}), strip()},

@@ -1,4 +1,5 @@
 // The game's saved keys: every name the game reads or writes in the saved state, with its meaning.
+// The statistics' keys ("Stat." …) are listed in core/stats_keys.h.
 #pragma once
 
 #include <cstdint>

@@ -120,7 +120,8 @@ Services::Services()
       shareSheet(std::make_unique<FakeShareSheet>()),
       linkOpener(std::make_unique<FakeLinkOpener>()),
       reachability(std::make_unique<FakeReachability>()),
-      analytics(std::make_unique<FakeAnalytics>()) {}
+      analytics(std::make_unique<FakeAnalytics>()),
+      calendar(std::make_unique<SystemCalendar>()) {}
 
 void Services::attach(MainThreadQueue& mainThread) {
     if (!rewardedVideo) rewardedVideo = std::make_unique<FakeRewardedVideo>();
@@ -128,6 +129,7 @@ void Services::attach(MainThreadQueue& mainThread) {
     if (!linkOpener) linkOpener = std::make_unique<FakeLinkOpener>();
     if (!reachability) reachability = std::make_unique<FakeReachability>();
     if (!analytics) analytics = std::make_unique<FakeAnalytics>();
+    if (!calendar) calendar = std::make_unique<SystemCalendar>();
     rewardedVideo->attachMainThread(mainThread);
     linkOpener->attachMainThread(mainThread);
     analytics->attachMainThread(mainThread);

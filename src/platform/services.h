@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/calendar.h"
 #include "platform/main_thread.h"
 #include "platform/texture.h"
 
@@ -256,6 +257,7 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     StoreLinks storeLinks;
     FocusNotifier focus;
+    std::unique_ptr<Calendar> calendar;  // the system's local date unless a test sets its own
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

@@ -9,6 +9,7 @@
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/showcase_catalog.h"
+#include "scenes/statistics_scene.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -43,7 +44,7 @@ std::vector<std::string> followersOf(std::string_view sceneName) {
             for (std::optional<puzzle::PuzzleKey> k = puzzle::PuzzleKey{*pack, 1, first}; k; k = nextPuzzleKey(*k))
                 names.push_back(k->text());
     } else if (sceneName == core::kMenuScene) {
-        names = {std::string(kShowcaseMenuScene), std::string(kJigsawScene)};
+        names = {std::string(kShowcaseMenuScene), std::string(kJigsawScene), std::string(kStatisticsScene)};
         for (int n = 1; n <= kPackCount; ++n) names.push_back(levelSceneName(n));
     }
     return names;
@@ -60,7 +61,7 @@ std::vector<std::string> soundsOf(std::string_view sceneName) {
     std::vector<SoundId> ids;
     if (puzzle::PuzzleKey::parse(sceneName) || sceneName == kJigsawScene) ids = {SoundId::PuzzleMusic, SoundId::Tap, SoundId::Coin};
     else if (showcaseEntry(sceneName)) ids = {SoundId::ShowcaseMusic, SoundId::Tap};
-    else if (sceneName == core::kMenuScene || packOfLevelScene(sceneName)) ids = {SoundId::MenuMusic, SoundId::Tap};
+    else if (sceneName == core::kMenuScene || sceneName == kStatisticsScene || packOfLevelScene(sceneName)) ids = {SoundId::MenuMusic, SoundId::Tap};
     else if (sceneName == core::kLogoScene) ids = {SoundId::MenuMusic};
     std::vector<std::string> keys;
     for (const SoundId id : ids) keys.push_back(soundKey(id));

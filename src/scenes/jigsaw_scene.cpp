@@ -18,6 +18,7 @@
 #include "scenes/menu_panels.h"
 #include "scenes/move_counter_wiring.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/stats_watch.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -117,6 +118,7 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     auto& jigsaw = scene.createObject("PuzzleHard").addComponent<puzzle::PuzzleHard>();
     jigsaw.original = &sprite;
     jigsaw.pictures = studs;
+    watchFinish(jigsaw);
 
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     const ButtonParts back = style.iconButton(canvas, "Back", {110.0f, kScreen.y - 110.0f}, Icon::Back, ButtonKind::Ghost);

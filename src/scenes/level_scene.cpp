@@ -14,6 +14,7 @@
 #include "progress/check_collection.h"
 #include "progress/follow_saved.h"
 #include "progress/pack_catalogue.h"
+#include "progress/play_stats.h"
 #include "progress/unlock_lvl.h"
 #include "progress/unlock_lvl_big.h"
 #include "puzzle/reward_time.h"
@@ -22,6 +23,7 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/star_marks.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -35,6 +37,7 @@ constexpr float kFirstRowY = 1330.0f;
 constexpr float kBigRowY = 330.0f;
 constexpr Vec2 kBigSize{480.0f, 240.0f};
 constexpr Vec2 kNumberTag{64.0f, 48.0f};
+constexpr Vec2 kBestTag{130.0f, 44.0f};
 
 Vec2 cellCentre(int index) {
     const int column = index % kColumns;
@@ -103,10 +106,18 @@ progress::UnlockLVL& addLevelButton(SceneObject& grid, GridContext& context, con
         pictureButton.disabledTint = platform::Color::white();
     }
     addNumberTag(*frame.object, style, pictureSize, number);
-    // A finished level shows its best time.
+    // A level played for stars shows the best it earned in the picture's other top corner.
+    if (const std::int32_t stars = progress::starsOf(context.store, puzzle::recordKey(offer.key)); stars > 0) {
+        const platform::Vec2 tag = starRowSize();
+        addStarRow(*frame.object, style,
+                   {pictureSize.x * 0.5f - tag.x * 0.5f - 4.0f, pictureSize.y * 0.5f - tag.y * 0.5f - 4.0f}, stars);
+    }
+    // A finished level shows its best time, on a dark tag that keeps it readable on a light picture.
     if (context.store.hasKey(offer.key.text())) {
-        platform::Text& best = style.label(*frame.object, "Best", {0.0f, -size.y * 0.5f + 30.0f}, "", TextSize::Caption,
-                                           palette::textOnPrimary);
+        const Vec2 bestAt{0.0f, -size.y * 0.5f + 30.0f};
+        style.panel(*frame.object, "BestTag", bestAt, kBestTag, tagLook()).raycastTarget = false;
+        platform::Text& best = style.label(*frame.object, "Best", bestAt, "", TextSize::Caption, palette::textOnPrimary,
+                                           kBestTag);
         auto& record = best.sceneObject().addComponent<puzzle::RewardTime>();
         record.keyName = offer.key.text();
         record.text = &best;

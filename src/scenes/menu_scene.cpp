@@ -17,6 +17,7 @@
 #include "progress/coinss.h"
 #include "progress/follow_saved.h"
 #include "progress/pack_checks.h"
+#include "progress/play_stats.h"
 #include "puzzle/record_pack.h"
 #include "scenes/game_assets.h"
 #include "scenes/jigsaw_scene.h"
@@ -26,6 +27,8 @@
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/showcase_catalog.h"
+#include "scenes/star_marks.h"
+#include "scenes/statistics_scene.h"
 #include "sound/check_audio.h"
 
 namespace zenvi::scenes {
@@ -131,6 +134,7 @@ struct SideEntry {
 constexpr SideEntry kSideEntries[] = {
     {"Showcase", "Витрина", kShowcaseMenuScene},
     {"Jigsaw", "Мозаика", kJigsawScene},
+    {"Statistics", "Статистика", kStatisticsScene},
 };
 
 void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
@@ -159,6 +163,18 @@ Vec2 cardCentre(int pack) {
             kFirstCardY - static_cast<float>(index / kCardColumns) * kCardStep};
 }
 
+// The stars won in the pack, on a tag in the picture's top left corner, once there are any.
+void addPackStars(SceneObject& open, Style& style, int pack) {
+    std::vector<std::string> keys;
+    for (const bool hard : {false, true})
+        for (const LevelOffer& offer : levelOffers(pack, hard)) keys.push_back(offer.key.text());
+    const std::int32_t total = progress::starsOf(open.scene().engine().store(), keys);
+    if (total <= 0) return;
+    const Vec2 tag = starTotalSize();
+    addStarTotal(open, style, {-kCardPicture.x * 0.5f + tag.x * 0.5f + 6.0f, kCardPictureY + kCardPicture.y * 0.5f - tag.y * 0.5f - 6.0f},
+                 total);
+}
+
 // The open face: the name under the picture, the pack's total time on a dark tag over the picture's corner,
 // where it stays readable on any picture.
 SceneObject& addPackTotal(SceneObject& card, Style& style, int pack) {
@@ -176,6 +192,7 @@ SceneObject& addPackTotal(SceneObject& card, Style& style, int pack) {
         for (std::size_t i = 0; i < offers.size(); ++i) (hard ? times.PZH : times.PZ)[i] = offers[i].key.text();
     }
     open.addComponent<progress::CheckPack>().PackKey = packKey(pack);
+    addPackStars(open, style, pack);
     return open;
 }
 

@@ -17,6 +17,7 @@
 #include "scenes/prepare_next.h"
 #include "scenes/result_card.h"
 #include "scenes/pack_offers.h"
+#include "scenes/stats_watch.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -219,6 +220,7 @@ void wireController(puzzle::ProgressController& control, PuzzleKey key, std::vec
     control.Lockey = puzzle::recordFlag(key);
     control.UnlockID = puzzle::unlockId(key);
     if (auto* const pause = bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
+    watchFinish(control, key);
 }
 
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, SceneObject& puzzle,

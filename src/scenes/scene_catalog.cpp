@@ -17,6 +17,7 @@
 #include "scenes/opening_scenes.h"
 #include "scenes/showcase_menu_scene.h"
 #include "scenes/showcase_scene.h"
+#include "scenes/statistics_scene.h"
 #include "scenes/rotate_puzzle_scene.h"
 #include "scenes/swap_puzzle_scene.h"
 
@@ -59,6 +60,7 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     add(core::kMenuScene, [&assets](platform::Scene& scene) { buildMenuScene(scene, assets); });
     add(kJigsawScene, [&assets](platform::Scene& scene) { buildJigsawScene(scene, assets); });
     add(kShowcaseMenuScene, [&assets](platform::Scene& scene) { buildShowcaseMenuScene(scene, assets); });
+    add(kStatisticsScene, [&assets](platform::Scene& scene) { buildStatisticsScene(scene, assets); });
     addFamily(levelSceneBuilder);
     addFamily(puzzleSceneBuilder);
     addFamily(showcaseSceneBuilder);

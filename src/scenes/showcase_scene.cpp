@@ -23,6 +23,7 @@
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_board.h"
 #include "scenes/showcase_finish.h"
+#include "scenes/stats_watch.h"
 #include "scenes/swap_board.h"
 
 namespace zenvi::scenes {
@@ -226,6 +227,7 @@ void buildRecordShowcase(platform::Scene& scene, GameAssets& assets, const Showc
     auto& control = scene.createObject("GameControl").addComponent<Controller>();
     wireShowcase(control, parts);
     wireRecord(control, scene, assets, parts, entry, music);
+    watchFinish(control);
     if constexpr (requires { control.pick; }) {
         control.pick = parts.tiles;
         control.LockPuzzle = parts.lock;
@@ -245,6 +247,7 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
     parts.startButton->setActive(false);  // no help animations and nothing to skip
     auto& control = scene.createObject("GameControl").addComponent<puzzle::GCHardSoundM>();
     wireShowcase(control, parts);
+    watchFinish(control, entry.scene);
     SceneObject& music = addSoundObject(scene, assets, "Sound2", art::SoundId::ShowcaseMusic, true);
     music.setActive(true);
     control.Sound2 = &music;
