@@ -94,6 +94,11 @@ std::vector<Screen> allScreens() {
         {"closed pack offer", "StartGame", tapping({select, "Canvas/SelectMenu/Packs/Pack3"}), loose()},
         {"closed pack offer, enough coins", "StartGame",
          withCoins(900, tapping({select, "Canvas/SelectMenu/Packs/Pack3"})), loose()},
+        {"settings", "StartGame", tapping({"Canvas/MainMenu/SettingsButton"}), loose()},
+        {"settings, all on", "StartGame", [](AuditedGame& g) {
+             for (const char* key : {"Sound", "LargerText", "ReducedMotion", "HighContrast"}) g.engine().store().setInt(key, 1);
+             g.open("StartGame"), g.wait(0.5f), g.tap("Canvas/MainMenu/SettingsButton"), g.wait(0.6f);
+         }, loose()},
         {"reset prompt", "StartGame", tapping({"Canvas/MainMenu/Reset"}), loose()},
         {"rate prompt", "StartGame", showing("Panels/RatePanel"), loose()},
         {"pack opened", "StartGame", showing("Panels/Winner3"), loose()},

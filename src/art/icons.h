@@ -27,13 +27,14 @@ enum class Icon {
     Check,
     Video,
     Save,
-    Link
+    Link,
+    Gear
 };
 
 inline constexpr std::array kAllIcons = {
     Icon::SoundOn, Icon::SoundOff, Icon::Hint,  Icon::Pause,  Icon::Play, Icon::Back, Icon::Lock,
     Icon::Unlock,  Icon::Coin,     Icon::Star,  Icon::Replay, Icon::Next, Icon::Menu, Icon::Share,
-    Icon::Close,   Icon::Check,    Icon::Video, Icon::Save,   Icon::Link};
+    Icon::Close,   Icon::Check,    Icon::Video, Icon::Save,   Icon::Link, Icon::Gear};
 
 // A short lower-case name ("sound-on"), for logs and sheets.
 std::string_view iconName(Icon icon);

@@ -128,6 +128,7 @@ void Services::attach(MainThreadQueue& mainThread) {
     if (!linkOpener) linkOpener = std::make_unique<FakeLinkOpener>();
     if (!reachability) reachability = std::make_unique<FakeReachability>();
     if (!analytics) analytics = std::make_unique<FakeAnalytics>();
+    if (!announcer) announcer = std::make_unique<RecordingAnnouncer>();
     rewardedVideo->attachMainThread(mainThread);
     linkOpener->attachMainThread(mainThread);
     analytics->attachMainThread(mainThread);

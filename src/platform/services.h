@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/announce.h"
 #include "platform/main_thread.h"
 
 namespace zenvi::platform {
@@ -252,6 +253,11 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     StoreLinks storeLinks;
     FocusNotifier focus;
+    // Says what changed in words, for screen readers.
+    std::unique_ptr<Announcer> announcer;
+    // The system asks for less motion (a browser's prefers-reduced-motion); the game's default until the
+    // player chooses.
+    bool prefersReducedMotion = false;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

@@ -25,6 +25,7 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/settings_panel.h"
 #include "scenes/showcase_catalog.h"
 #include "sound/check_audio.h"
 
@@ -52,7 +53,7 @@ SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}
 
 // ---- The main screen ------------------------------------------------------------------------------
 
-void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
+sound::CheckAudio& addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     ButtonParts toggle = style.iconButton(screen, "Sound", at, Icon::SoundOn, ButtonKind::Ghost);
     platform::Image& off = style.icon(*toggle.object, "SoundOffIcon", {0.0f, 0.0f}, Icon::SoundOff, metrics::iconSize);
     // Both captions start at one place beside the button, so the longer one keeps the same gap.
@@ -75,6 +76,7 @@ void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     sound.OnT = &onText;
     sound.OffT = &offText;
     toggle.button->addListener([&sound] { sound.Sound(); });
+    return sound;
 }
 
 // Reset asks first; after it the start-up chain runs again, so the start values are written anew.
@@ -109,7 +111,8 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     platform::Text& balance = addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
     screen.addComponent<progress::Coinss>().coinsT = &balance;
     screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
-    addSoundSwitch(screen, style, {130.0f, 1810.0f});
+    sound::CheckAudio& soundSwitch = addSoundSwitch(screen, style, {130.0f, 1810.0f});
+    addSettingsPanel(screen, panels, style, soundSwitch, {650.0f, 1810.0f});
     addReset(screen, panels, style, engine);
     addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
 
