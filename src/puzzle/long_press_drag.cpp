@@ -5,12 +5,14 @@
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/spoken_moves.h"
 
 namespace zenvi::puzzle {
 
 void LongPressDrag::RotationPuzzle() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
+    announce(sceneObject(), spokenTurn(sceneObject()));
 }
 
 bool LongPressDrag::keyLongPress(platform::Vec2 at) {

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "puzzle/long_press_drag.h"
 #include "puzzle/record_rule.h"
+#include "puzzle/spoken_moves.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
 
@@ -126,10 +127,12 @@ void RecordShowcaseController::showEndMenu() {
 
 // The flag is not touched here, so a repeat finds the record equal to the time and stores nothing.
 void RecordShowcaseController::Finnish() {
+    const bool first = !finnished;
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::white());
     const ShowcaseClassRecord values = classRecord();
     const RecordDecision decision = decideRecord(values.record, values.Lockrecord, values.endTime);
+    if (first) announce(sceneObject(), spokenFinish(clockText(values.endTime), decision.outcome != RecordOutcome::Nothing));
     if (decision.outcome == RecordOutcome::Nothing) return;
     values.record = decision.record;
     platform::SavedState& store = engine().store();
@@ -192,6 +195,10 @@ void HardShowcaseController::visitLockFields(platform::FieldVisitor& v) {
 // ------------------------------------------------------------------------
 
 void GCHardSoundM::Finnish() {
+    if (!finnished) {
+        const platform::Text* const endClock = timerTextEnd.get();
+        announce(sceneObject(), spokenFinish(endClock ? endClock->text : std::string(), false));
+    }
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::red());
 }

@@ -3,12 +3,14 @@
 
 #include "platform/scene_object.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/spoken_moves.h"
 
 namespace zenvi::puzzle {
 
 void QuarterTurnTap::onTap() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
+    announce(sceneObject(), spokenTurn(sceneObject()));
     afterTurn();
 }
 

@@ -37,12 +37,4 @@ std::string spokenSceneName(std::string_view scene) {
     return {};
 }
 
-std::string spokenTurn(int tileNumber) { return "Плитка " + std::to_string(tileNumber) + " повернута"; }
-
-std::string spokenFinish(std::string_view timeText, bool newRecord) {
-    std::string line = "Собрано! " + std::string(timeText);
-    if (newRecord) line += ", рекорд";
-    return line;
-}
-
 }  // namespace zenvi::scenes
