@@ -162,20 +162,37 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 class ScreenAudit : public ::testing::TestWithParam<Screen> {};
 
-TEST_P(ScreenAudit, TextsReadAndControlsKeepClear) {
-    const Screen& screen = GetParam();
+// Reaches the screen, with the larger text option on or off, and audits it as it is and as each colour
+// vision sees it (there, only contrast can differ).
+void auditScreen(const Screen& screen, bool largerText) {
     AuditedGame game;
+    if (largerText) game.engine().store().setInt("LargerText", 1);
     game.open(screen.scene);
     screen.reach(game);
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(game.engine().scene().name(), screen.scene) << screen.name << " left its scene";
-    const std::vector<Finding> findings = auditFrame(game.engine(), game.renderer(), sizedFor(screen.rules, game.engine().screen()));
+    const FrameRules rules = sizedFor(screen.rules, game.engine().screen());
+    const std::vector<Finding> findings = auditFrame(game.engine(), game.renderer(), rules);
+    const std::string name = largerText ? screen.name + ", larger text" : screen.name;
     if (const char* shots = std::getenv("ZENVI_AUDIT_SHOTS")) {
         std::filesystem::create_directories(shots);
-        platform::writePng(std::filesystem::path(shots) / fileNameOf(screen.name), game.renderer().frame());
+        platform::writePng(std::filesystem::path(shots) / fileNameOf(name), game.renderer().frame());
     }
-    for (const Finding& f : findings) ADD_FAILURE() << described(screen.name, f);
+    for (const Finding& f : findings) ADD_FAILURE() << described(name, f);
+    for (const platform::ColourVision vision : platform::kColourVisions) {
+        FrameRules seen = rules;
+        seen.seenAs = vision;
+        for (const Finding& f : auditFrame(game.engine(), game.renderer(), seen))
+            if (f.rule == std::string(rule::contrast))
+                ADD_FAILURE() << described(name + " (" + std::string(platform::colourVisionName(vision)) + ")", f);
+    }
 }
+
+TEST_P(ScreenAudit, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), false); }
+
+class ScreenAuditLargerText : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenAuditLargerText, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), true); }
 
 std::string testName(const ::testing::TestParamInfo<Screen>& info) {
     std::string name;
@@ -184,6 +201,7 @@ std::string testName(const ::testing::TestParamInfo<Screen>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAudit, ::testing::ValuesIn(allScreens()), testName);
+INSTANTIATE_TEST_SUITE_P(EveryScreenLargerText, ScreenAuditLargerText, ::testing::ValuesIn(allScreens()), testName);
 
 }  // namespace
 }  // namespace zenvi::testing::audit

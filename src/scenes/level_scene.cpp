@@ -146,7 +146,7 @@ SceneObject& addGrid(SceneObject& parent, GridContext& context, int pack, bool h
 
 platform::Text& modeLine(SceneObject& parent, Style& style, std::string name, std::string text) {
     return style.label(parent, std::move(name), {kMenuScreen.x * 0.5f, 1530.0f}, std::move(text), TextSize::Body,
-                       palette::textOnPrimary, {960.0f, 70.0f});
+                       palette::textOnPrimary, {960.0f, 56.0f});
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ constexpr float kFirstCardY = 1375.0f;
 constexpr float kCardStep = 285.0f;
 constexpr float kCardPictureY = 35.0f;
 constexpr Vec2 kTotalTag{140.0f, 48.0f};
+// The line between the switch and the cards has no room to grow with the larger text.
+constexpr Vec2 kModeLineBox{960.0f, 42.0f};
 // A locked pack's name is quieter than an open one's, still readable on the card.
 constexpr platform::Color kLockedName = rgb(0x565C78);
 
@@ -112,7 +114,7 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     screen.addComponent<progress::Coinss>().coinsT = &balance;
     screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
     sound::CheckAudio& soundSwitch = addSoundSwitch(screen, style, {130.0f, 1810.0f});
-    addSettingsPanel(screen, panels, style, soundSwitch, {650.0f, 1810.0f});
+    addSettingsPanel(screen, panels, style, soundSwitch, {680.0f, 1810.0f});
     addReset(screen, panels, style, engine);
     addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
 
@@ -257,9 +259,9 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     focus.back = bar.back.button;
     focus.startOn(*cards.child(0)->getComponent<platform::Button>());
     SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки только поворачиваются",
-                                    TextSize::Caption, palette::textOnPrimary).sceneObject();
+                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
     SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки ещё и меняются местами",
-                                    TextSize::Caption, palette::textOnPrimary).sceneObject();
+                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
     SceneObject& easyLists = style.label(screen, "EasyLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 2×2, 3×3 и большие 6×3",
                                          TextSize::Caption, palette::textOnPrimary).sceneObject();
     SceneObject& hardLists = style.label(screen, "HardLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 3×3, 4×4 и большие 8×4",
