@@ -201,6 +201,7 @@ void GCHardSoundM::Finnish() {
     }
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::red());
+    if (platform::SceneObject* const mark = stoppedMark.get()) mark->setActive(true);
 }
 
 // The tiles stay tappable: turning one away stops this step until the picture is whole again.
