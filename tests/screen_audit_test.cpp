@@ -74,6 +74,15 @@ void addPuzzle(std::vector<Screen>& out, const std::string& key) {
     out.push_back({key + " end menu", key, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(4.0f); }, grid()});
 }
 
+// A puzzle after its first key: the tile cursor and the keys' legend.
+void addPuzzleKeys(std::vector<Screen>& out, const std::string& key) {
+    out.push_back({key + " keys", key, [](AuditedGame& g) {
+                       g.wait(4.0f);
+                       g.driver().keyAt(g.engine().clock().time(), {platform::KeyName::Right});
+                       g.frames(5);
+                   }, grid()});
+}
+
 void addShowcase(std::vector<Screen>& out, const std::string& name) {
     out.push_back({name + " help", name, after(1.0f), grid()});
     out.push_back({name + " play", name, after(4.0f), grid()});
@@ -133,6 +142,7 @@ std::vector<Screen> allScreens() {
          }, grid()},
     };
     for (const char* key : {"1-1x2", "1-1x3", "1-1x6", "1-1x3H", "1-1x4H", "1-1x8H"}) addPuzzle(s, key);
+    for (const char* key : {"1-1x3", "1-1x6"}) addPuzzleKeys(s, key);
     for (const char* name : {"1GameEasy", "4GameHard4x4"}) addShowcase(s, name);
     return s;
 }
