@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/picture.h"
+#include "platform/colour_vision.h"
 #include "platform/frame_scaler.h"
 #include "platform/png.h"
 
@@ -20,7 +21,8 @@ using zenvi::platform::Texture;
 constexpr std::string_view kUsage =
     "usage: zenvi-art contact-sheet OUT.png\n"
     "       zenvi-art picture NAME WIDTH HEIGHT OUT.png\n"
-    "       zenvi-art strip OUT.png HEIGHT IN.png...   (screens side by side, each shrunk to HEIGHT)\n";
+    "       zenvi-art strip OUT.png HEIGHT IN.png...   (screens side by side, each shrunk to HEIGHT)\n"
+    "       zenvi-art seen-as VISION IN.png OUT.png   (a screen as protanopia, deuteranopia or tritanopia sees it)\n";
 
 constexpr int kCell = 240;
 constexpr int kGap = 6;
@@ -123,6 +125,24 @@ int strip(const std::vector<std::string>& args) {
     return save(args[1], sheet);
 }
 
+int seenAs(const std::vector<std::string>& args) {
+    std::optional<zenvi::platform::ColourVision> vision;
+    for (const auto kind : zenvi::platform::kColourVisions)
+        if (args[1] == zenvi::platform::colourVisionName(kind)) vision = kind;
+    if (!vision) {
+        std::cerr << "zenvi-art: VISION must be protanopia, deuteranopia or tritanopia\n";
+        return 2;
+    }
+    std::string error;
+    std::optional<Texture> screen = zenvi::platform::readPng(args[2], &error);
+    if (!screen || screen->empty()) {
+        std::cerr << "zenvi-art: cannot read " << args[2] << ": " << error << "\n";
+        return 1;
+    }
+    zenvi::platform::simulateColourVision(*screen, *vision);
+    return save(args[3], *screen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +150,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "contact-sheet") return save(args[1], contactSheet());
     if (args.size() == 5 && args[0] == "picture") return paintOne(args);
     if (args.size() >= 4 && args[0] == "strip") return strip(args);
+    if (args.size() == 4 && args[0] == "seen-as") return seenAs(args);
     std::cerr << kUsage;
     return 2;
 }
