@@ -406,6 +406,24 @@ def desktop_screens(base, shots):
         browser.close()
 
 
+def reduced_motion_followed(base):
+    """A first start in a browser that asks for reduced motion has the option on, until the player chooses."""
+    browser = webdriver.Browser(*DESKTOP)
+    try:
+        browser.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        game = Game(browser)
+        browser.go(base + "?seed=7&videos=off&scene=StartGame")
+        game.wait_scene("StartGame")
+        time.sleep(1.0)
+        game.tap_object("Canvas/MainMenu/SettingsButton")
+        time.sleep(0.5)
+        row = game.find(game.dump(), "Panels/Settings/Panel/ReducedMotion/Label")
+        check(row is not None and row["text"] == "Вкл.", "the browser's wish for reduced motion turns the option on")
+        check(local_value(browser, "ReducedMotion") is None, "and nothing is saved until the player chooses")
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
@@ -416,6 +434,7 @@ def main():
         play_on_phone(base, args.shots)
         desktop_screens(base, args.shots)
         keys_to_a_puzzle(base, args.shots)
+        reduced_motion_followed(base)
     print(f"{len(failures)} failed" if failures else "all passed")
     return 1 if failures else 0
 
