@@ -44,6 +44,8 @@ TEST(Announcements, NameTheScreenThenFollowTheFocus) {
     game.tap("Panels/Settings/Panel/LargerText");
     game.wait(0.2f);
     EXPECT_EQ(heard(game).back(), "Крупный текст: вкл.");
+    key(game, platform::KeyName::Down);  // the ring comes back on the panel's first switch
+    EXPECT_EQ(heard(game).back(), "Звук: вкл.") << "a switch is said with its state";
 }
 
 TEST(Announcements, SayEachTurnAndTheFinishWithItsTime) {

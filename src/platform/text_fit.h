@@ -26,6 +26,7 @@ float fittedFontSize(const DrawText& text, float factor, const TextMetrics& metr
 class TextEnlarger {
   public:
     explicit TextEnlarger(TextMetrics metrics) : metrics_(std::move(metrics)) {}
+    // Sets each text's font size to its fitted size for the factor; a factor of 1 or less changes nothing.
     void apply(DrawList& list, float factor);
     // Forgets the answers (the fonts changed).
     void clear() { sizes_.clear(); }

@@ -65,6 +65,7 @@ void SettingsRows::refresh() {
         const bool on = isOn(row);
         if (platform::Text* const state = row.state.get()) state->text = on ? "Вкл." : "Выкл.";
         if (platform::Image* const mark = row.mark.get()) mark->setEnabled(on);
+        if (platform::Button* const toggle = row.toggle.get()) toggle->spokenName = row.name + (on ? ": вкл." : ": выкл.");
     }
 }
 
@@ -84,13 +85,12 @@ void addSettingsPanel(SceneObject& screen, SceneObject& panels, Style& style, so
         name.alignment = platform::TextAlignment::Left;
         ButtonParts toggle = style.button(*modal.panel, option.object, {kSwitchX, y}, kSwitch, "Выкл.",
                                           ButtonKind::Secondary);
-        toggle.button->spokenName = option.name;
         // The label moves right of the mark, so "on" reads by the tick as well as the word.
         toggle.label->sceneObject().transform().setLocalPosition({28.0f, 0.0f, 0.0f});
         toggle.label->size = {kSwitch.x - 90.0f, kSwitch.y};
         platform::Image& mark = style.icon(*toggle.object, "Mark", {-78.0f, 0.0f}, Icon::Check, 52.0f,
                                            palette::primaryDark);
-        settings.rows.push_back({std::string(option.key), option.name, toggle.label, &mark});
+        settings.rows.push_back({std::string(option.key), option.name, toggle.label, &mark, toggle.button});
         toggle.button->addListener([&settings, i] { settings.toggle(i); });
         if (i == 0) modal.focus->startOn(*toggle.button);
     }

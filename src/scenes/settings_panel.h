@@ -25,6 +25,7 @@ class SettingsRows final : public platform::ComponentOf<SettingsRows> {
         std::string name;  // what the row says, and a screen reader with it
         platform::Ref<platform::Text> state;
         platform::Ref<platform::Image> mark;
+        platform::Ref<platform::Button> toggle;  // says the row's name and state to a screen reader
     };
     std::vector<Row> rows;
     platform::Ref<sound::CheckAudio> sound;
