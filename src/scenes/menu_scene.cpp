@@ -114,7 +114,7 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     screen.addComponent<progress::Coinss>().coinsT = &balance;
     screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
     sound::CheckAudio& soundSwitch = addSoundSwitch(screen, style, {130.0f, 1810.0f});
-    addSettingsPanel(screen, panels, style, soundSwitch, {680.0f, 1810.0f});
+    addSettingsPanel(screen, panels, style, soundSwitch, {672.0f, 1810.0f});  // midway between the caption and the coins
     addReset(screen, panels, style, engine);
     addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
 
