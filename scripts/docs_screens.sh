@@ -6,8 +6,10 @@
 # 0.5 s, and the end menu at 9.5 s. "jigsaw" keeps the jigsaw as it is cut and scattered, and solved.
 # With "menu" as a key, a new player's way through the menus goes to docs/screens-menu.png instead: the main
 # screen, the pack selection, a closed pack's offer, a pack's level grid, and a level's offer. "dialogs" keeps
-# the rate prompt and the saved-screenshot dialog with its long path in docs/screens-dialogs.png.
-# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu|dialogs] (default: one key per family, two
+# the rate prompt and the saved-screenshot dialog with its long path in docs/screens-dialogs.png. "seeing" keeps
+# the settings panel, the larger text and the colour-blind views in docs/settings.png, docs/larger-text.png and
+# docs/colour-blind.png.
+# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu|dialogs|seeing] (default: one key per family, two
 # showcases, the jigsaw, the menus and the dialogs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -220,13 +222,34 @@ shoot_audited() {
     echo docs/screens-dialogs.png
 }
 
+# The settings panel (as it opens and with every option on), screens with the larger text, and a menu and a
+# puzzle as red-, green- and blue-blind eyes see them, as the screen audit renders them.
+shoot_seeing() {
+    local tests=build/release/zenvi_tests shots="$work/seeing"
+    [[ -x $tests ]] || cmake --build --preset release --target zenvi_tests >/dev/null
+    ZENVI_AUDIT_SHOTS="$shots" "$tests" --gtest_filter='EveryScreen*/*settings*:EveryScreen*/*main_menu:EveryScreen*/*levels_easy:EveryScreen*/*1_1x3_keys:EveryScreen*/*1_1x3H_play' >/dev/null
+    "$art" strip docs/settings.png 800 "$shots"/{settings,settings__all_on}.png
+    "$art" strip docs/larger-text.png 800 "$shots"/{main_menu,main_menu__larger_text,levels_easy__larger_text,1-1x3_keys__larger_text}.png
+    local sheet=()
+    for screen in levels_easy 1-1x3H_play; do
+        sheet+=("$shots/$screen.png")
+        for vision in protanopia deuteranopia tritanopia; do
+            "$art" seen-as "$vision" "$shots/$screen.png" "$shots/$screen-$vision.png"
+            sheet+=("$shots/$screen-$vision.png")
+        done
+    done
+    "$art" strip docs/colour-blind.png 560 "${sheet[@]}"
+    echo docs/settings.png docs/larger-text.png docs/colour-blind.png
+}
+
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu dialogs)
+[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu dialogs seeing)
 for key in "${keys[@]}"; do
     case $key in
         menu) shoot_menus ;;
         jigsaw) shoot_jigsaw ;;
         dialogs) shoot_audited ;;
+        seeing) shoot_seeing ;;
         *) shoot "$key" ;;
     esac
 done

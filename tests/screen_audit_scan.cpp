@@ -200,7 +200,10 @@ public:
         const std::optional<platform::Texture> glyphs = shownGlyphs(list, index, area, mask);
         if (!glyphs) return {&object, std::nullopt};
         const float size = text.fontSize * text.scale.y;
-        if (const auto ratio = textContrast(platform::copyPixels(renderer_.frame(), area), behind, *glyphs)) {
+        platform::Texture shown = platform::copyPixels(renderer_.frame(), area);
+        platform::Texture seenBehind = behind;
+        if (rules_.seenAs) platform::simulateColourVision(shown, *rules_.seenAs), platform::simulateColourVision(seenBehind, *rules_.seenAs);
+        if (const auto ratio = textContrast(shown, seenBehind, *glyphs)) {
             const bool large = size >= (text.bold ? rules_.largeBoldText : rules_.largeText);
             const double least = large ? 3.0 : 4.5;
             if (*ratio < least) out.push_back({rule::contrast, object.path(), "", format("%.2f:1 (needs %.1f:1)", *ratio, least)});

@@ -2,9 +2,11 @@
 // from what lies behind it, and what a player taps must not lie over the puzzle or over other controls.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/colour_vision.h"
 #include "platform/engine.h"
 #include "platform/software_renderer.h"
 
@@ -25,6 +27,8 @@ struct FrameRules {
     bool tilesScroll = false;
     // Objects (by path) that are the board too, e.g. the jigsaw's tray.
     std::vector<std::string> boardPaths;
+    // Contrast is judged on the frame as this colour vision sees it.
+    std::optional<platform::ColourVision> seenAs;
 };
 
 // One broken rule: which rule, the object (by path), the other object where two are involved, and the

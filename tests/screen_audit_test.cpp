@@ -94,6 +94,15 @@ void addPuzzle(std::vector<Screen>& out, const std::string& key) {
     out.push_back({key + " end menu", key, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(4.0f); }, grid()});
 }
 
+// A puzzle after its first key: the tile cursor and the keys' legend.
+void addPuzzleKeys(std::vector<Screen>& out, const std::string& key) {
+    out.push_back({key + " keys", key, [](AuditedGame& g) {
+                       g.wait(4.0f);
+                       g.driver().keyAt(g.engine().clock().time(), {platform::KeyName::Right});
+                       g.frames(5);
+                   }, grid()});
+}
+
 void addShowcase(std::vector<Screen>& out, const std::string& name) {
     out.push_back({name + " help", name, after(1.0f), grid()});
     out.push_back({name + " play", name, after(4.0f), grid()});
@@ -114,6 +123,11 @@ std::vector<Screen> allScreens() {
         {"closed pack offer", "StartGame", tapping({select, "Canvas/SelectMenu/Packs/Pack3"}), loose()},
         {"closed pack offer, enough coins", "StartGame",
          withCoins(900, tapping({select, "Canvas/SelectMenu/Packs/Pack3"})), loose()},
+        {"settings", "StartGame", tapping({"Canvas/MainMenu/SettingsButton"}), loose()},
+        {"settings, all on", "StartGame", [](AuditedGame& g) {
+             for (const char* key : {"Sound", "LargerText", "ReducedMotion", "HighContrast"}) g.engine().store().setInt(key, 1);
+             g.open("StartGame"), g.wait(0.5f), g.tap("Canvas/MainMenu/SettingsButton"), g.wait(0.6f);
+         }, loose()},
         {"reset prompt", "StartGame", tapping({"Canvas/MainMenu/Reset"}), loose()},
         {"rate prompt", "StartGame", showing("Panels/RatePanel"), loose()},
         {"pack opened", "StartGame", showing("Panels/Winner3"), loose()},
@@ -154,6 +168,7 @@ std::vector<Screen> allScreens() {
          }, grid()},
     };
     for (const char* key : {"1-1x2", "1-1x3", "1-1x6", "1-1x3H", "1-1x4H", "1-1x8H"}) addPuzzle(s, key);
+    for (const char* key : {"1-1x3", "1-1x6"}) addPuzzleKeys(s, key);
     for (const char* name : {"1GameEasy", "4GameHard4x4"}) addShowcase(s, name);
     return s;
 }
@@ -183,20 +198,37 @@ void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
 class ScreenAudit : public ::testing::TestWithParam<Screen> {};
 
-TEST_P(ScreenAudit, TextsReadAndControlsKeepClear) {
-    const Screen& screen = GetParam();
+// Reaches the screen, with the larger text option on or off, and audits it as it is and as each colour
+// vision sees it (there, only contrast can differ).
+void auditScreen(const Screen& screen, bool largerText) {
     AuditedGame game;
+    if (largerText) game.engine().store().setInt("LargerText", 1);
     game.open(screen.scene);
     screen.reach(game);
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(game.engine().scene().name(), screen.scene) << screen.name << " left its scene";
-    const std::vector<Finding> findings = auditFrame(game.engine(), game.renderer(), sizedFor(screen.rules, game.engine().screen()));
+    const FrameRules rules = sizedFor(screen.rules, game.engine().screen());
+    const std::vector<Finding> findings = auditFrame(game.engine(), game.renderer(), rules);
+    const std::string name = largerText ? screen.name + ", larger text" : screen.name;
     if (const char* shots = std::getenv("ZENVI_AUDIT_SHOTS")) {
         std::filesystem::create_directories(shots);
-        platform::writePng(std::filesystem::path(shots) / fileNameOf(screen.name), game.renderer().frame());
+        platform::writePng(std::filesystem::path(shots) / fileNameOf(name), game.renderer().frame());
     }
-    for (const Finding& f : findings) ADD_FAILURE() << described(screen.name, f);
+    for (const Finding& f : findings) ADD_FAILURE() << described(name, f);
+    for (const platform::ColourVision vision : platform::kColourVisions) {
+        FrameRules seen = rules;
+        seen.seenAs = vision;
+        for (const Finding& f : auditFrame(game.engine(), game.renderer(), seen))
+            if (f.rule == std::string(rule::contrast))
+                ADD_FAILURE() << described(name + " (" + std::string(platform::colourVisionName(vision)) + ")", f);
+    }
 }
+
+TEST_P(ScreenAudit, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), false); }
+
+class ScreenAuditLargerText : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenAuditLargerText, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), true); }
 
 std::string testName(const ::testing::TestParamInfo<Screen>& info) {
     std::string name;
@@ -205,6 +237,7 @@ std::string testName(const ::testing::TestParamInfo<Screen>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAudit, ::testing::ValuesIn(allScreens()), testName);
+INSTANTIATE_TEST_SUITE_P(EveryScreenLargerText, ScreenAuditLargerText, ::testing::ValuesIn(allScreens()), testName);
 
 }  // namespace
 }  // namespace zenvi::testing::audit

@@ -13,6 +13,7 @@
 #include "art/icons.h"
 #include "art/picture.h"
 #include "art/star_svg.h"
+#include "platform/colour_vision.h"
 #include "platform/frame_scaler.h"
 #include "platform/png.h"
 #include "scenes/style.h"
@@ -29,7 +30,8 @@ constexpr std::string_view kUsage =
     "  or:  zenvi-art icon NAME SIZE OUT.png\n"
     "  or:  zenvi-art star-svg OUT.svg\n"
     "  or:  zenvi-art icon-row OUT.png IN.png...\n"
-    "  or:  zenvi-art app-icon SIZE OUT.png [--maskable]\n";
+    "  or:  zenvi-art app-icon SIZE OUT.png [--maskable]\n"
+    "  or:  zenvi-art seen-as VISION IN.png OUT.png\n";
 
 constexpr std::string_view kModes =
     "Paints the pictures and icons of Zenvi Puzzles to files, the same bytes on every machine.\n"
@@ -42,6 +44,7 @@ constexpr std::string_view kModes =
     "  icon-row       icons at their own sizes side by side, on a dark and a light band\n"
     "  app-icon       the home-screen icon: the star on the game's blue ground, SIZE x SIZE pixels;\n"
     "                 --maskable: the ground to the edges, the star within a launcher's mask\n"
+    "  seen-as        a screen as protanopia, deuteranopia or tritanopia sees it\n"
     "\n"
     "  --help         print this text and exit\n"
     "  --version      print the version and exit\n";
@@ -239,6 +242,24 @@ int appIcon(const std::vector<std::string>& args) {
                                                   palette::backgroundDeep, palette::background));
 }
 
+int seenAs(const std::vector<std::string>& args) {
+    std::optional<zenvi::platform::ColourVision> vision;
+    for (const auto kind : zenvi::platform::kColourVisions)
+        if (args[1] == zenvi::platform::colourVisionName(kind)) vision = kind;
+    if (!vision) {
+        std::cerr << "zenvi-art: VISION must be protanopia, deuteranopia or tritanopia\n";
+        return 2;
+    }
+    std::string error;
+    std::optional<Texture> screen = zenvi::platform::readPng(args[2], &error);
+    if (!screen || screen->empty()) {
+        std::cerr << "zenvi-art: cannot read " << args[2] << ": " << error << "\n";
+        return 1;
+    }
+    zenvi::platform::simulateColourVision(*screen, *vision);
+    return save(args[3], *screen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +279,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == "app-icon") return appIcon(args);
+    if (args.size() == 4 && args[0] == "seen-as") return seenAs(args);
     std::cerr << kUsage;
     return 2;
 }

@@ -161,6 +161,17 @@ Shape save(const Grid& g) {
     return unite(unite(shaft, head), tray);
 }
 
+// The settings: a wheel of eight teeth round a hole.
+Shape gear(const Grid& g) {
+    const Vec2 centre = g.at(12.0f, 12.0f);
+    Shape wheel = disc(centre, g.len(6.75f));
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 d = direction(22.5f + 45.0f * static_cast<float>(i));
+        wheel = unite(std::move(wheel), capsule(centre, g.at(12.0f + d.x * 8.75f, 12.0f + d.y * 8.75f), g.len(1.5f)));
+    }
+    return subtract(std::move(wheel), disc(centre, g.len(3.0f)));
+}
+
 // What lies inside both shapes.
 Shape overlap(Shape a, Shape b) {
     const Rect bounds = a.bounds();
@@ -273,6 +284,8 @@ Shape lineIcon(Icon icon, const Grid& g) {
             return link(g);
         case Icon::StarOutline:
             return starOutline(g);
+        case Icon::Gear:
+            return gear(g);
         case Icon::Coin:
         case Icon::Star:
             break;
@@ -324,6 +337,8 @@ std::string_view iconName(Icon icon) {
             return "link";
         case Icon::StarOutline:
             return "star-outline";
+        case Icon::Gear:
+            return "gear";
     }
     return "unknown";
 }

@@ -29,14 +29,15 @@ enum class Icon {
     Video,
     Save,
     Link,
-    StarOutline  // a star not earned: the star's outline, white for tinting
+    StarOutline,  // a star not earned: the star's outline, white for tinting
+    Gear
 };
 
 inline constexpr std::array kAllIcons = {
     Icon::SoundOn, Icon::SoundOff, Icon::Hint,  Icon::Pause,  Icon::Play, Icon::Back, Icon::Lock,
     Icon::Unlock,  Icon::Coin,     Icon::Star,  Icon::Replay, Icon::Next, Icon::Menu, Icon::Share,
     Icon::Close,   Icon::Check,    Icon::Video, Icon::Save,   Icon::Link,
-    Icon::StarOutline};
+    Icon::StarOutline, Icon::Gear};
 
 // A short lower-case name ("sound-on"), for logs and sheets.
 std::string_view iconName(Icon icon);

@@ -32,6 +32,13 @@ inline constexpr std::string_view kDifficultyChoice = "Difficulty";
 // int, absent = 0: 0 = the menu opens on its main screen, 1 = on the pack selection; 0 again at quit.
 inline constexpr std::string_view kMenuScreenChoice = "MenuScreen";
 
+// int, absent = 0: 1 = texts are drawn larger where they fit (the settings panel).
+inline constexpr std::string_view kLargerText = "LargerText";
+// int, absent = what the system asks for: 1 = turns, spins, sweeps and slides are short fades or instant.
+inline constexpr std::string_view kReducedMotion = "ReducedMotion";
+// int, absent = 0: 1 = the keys' focus ring and the tile cursor in thick black and white.
+inline constexpr std::string_view kHighContrast = "HighContrast";
+
 // int, absent = 0: the showcase picker's card the player last settled on, from 0; the picker opens on it.
 inline constexpr std::string_view kShowcaseCard = "ShowcaseCard";
 

@@ -280,7 +280,7 @@ void Animator::applyTrack(const AnimationTrack& track, float time) {
         case TrackProperty::LocalScale: {
             assert(points != nullptr && "track keys of the wrong kind");
             if (points == nullptr || points->empty()) return;
-            const Vec3 value = sample(*points, time);
+            const Vec3 value = engine().reducedMotion() ? points->back().value : sample(*points, time);
             if (track.property == TrackProperty::LocalPosition) {
                 target->transform().setLocalPosition(value);
             } else {

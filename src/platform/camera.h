@@ -45,6 +45,8 @@ public:
     float orthographicSize() const { return orthographicSize_; }
     // What the screen shows where nothing is drawn; opaque.
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Texts are drawn up to this much larger than their font size, as far as their boxes allow.
+    float textEnlargement = 1.0f;
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     // Screen pixels per world unit.
     float pixelsPerUnit() const;

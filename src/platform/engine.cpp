@@ -6,6 +6,7 @@
 
 #include "platform/lifecycle.h"
 #include "platform/memory_store.h"
+#include "platform/widgets.h"
 #include "platform/null_renderer.h"
 
 namespace zenvi::platform {
@@ -19,6 +20,7 @@ Engine::Engine(EngineSetup setup)
       services_(std::move(setup.services)),
       scene_(std::make_unique<Scene>(*this, "")) {
     services_.attach(mainThread_);
+    focus_.onFocusMoved = [this](const Button& button) { services_.announcer->announce(spokenNameOf(button)); };
 }
 
 Engine::~Engine() {

@@ -69,6 +69,10 @@ public:
     Camera& camera() { return camera_; }
     Renderer& renderer() { return *renderer_; }
     Services& services() { return services_; }
+    // With reduced motion, animations hold every movement at its final pose: things appear in place and
+    // fades still play; clips keep their lengths, so nothing that waits for them changes.
+    bool reducedMotion() const { return reducedMotion_; }
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
     // Where other threads post work for the main thread; drained at the start of every frame.
     MainThreadQueue& mainThread() { return mainThread_; }
     SceneRegistry& sceneRegistry() { return registry_; }
@@ -135,6 +139,7 @@ private:
     Physics2D physics_;
     EventSystem events_;
     FocusNavigator focus_;
+    bool reducedMotion_ = false;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::function<void(std::string_view)> scenePreparer_;

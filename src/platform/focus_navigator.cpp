@@ -168,10 +168,16 @@ void FocusNavigator::placeRing(Scene& scene, EventSystem& events) {
         controls = focusControls(scene, scope->sceneObject(), events);
         focus = settle(*scope, controls);
     }
-    if (focus != nullptr)
+    if (focus != nullptr) {
         ring_.show(scene, focus->rect);
-    else
+        if (told_.get() != focus->button.get()) {
+            told_ = focus->button.get();
+            if (onFocusMoved && focus->button.get() != nullptr) onFocusMoved(*focus->button);
+        }
+    } else {
         ring_.hide();
+        told_ = nullptr;
+    }
 }
 
 }  // namespace zenvi::platform

@@ -1,6 +1,7 @@
 // Keys and pad buttons in the menus: the focus on one control at a time, moved, pressed and taken back.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/focus_ring.h"
@@ -53,6 +54,10 @@ class FocusNavigator {
     // The control the focus is on, shown or not; none before any key.
     Button* focused() const;
     bool ringShown() const { return ringShown_; }
+    // The ring in thick black and white bands, for players who need more contrast.
+    void setHighContrast(bool on) { ring_.setHighContrast(on); }
+    // Called once each time the shown ring settles on another control.
+    std::function<void(const Button&)> onFocusMoved;
 
   private:
     // Keeps the focus on a control of the front scope: restored when the scope comes back to the front,
@@ -65,6 +70,7 @@ class FocusNavigator {
     Ref<Button> focused_;
     bool ringShown_ = false;
     bool keysTaken_ = false;
+    Ref<Button> told_;  // the control onFocusMoved last heard of
     FocusRing ring_;
 };
 

@@ -17,6 +17,11 @@ constexpr float kDarkWidth = 12.0f;  // the whole band
 constexpr float kLightWidth = 6.0f;  // the bright middle of it
 constexpr Color kDark{0.04f, 0.05f, 0.09f, 0.92f};
 constexpr Color kLight{1.0f, 0.84f, 0.28f, 1.0f};
+// The high-contrast ring: twice as thick, opaque black around pure white.
+constexpr float kContrastDarkWidth = 24.0f;
+constexpr float kContrastLightWidth = 12.0f;
+constexpr Color kContrastDark{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kContrastLight{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The four bars (bottom, top, left, right) of a frame of the given width around `inner`, outside it.
 std::array<Rect, 4> frameBars(Rect inner, float width) {
@@ -31,9 +36,12 @@ Rect grown(Rect r, float by) {
     return {r.x - by, r.y - by, r.width + 2.0f * by, r.height + 2.0f * by};
 }
 
-void place(SceneObject& bar, Rect where) {
+void place(SceneObject& bar, Rect where, Color color) {
     bar.transform().setLocalPosition({where.x + where.width * 0.5f, where.y + where.height * 0.5f, 0.0f});
-    if (Image* const image = bar.getComponent<Image>()) image->size = {where.width, where.height};
+    if (Image* const image = bar.getComponent<Image>()) {
+        image->size = {where.width, where.height};
+        image->setColor(color);
+    }
 }
 
 }  // namespace
@@ -55,12 +63,16 @@ SceneObject& FocusRing::rootIn(Scene& scene) {
 
 void FocusRing::show(Scene& scene, Rect around) {
     SceneObject& root = rootIn(scene);
+    const float darkWidth = highContrast_ ? kContrastDarkWidth : kDarkWidth;
+    const float lightWidth = highContrast_ ? kContrastLightWidth : kLightWidth;
+    const Color darkColor = highContrast_ ? kContrastDark : kDark;
+    const Color lightColor = highContrast_ ? kContrastLight : kLight;
     const Rect inner = grown(around, kGap);
-    const std::array<Rect, 4> dark = frameBars(inner, kDarkWidth);
-    const std::array<Rect, 4> light = frameBars(grown(inner, (kDarkWidth - kLightWidth) * 0.5f), kLightWidth);
+    const std::array<Rect, 4> dark = frameBars(inner, darkWidth);
+    const std::array<Rect, 4> light = frameBars(grown(inner, (darkWidth - lightWidth) * 0.5f), lightWidth);
     for (std::size_t i = 0; i < 4; ++i) {
-        place(*root.child(i), dark[i]);
-        place(*root.child(i + 4), light[i]);
+        place(*root.child(i), dark[i], darkColor);
+        place(*root.child(i + 4), light[i], lightColor);
     }
     root.setActive(true);
 }

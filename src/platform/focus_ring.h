@@ -19,10 +19,13 @@ class FocusRing {
     // Frames the rectangle (screen pixels), a little outside it.
     void show(Scene& scene, Rect around);
     void hide();
+    // Thicker bands of black and white instead of the dark frame around a gold line.
+    void setHighContrast(bool on) { highContrast_ = on; }
 
   private:
     SceneObject& rootIn(Scene& scene);
     Ref<SceneObject> root_;
+    bool highContrast_ = false;
 };
 
 }  // namespace zenvi::platform

@@ -130,6 +130,7 @@ void Services::attach(MainThreadQueue& mainThread) {
     if (!reachability) reachability = std::make_unique<FakeReachability>();
     if (!analytics) analytics = std::make_unique<FakeAnalytics>();
     if (!calendar) calendar = std::make_unique<SystemCalendar>();
+    if (!announcer) announcer = std::make_unique<RecordingAnnouncer>();
     rewardedVideo->attachMainThread(mainThread);
     linkOpener->attachMainThread(mainThread);
     analytics->attachMainThread(mainThread);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/calendar.h"
+#include "platform/announce.h"
 #include "platform/main_thread.h"
 #include "platform/texture.h"
 
@@ -258,6 +259,11 @@ struct Services {
     StoreLinks storeLinks;
     FocusNotifier focus;
     std::unique_ptr<Calendar> calendar;  // the system's local date unless a test sets its own
+    // Says what changed in words, for screen readers.
+    std::unique_ptr<Announcer> announcer;
+    // The system asks for less motion (a browser's prefers-reduced-motion); the game's default until the
+    // player chooses.
+    bool prefersReducedMotion = false;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

@@ -43,7 +43,20 @@ Pixel plainColour(const DrawList& list, PixelRect area, Pixel background) {
 
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text) : text_(std::move(text)) {}
+namespace {
+
+TextMetrics metricsOf(const std::shared_ptr<TextRasterizer>& text) {
+    TextRasterizer* const font = text.get();
+    return {[font](std::string_view s, int pixelSize, bool bold) {
+                return font ? static_cast<float>(font->lineWidth(s, pixelSize, bold)) : 0.0f;
+            },
+            [font](int pixelSize) { return font ? static_cast<float>(font->lineHeight(pixelSize)) : 0.0f; }};
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text)
+    : text_(std::move(text)), enlarger_(metricsOf(text_)) {}
 
 void SoftwareRenderer::draw(Scene& scene) {
     if (&scene != scene_ || scene.name() != sceneName_) {
@@ -56,6 +69,7 @@ void SoftwareRenderer::draw(Scene& scene) {
     }
     const Screen& screen = scene.engine().screen();
     DrawList list = buildDrawList(scene, scene.engine().camera());
+    if (text_) enlarger_.apply(list, scene.engine().camera().textEnlargement);
     const int width = screen.width(), height = screen.height();
     const Pixel background = opaque(scene.engine().camera().backgroundColor);
     if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {

@@ -10,6 +10,7 @@
 #include "platform/draw_list.h"
 #include "platform/line_cache.h"
 #include "platform/renderer.h"
+#include "platform/text_fit.h"
 #include "platform/text_rasterizer.h"
 
 namespace zenvi::platform {
@@ -66,6 +67,7 @@ private:
     bool paintOnDemand_ = false;
     std::vector<PixelRect> pending_;  // changed since the last painting, with painting on demand
     LineCache lines_;
+    TextEnlarger enlarger_;
     const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
     std::string sceneName_;
 };

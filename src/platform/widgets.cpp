@@ -131,4 +131,10 @@ void Button::visitFields(FieldVisitor& v) {
     v.field("targetGraphic", targetGraphic);
 }
 
+std::string spokenNameOf(const Button& button) {
+    if (!button.spokenName.empty()) return button.spokenName;
+    const Text* const label = button.sceneObject().getComponentInChildren<Text>();
+    return label != nullptr ? label->text : std::string();
+}
+
 }  // namespace zenvi::platform

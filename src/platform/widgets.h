@@ -94,6 +94,8 @@ class Button final : public ComponentOf<Button>, public PointerDownReceiver, pub
     Button(const Button& other);
 
     bool interactable = true;
+    // What a screen reader says for the button; its label's text when empty (an icon button needs one).
+    std::string spokenName;
     Ref<Graphic> targetGraphic;  // the graphic the renderer tints by state; the object's own by default
     // Multiplied into the target graphic's colour by state, so a button looks pressed or disabled.
     Color pressedTint{0.80f, 0.80f, 0.80f, 1.0f};
@@ -126,5 +128,8 @@ class Button final : public ComponentOf<Button>, public PointerDownReceiver, pub
     ListenerId lastListenerId_ = 0;
     bool pressed_ = false;
 };
+
+// The words a screen reader says for the button: its spoken name, else the text of its first label.
+std::string spokenNameOf(const Button& button);
 
 }  // namespace zenvi::platform

@@ -20,8 +20,11 @@ void RandoCoin::onFrame() {
 // All four texts show the same number; the first frame shows the value the field started with.
 void RandoCoin::flicker() {
     const std::string shown = std::to_string(randomNumber);
-    for (const platform::Ref<platform::Text>* label : {&WinT, &CountT, &TimeT, &SummT})
-        if (platform::Text* const target = label->get()) target->text = shown;
+    if (!shownStill_)
+        for (const platform::Ref<platform::Text>* label : {&WinT, &CountT, &TimeT, &SummT})
+            if (platform::Text* const target = label->get()) target->text = shown;
+    shownStill_ = engine().reducedMotion();
+    // The numbers are drawn all the same, so the run's random source goes on exactly as without the option.
     randomNumber = engine().random().range(kSpinNumberMin, kSpinNumberEnd);
     if (platform::Animator* const panel = RewardPanel.get()) panel->setTrigger(AnimTrigger);
 }

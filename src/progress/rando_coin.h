@@ -33,6 +33,7 @@ class RandoCoin final : public platform::ComponentOf<RandoCoin> {
 
   private:
     void flicker();
+    bool shownStill_ = false;  // with reduced motion the spin shows its first number and holds it
 };
 
 }  // namespace zenvi::progress

@@ -6,6 +6,7 @@
 #include "platform/scene_object.h"
 #include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/spoken_moves.h"
 
 namespace zenvi::puzzle {
 
@@ -13,6 +14,7 @@ void LongPressDrag::RotationPuzzle() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
     countMove(sceneObject().scene());
+    announce(sceneObject(), spokenTurn(sceneObject()));
 }
 
 bool LongPressDrag::keyLongPress(platform::Vec2 at) {

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "puzzle/move_counter.h"
 #include "puzzle/record_rule.h"
+#include "puzzle/spoken_moves.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
 
@@ -76,6 +77,7 @@ double ProgressController::nextChangeTime() const {
 }
 
 void ProgressController::Finnish() {
+    const bool first = !finnished;
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::white());
     setShown(MenuEnd, true);
@@ -86,8 +88,10 @@ void ProgressController::Finnish() {
     platform::SavedState& store = engine().store();
     store.setInt(UnlockID, 1);
     if (rules().nextLevel) store.setInt(UnlockTwo, 1);
+    const bool best = decideRecord(record, Lockrecord, classEndTime()).outcome != RecordOutcome::Nothing;
     keepRecord(classEndTime());
     finishMoves(sceneObject().scene());
+    if (first) announce(sceneObject(), spokenFinish(clockText(classEndTime()), best));
 }
 
 // Lockrecord stays as it was read at the start, so the repeats find record equal to the time and store nothing.

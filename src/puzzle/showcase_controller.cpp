@@ -6,6 +6,7 @@
 #include "puzzle/long_press_drag.h"
 #include "puzzle/move_counter.h"
 #include "puzzle/record_rule.h"
+#include "puzzle/spoken_moves.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
 
@@ -133,10 +134,12 @@ void RecordShowcaseController::showEndMenu() {
 
 // The flag is not touched here, so a repeat finds the record equal to the time and stores nothing.
 void RecordShowcaseController::Finnish() {
+    const bool first = !finnished;
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::white());
     const ShowcaseClassRecord values = classRecord();
     const RecordDecision decision = decideRecord(values.record, values.Lockrecord, values.endTime);
+    if (first) announce(sceneObject(), spokenFinish(clockText(values.endTime), decision.outcome != RecordOutcome::Nothing));
     if (decision.outcome == RecordOutcome::Nothing) return;
     values.record = decision.record;
     platform::SavedState& store = engine().store();
@@ -199,8 +202,13 @@ void HardShowcaseController::visitLockFields(platform::FieldVisitor& v) {
 // ------------------------------------------------------------------------
 
 void GCHardSoundM::Finnish() {
+    if (!finnished) {
+        const platform::Text* const endClock = timerTextEnd.get();
+        announce(sceneObject(), spokenFinish(endClock ? endClock->text : std::string(), false));
+    }
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::red());
+    if (platform::SceneObject* const mark = stoppedMark.get()) mark->setActive(true);
 }
 
 // The tiles stay tappable: turning one away stops this step until the picture is whole again.

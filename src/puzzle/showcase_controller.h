@@ -205,6 +205,7 @@ class GCHardSoundM final : public platform::ComponentOf<GCHardSoundM, ShowcaseCo
     explicit GCHardSoundM(platform::SceneObject& owner) : ComponentOf(owner) {}
 
     static inline bool youWin = false;            // false from the start, true from the win
+    platform::Ref<platform::SceneObject> stoppedMark;  // beside the stopped time, so it reads without its red
     platform::Ref<platform::SceneObject> Sound2;  // stopped at the win
     platform::Ref<platform::SceneObject> Sound3;  // with the end menu
     platform::Ref<platform::SceneObject> Sound4;  // from the win

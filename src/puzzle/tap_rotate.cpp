@@ -4,6 +4,7 @@
 #include "platform/scene_object.h"
 #include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
+#include "puzzle/spoken_moves.h"
 
 namespace zenvi::puzzle {
 
@@ -11,6 +12,7 @@ void QuarterTurnTap::onTap() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
     countMove(sceneObject().scene());
+    announce(sceneObject(), spokenTurn(sceneObject()));
     afterTurn();
 }
 

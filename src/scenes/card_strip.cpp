@@ -71,7 +71,9 @@ void CardStrip::onFrame() {
     if (!gliding_) return;
     const float remaining = glideTarget_ - at.x;
     const float dt = engine().clock().unscaledDeltaTime();
-    at.x = std::fabs(remaining) < kGlideDone ? glideTarget_ : at.x + remaining * std::min(1.0f, kGlideRate * dt);
+    // With reduced motion the strip is at its card at once.
+    const bool done = std::fabs(remaining) < kGlideDone || engine().reducedMotion();
+    at.x = done ? glideTarget_ : at.x + remaining * std::min(1.0f, kGlideRate * dt);
     row->transform().setLocalPosition(at);
     gliding_ = at.x != glideTarget_;
     if (!gliding_) remember(currentCard());

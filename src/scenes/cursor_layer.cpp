@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/seeing_options.h"
 #include "platform/canvas.h"
 #include "platform/texture.h"
 #include "puzzle/jigsaw_keys.h"
@@ -16,18 +17,29 @@ namespace {
 constexpr int kDarkEdge = 5;  // pixels of dark on each side of the white band
 constexpr int kWhiteBand = 10;
 
-platform::Pixel ringPixel(int fromEdge) {
-    if (fromEdge < kDarkEdge) return {19, 27, 48, 235};
-    if (fromEdge < kDarkEdge + kWhiteBand) return {255, 255, 255, 255};
-    if (fromEdge < kDarkEdge * 2 + kWhiteBand) return {19, 27, 48, 200};
+// The frame's bands from its outer edge in: dark, white, dark; twice as thick and pure black and white in
+// the high-contrast look.
+struct RingLook {
+    int darkEdge;
+    int whiteBand;
+    platform::Pixel outer;
+    platform::Pixel inner;
+};
+constexpr RingLook kRing{kDarkEdge, kWhiteBand, {19, 27, 48, 235}, {19, 27, 48, 200}};
+constexpr RingLook kContrastRing{kDarkEdge * 2, kWhiteBand * 2, {0, 0, 0, 255}, {0, 0, 0, 255}};
+
+platform::Pixel ringPixel(int fromEdge, const RingLook& look) {
+    if (fromEdge < look.darkEdge) return look.outer;
+    if (fromEdge < look.darkEdge + look.whiteBand) return {255, 255, 255, 255};
+    if (fromEdge < look.darkEdge * 2 + look.whiteBand) return look.inner;
     return {};
 }
 
-std::shared_ptr<const platform::Texture> ringTexture(int side) {
+std::shared_ptr<const platform::Texture> ringTexture(int side, const RingLook& look) {
     auto texture = std::make_shared<platform::Texture>(side, side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            texture->set(x, y, ringPixel(std::min({x, y, side - 1 - x, side - 1 - y})));
+            texture->set(x, y, ringPixel(std::min({x, y, side - 1 - x, side - 1 - y}), look));
     texture->markChanged();
     return texture;
 }
@@ -54,9 +66,10 @@ platform::SceneObject& addCursorLayer(platform::Scene& scene, int sortingOrder) 
 
 platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels) {
     platform::SceneObject& frame = layer.scene().createObject("CursorFrame", &layer);
-    const int side = std::max(kDarkEdge * 4 + kWhiteBand, static_cast<int>(pixels));
+    const RingLook& look = core::seeingOptions(layer.scene().engine()).highContrast ? kContrastRing : kRing;
+    const int side = std::max(look.darkEdge * 4 + look.whiteBand, static_cast<int>(pixels));
     auto& image = frame.addComponent<platform::Image>();
-    image.sprite = platform::Sprite::of(ringTexture(side));
+    image.sprite = platform::Sprite::of(ringTexture(side, look));
     image.size = {static_cast<float>(side), static_cast<float>(side)};
     image.raycastTarget = false;
     frame.setActive(false);  // until a key is used
@@ -66,8 +79,11 @@ platform::SceneObject& addCursorFrame(platform::SceneObject& layer, float pixels
 void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScreen words) {
     platform::SceneObject& panel = layer.scene().createObject("KeyLegend", &layer);
     panel.transform().setLocalPosition({screen.x * 0.5f, legendHeightOn(screen), 0.0f});
-    const float width = std::min(screen.x - metrics::margin * 2.0f, 1400.0f);
-    const platform::Vec2 box{width, fontSize(TextSize::Caption) * 2.6f};  // room for two lines
+    // On a landscape screen the legend lies just under the top bar, between its round buttons at either end.
+    const float barButtons = screen.x > screen.y ? 180.0f + metrics::iconButtonDiameter + metrics::spacing : 0.0f;
+    const float width = std::min(screen.x - (metrics::margin + barButtons) * 2.0f, 1400.0f);
+    // Room for two lines; under the landscape bar no more than they take, so a larger text keeps off the clock.
+    const platform::Vec2 box{width, fontSize(TextSize::Caption) * (barButtons > 0.0f ? 2.35f : 2.6f)};
     auto& back = panel.addComponent<platform::Image>();
     back.setColor(rgb(0x131B30, 0.84f));  // the tags' dark glass: white text reads on any picture
     back.size = box;

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "core/saved_keys.h"
+#include "core/seeing_options.h"
+#include "platform/engine.h"
 #include "menu/forget_menu_choice.h"
+#include "scenes/spoken_names.h"
 #include "sound/saved_sound.h"
 
 namespace zenvi::scenes {
@@ -19,8 +22,10 @@ void addEverySceneParts(platform::Scene& scene) {
 platform::SceneRegistry::Builder withEverySceneParts(platform::SceneRegistry::Builder build) {
     if (!build) return build;
     return [build = std::move(build)](platform::Scene& scene) {
+        core::applySeeingOptions(scene.engine());
         build(scene);
         addEverySceneParts(scene);
+        scene.engine().services().announcer->announce(spokenSceneName(scene.name()));
     };
 }
 

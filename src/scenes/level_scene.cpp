@@ -62,8 +62,11 @@ SceneObject& addLockSign(SceneObject& button, Style& style, const progress::Pric
     style.icon(lock, "LockIcon", {0.0f, 30.0f}, Icon::Lock, 84.0f);
     const bool video = price.type == progress::PriceType::Ads;
     style.icon(lock, "PriceIcon", {-44.0f, -62.0f}, video ? Icon::Video : Icon::Coin, 48.0f);
-    style.label(lock, "Price", {video ? 44.0f : 28.0f, -62.0f}, video ? "видео" : std::to_string(price.value), TextSize::Caption,
-                palette::textOnPrimary);
+    // The price keeps inside the card's picture, however large its text may grow.
+    const float priceX = video ? 44.0f : 28.0f;
+    const Vec2 priceBox{2.0f * (size.x * 0.5f - priceX - 8.0f), 50.0f};
+    style.label(lock, "Price", {priceX, -62.0f}, video ? "видео" : std::to_string(price.value), TextSize::Caption,
+                palette::textOnPrimary, priceBox);
     return lock;
 }
 
@@ -157,7 +160,7 @@ SceneObject& addGrid(SceneObject& parent, GridContext& context, int pack, bool h
 
 platform::Text& modeLine(SceneObject& parent, Style& style, std::string name, std::string text) {
     return style.label(parent, std::move(name), {kMenuScreen.x * 0.5f, 1530.0f}, std::move(text), TextSize::Body,
-                       palette::textOnPrimary, {960.0f, 70.0f});
+                       palette::textOnPrimary, {960.0f, 56.0f});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/settings_panel.h"
 #include "scenes/showcase_catalog.h"
 #include "scenes/star_marks.h"
 #include "scenes/statistics_scene.h"
@@ -44,6 +45,8 @@ constexpr float kFirstCardY = 1375.0f;
 constexpr float kCardStep = 285.0f;
 constexpr float kCardPictureY = 35.0f;
 constexpr Vec2 kTotalTag{140.0f, 48.0f};
+// The line between the switch and the cards has no room to grow with the larger text.
+constexpr Vec2 kModeLineBox{960.0f, 42.0f};
 // A locked pack's name is quieter than an open one's, still readable on the card.
 constexpr platform::Color kLockedName = rgb(0x565C78);
 
@@ -55,7 +58,7 @@ SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}
 
 // ---- The main screen ------------------------------------------------------------------------------
 
-void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
+sound::CheckAudio& addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     ButtonParts toggle = style.iconButton(screen, "Sound", at, Icon::SoundOn, ButtonKind::Ghost);
     platform::Image& off = style.icon(*toggle.object, "SoundOffIcon", {0.0f, 0.0f}, Icon::SoundOff, metrics::iconSize);
     // Both captions start at one place beside the button, so the longer one keeps the same gap.
@@ -78,6 +81,7 @@ void addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     sound.OnT = &onText;
     sound.OffT = &offText;
     toggle.button->addListener([&sound] { sound.Sound(); });
+    return sound;
 }
 
 // Reset asks first; after it the start-up chain runs again, so the start values are written anew.
@@ -112,7 +116,8 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     platform::Text& balance = addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
     screen.addComponent<progress::Coinss>().coinsT = &balance;
     screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
-    addSoundSwitch(screen, style, {130.0f, 1810.0f});
+    sound::CheckAudio& soundSwitch = addSoundSwitch(screen, style, {130.0f, 1810.0f});
+    addSettingsPanel(screen, panels, style, soundSwitch, {672.0f, 1810.0f});  // midway between the caption and the coins
     addReset(screen, panels, style, engine);
     addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
 
@@ -271,9 +276,9 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     focus.back = bar.back.button;
     focus.startOn(*cards.child(0)->getComponent<platform::Button>());
     SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки только поворачиваются",
-                                    TextSize::Caption, palette::textOnPrimary).sceneObject();
+                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
     SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки ещё и меняются местами",
-                                    TextSize::Caption, palette::textOnPrimary).sceneObject();
+                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
     SceneObject& easyLists = style.label(screen, "EasyLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 2×2, 3×3 и большие 6×3",
                                          TextSize::Caption, palette::textOnPrimary).sceneObject();
     SceneObject& hardLists = style.label(screen, "HardLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 3×3, 4×4 и большие 8×4",

@@ -36,6 +36,12 @@ std::pair<SceneObject*, SceneObject*> switchPair(SceneObject& parent, Style& sty
                                                  const std::string& label) {
     ButtonParts on = style.button(parent, name + "On", at, kSwitchSize, label, ButtonKind::Primary);
     ButtonParts off = style.button(parent, name + "Off", at, kSwitchSize, label, ButtonKind::Ghost);
+    // The chosen side carries a tick before its word, so it reads without its colour.
+    constexpr float kTickSize = 52.0f;
+    const float tickX = -kSwitchSize.x * 0.5f + metrics::labelPadding + kTickSize * 0.5f;
+    style.icon(*on.object, "Chosen", {tickX, 0.0f}, Icon::Check, kTickSize, buttonInk(ButtonKind::Primary));
+    on.label->sceneObject().transform().setLocalPosition({kTickSize * 0.5f, 0.0f, 0.0f});
+    on.label->size.x -= kTickSize;
     return {on.object, off.object};
 }
 

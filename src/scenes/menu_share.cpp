@@ -17,7 +17,7 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr float kRowSpacing = 230.0f;
-constexpr float kCaptionBelow = 105.0f;
+constexpr float kCaptionBelow = 113.0f;  // clear of the control with the larger text too
 
 // One round control with its caption; the press runs `action`.
 void addRowControl(SceneObject& row, Style& style, std::string name, float x, Icon icon, std::string caption,

@@ -168,7 +168,7 @@ PlayBarParts addPlayBar(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.hint = style.iconButton(*parts.root, "PodskazkaOn", {screen.x - kBarInset - 180.0f, row}, Icon::Hint,
                                   ButtonKind::Primary);
     parts.hintCount = &style.label(*parts.hint.object, "HintCount", {56.0f, -56.0f}, "0", TextSize::Caption,
-                                   palette::textOnPrimary);
+                                   palette::textOnPrimary, {48.0f, 44.0f});  // the badge's own room
     parts.pause = style.iconButton(*parts.root, "PauseButton", {screen.x - kBarInset, row}, Icon::Pause,
                                    ButtonKind::Secondary);
     return parts;

@@ -1,6 +1,9 @@
+// The showcase finish clip: the picture settles in, then a band of light sweeps it (a soft glow with reduced
+// motion) under the sparkles and the win sign.
 #include "scenes/showcase_finish.h"
 
 #include "platform/animation.h"
+#include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
 
@@ -29,6 +32,12 @@ AnimationClip sweep(const PictureSpot& spot) {
                                                      {kSweepSeconds, {0.8f, 0.8f, 1.0f}}})}};
 }
 
+// With reduced motion: the whole picture brightens softly and settles again, nothing moves.
+AnimationClip glow() {
+    return {kSweepSeconds, true,
+            {AnimationTrack::alpha("Light", {{0.0f, 0.0f}, {kSweepSeconds * 0.3f, 0.16f}, {kSweepSeconds * 0.7f, 0.0f}})}};
+}
+
 }  // namespace
 
 platform::SceneObject& addFinishClip(platform::SceneObject& canvas, Style& style, const PictureSpot& spot,
@@ -38,7 +47,8 @@ platform::SceneObject& addFinishClip(platform::SceneObject& canvas, Style& style
     platform::Image& picture = style.picture(clip, "Picture", spot.centre, spot.size, platform::Sprite::of(spot.picture));
     picture.raycastTarget = false;
     platform::SceneObject& frame = picture.sceneObject();
-    platform::Image& light = style.picture(frame, "Light", {0.0f, 0.0f}, {kBandWidth, spot.size.y}, {});
+    const bool still = canvas.scene().engine().reducedMotion();
+    platform::Image& light = style.picture(frame, "Light", {0.0f, 0.0f}, {still ? spot.size.x : kBandWidth, spot.size.y}, {});
     light.setColor({1.0f, 1.0f, 0.92f, 0.0f});
     light.raycastTarget = false;
     platform::SceneObject& sparkles = clip.scene().createObject("Sparkles", &frame);
@@ -56,7 +66,7 @@ platform::SceneObject& addFinishClip(platform::SceneObject& canvas, Style& style
                                  {AnimationTrack::localScale("", {{0.0f, {0.9f, 0.9f, 1.0f}}, {kAssembleSeconds, {1.0f, 1.0f, 1.0f}}}),
                                   AnimationTrack::alpha("", {{0.0f, 0.3f}, {kAssembleSeconds, 1.0f}})}})
         .whenEnded("Sweep");
-    motion.addState("Sweep", sweep(spot));
+    motion.addState("Sweep", still ? glow() : sweep(spot));
     clip.setActive(false);
     return clip;
 }

@@ -248,6 +248,12 @@ void buildSoundShowcase(platform::Scene& scene, GameAssets& assets, const Showca
     auto& control = scene.createObject("GameControl").addComponent<puzzle::GCHardSoundM>();
     wireShowcase(control, parts);
     watchFinish(control, entry.scene);
+    if (platform::SceneObject* const badge = parts.menu.time ? parts.menu.time->sceneObject().parent() : nullptr) {
+        platform::Image& mark = assets.style().icon(*badge, "StoppedMark", {-130.0f, 0.0f}, Icon::Check, 56.0f,
+                                                    palette::textOnPrimary);
+        mark.sceneObject().setActive(false);
+        control.stoppedMark = &mark.sceneObject();
+    }
     SceneObject& music = addSoundObject(scene, assets, "Sound2", art::SoundId::ShowcaseMusic, true);
     music.setActive(true);
     control.Sound2 = &music;

@@ -110,6 +110,31 @@ ButtonParts Style::button(SceneObject& parent, std::string name, Vec2 centre, Ve
     return parts;
 }
 
+namespace {
+
+// What a screen reader says for a round button, which has no label of its own.
+const char* spokenIconName(Icon icon) {
+    switch (icon) {
+        case Icon::SoundOn: case Icon::SoundOff: return "Звук";
+        case Icon::Hint: return "Подсказка";
+        case Icon::Pause: return "Пауза";
+        case Icon::Play: return "Играть";
+        case Icon::Back: return "Назад";
+        case Icon::Next: return "Дальше";
+        case Icon::Replay: return "Заново";
+        case Icon::Menu: return "В меню";
+        case Icon::Share: return "Поделиться";
+        case Icon::Close: return "Закрыть";
+        case Icon::Save: return "Сохранить";
+        case Icon::Link: return "Ссылка";
+        case Icon::Star: return "Оценить";
+        case Icon::Gear: return "Настройки";
+        default: return "";
+    }
+}
+
+}  // namespace
+
 ButtonParts Style::iconButton(SceneObject& parent, std::string name, Vec2 centre, Icon icon,
                               ButtonKind kind) {
     const float diameter = metrics::iconButtonDiameter;
@@ -119,6 +144,7 @@ ButtonParts Style::iconButton(SceneObject& parent, std::string name, Vec2 centre
     // Coloured icons keep their own colours on any body.
     const Color ink = art::isMonochrome(icon) ? buttonInk(kind) : Color::white();
     parts.icon = &iconImage(iconObject, icon, diameter * 0.5f, ink);
+    parts.button->spokenName = spokenIconName(icon);
     return parts;
 }
 

@@ -328,6 +328,12 @@ FAKE_PAD = """
     navigator.getGamepads = () => [pad];"""
 
 
+def said(browser):
+    """What the live region has said so far, oldest first."""
+    return browser.run("const r = document.getElementById('zenvi-live');"
+                       "return r && r.dataset.said ? JSON.parse(r.dataset.said) : [];")
+
+
 def pad_button(browser, index):
     """Presses standard button `index` of the fake pad for a few frames, then lets it go."""
     browser.run("zenviTestPad.buttons[arguments[0]].pressed = true;", index)
@@ -353,6 +359,12 @@ def keys_to_a_puzzle(base, shots):
         check(focus_of(game, dump, "Canvas/MainMenu") == "Canvas/MainMenu/Showcase#Button",
               "arrow keys move the focus among the menu's controls")
         check(game.shown(dump, "FocusRing"), "the focus ring shows once a key is pressed")
+        check(browser.run("const c = document.getElementById('zenvi');"
+                          "return c.getAttribute('role') + '|' + c.getAttribute('aria-label');") == "img|Zenvi Puzzles — игра",
+              "the canvas is labelled as one picture for screen readers")
+        lines = said(browser)
+        check("Главное меню" in lines and lines[-1] == "Витрина",
+              f"the live region names the screen and then the focused control ({lines[-3:]})")
         browser.screenshot(shots / "web-keys-menu.png")
         browser.press_key("up")
         browser.press_key("enter")
@@ -386,6 +398,11 @@ def keys_to_a_puzzle(base, shots):
         check(game.shown(game.dump(), "CursorCanvas/CursorFrame"), "a key shows the tile cursor")
         game.solve_rotate_puzzle_by_keys()
         check(game.wait_shown("Canvas/MenuEnd", timeout=20), "the arrows and Space solve the puzzle")
+        lines = said(browser)
+        check("Пазл 1-1, 2×2" in lines, "the live region names the puzzle's screen")
+        check(any(line.startswith("Плитка ") and line.endswith(" повернута") for line in lines),
+              "the live region says each turned tile")
+        check(any(line.startswith("Собрано! 0:") for line in lines), f"and the finish with its time ({lines[-3:]})")
         browser.screenshot(shots / "web-keys-solved.png")
     finally:
         errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
@@ -596,6 +613,24 @@ def standalone_under_a_notch(base, shots):
         browser.close()
 
 
+def reduced_motion_followed(base):
+    """A first start in a browser that asks for reduced motion has the option on, until the player chooses."""
+    browser = webdriver.Browser(*DESKTOP)
+    try:
+        browser.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+        game = Game(browser)
+        browser.go(base + "?seed=7&videos=off&scene=StartGame")
+        game.wait_scene("StartGame")
+        time.sleep(1.0)
+        game.tap_object("Canvas/MainMenu/SettingsButton")
+        time.sleep(0.5)
+        row = game.find(game.dump(), "Panels/Settings/Panel/ReducedMotion/Label")
+        check(row is not None and row["text"] == "Вкл.", "the browser's wish for reduced motion turns the option on")
+        check(local_value(browser, "ReducedMotion") is None, "and nothing is saved until the player chooses")
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
@@ -608,6 +643,7 @@ def main():
             play_on_phone(base, args.shots)
             desktop_screens(base, args.shots)
             keys_to_a_puzzle(base, args.shots)
+            reduced_motion_followed(base)
     with webdriver.serve(args.build) as base:
         standalone_under_a_notch(base, args.shots)
     plays_offline(args.build, args.shots)

@@ -12,6 +12,7 @@
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_store.h"
 #include "platform/web/web_audio.h"
+#include "platform/web/web_announcer.h"
 #include "platform/web/web_services.h"
 #include "puzzle/puzzle_key.h"
 #include "scenes/jigsaw_scene.h"
@@ -63,6 +64,8 @@ WebGame::WebGame(const WebOptions& options) {
     setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_, *clipboard_, dialogs_);
     setup.services.reachability = std::make_unique<web::WebReachability>();
     setup.services.analytics = std::make_unique<web::ConsoleAnalytics>(log_, options.analytics);
+    setup.services.announcer = std::make_unique<web::WebAnnouncer>();
+    setup.services.prefersReducedMotion = web::browserPrefersReducedMotion();
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
     engine_->log().addSink(writeToConsole);
     videoPlayer.attach(*engine_, assets_);

@@ -13,7 +13,10 @@ Color opaque(Color c) { return {c.r, c.g, c.b, 1.0f}; }
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer() : measure_(canvas_script::measureLine) {
+CanvasRenderer::CanvasRenderer()
+    : measure_(canvas_script::measureLine),
+      enlarger_({[this](std::string_view s, int pixelSize, bool bold) { return measure_.lineWidth(s, pixelSize, bold); },
+                 [](int pixelSize) { return static_cast<float>(dejaVuLineMetrics(pixelSize).height); }}) {
     canvas_script::start();
     fontGeneration_ = canvas_script::fontGeneration();
 }
@@ -27,7 +30,9 @@ void CanvasRenderer::draw(Scene& scene) {
                             engine.screen().height(), opaque(engine.camera().backgroundColor), fontGeneration_};
     screenState_ = state;
     if (!canvas_script::screenKept()) screen_.forget();
-    const std::optional<PixelRect> area = screen_.update(buildDrawList(scene, engine.camera()), state);
+    DrawList list = buildDrawList(scene, engine.camera());
+    enlarger_.apply(list, engine.camera().textEnlargement);
+    const std::optional<PixelRect> area = screen_.update(std::move(list), state);
     if (area) {
         // What the capture canvas shows is now old; letting it go frees the textures it holds.
         capture_.forget();
@@ -42,6 +47,7 @@ void CanvasRenderer::noteFonts() {
     if (generation == fontGeneration_) return;
     fontGeneration_ = generation;
     measure_.clear();
+    enlarger_.clear();
 }
 
 void CanvasRenderer::paint(canvas_script::Target target, const DrawList& list, PixelRect area, const CanvasState& state) {

@@ -3,6 +3,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/renderer.h"
+#include "platform/text_fit.h"
 #include "platform/web/canvas_script.h"
 #include "platform/web/canvas_surface.h"
 #include "platform/web/canvas_text.h"
@@ -32,6 +33,7 @@ private:
 
     CanvasTextures textures_;
     MeasureCache measure_;
+    TextEnlarger enlarger_;
     CanvasSurface screen_;
     CanvasSurface capture_;
     CanvasState screenState_;
