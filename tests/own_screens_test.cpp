@@ -7,6 +7,7 @@
 
 #include "own/crop_view.h"
 #include "own/picture_texture.h"
+#include "own/rgba_picture.h"
 #include "platform/input.h"
 #include "scenes/own_scene_names.h"
 
@@ -56,8 +57,8 @@ own::RgbaPicture twoRows() {
     return picture;
 }
 
-TEST(PictureTextureTest, RowsTurnOverAndAShrunkPictureAveragesWhatEachTexelCovers) {
-    const auto whole = own::textureOf(twoRows());
+TEST(PictureTextureTest, AShrunkPictureAveragesWhatEachTexelCoversAndIsNeverEnlarged) {
+    const auto whole = own::fittedTextureOf(twoRows(), 4, 2);
     ASSERT_EQ(whole->width(), 4);
     ASSERT_EQ(whole->height(), 2);
     EXPECT_EQ(whole->at(0, 1), (platform::Pixel{255, 0, 0, 255}));  // the top row, last in the texture
@@ -72,7 +73,7 @@ TEST(PictureTextureTest, RowsTurnOverAndAShrunkPictureAveragesWhatEachTexelCover
     // Never enlarged; nothing from nothing or from pixels that do not match the size.
     EXPECT_EQ(own::fittedTextureOf(twoRows(), 400, 400)->width(), 4);
     EXPECT_TRUE(own::fittedTextureOf(own::RgbaPicture{}, 10, 10)->empty());
-    EXPECT_TRUE(own::textureOf(own::RgbaPicture{3, 3, std::vector<std::uint8_t>(5)})->empty());
+    EXPECT_TRUE(own::fittedTextureOf(own::RgbaPicture{3, 3, std::vector<std::uint8_t>(5)}, 10, 10)->empty());
 }
 
 TEST(InputZoomTest, AFramesWheelNotchesAndPinchStepsMultiplyAndLastThatFrameOnly) {

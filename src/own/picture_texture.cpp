@@ -1,4 +1,4 @@
-// Turning the player's pictures into textures: rows flipped, and a box filter for the shrunk views.
+// Shrinking the player's pictures by a box filter; texture rows run from the bottom.
 #include "own/picture_texture.h"
 
 #include <algorithm>
@@ -6,11 +6,6 @@
 
 namespace zenvi::own {
 namespace {
-
-bool wellFormed(const RgbaPicture& picture) {
-    return picture.width > 0 && picture.height > 0 &&
-           picture.pixels.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
-}
 
 // The average of the source pixels in [x0, x1) × [y0, y1), top rows first.
 platform::Pixel averageOf(const RgbaPicture& picture, int x0, int x1, int y0, int y1) {
@@ -27,19 +22,8 @@ platform::Pixel averageOf(const RgbaPicture& picture, int x0, int x1, int y0, in
 
 }  // namespace
 
-std::shared_ptr<const platform::Texture> textureOf(const RgbaPicture& picture) {
-    if (!wellFormed(picture)) return std::make_shared<const platform::Texture>();
-    auto texture = std::make_shared<platform::Texture>(picture.width, picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        const std::uint8_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width * 4;
-        for (int x = 0; x < picture.width; ++x, row += 4)
-            texture->set(x, picture.height - 1 - y, {row[0], row[1], row[2], row[3]});
-    }
-    return texture;
-}
-
 std::shared_ptr<const platform::Texture> fittedTextureOf(const RgbaPicture& picture, int maxWidth, int maxHeight) {
-    if (!wellFormed(picture) || maxWidth <= 0 || maxHeight <= 0) return std::make_shared<const platform::Texture>();
+    if (!picture.valid() || maxWidth <= 0 || maxHeight <= 0) return std::make_shared<const platform::Texture>();
     const float fit = std::min({1.0f, static_cast<float>(maxWidth) / static_cast<float>(picture.width),
                                 static_cast<float>(maxHeight) / static_cast<float>(picture.height)});
     const int width = std::max(1, static_cast<int>(static_cast<float>(picture.width) * fit));

@@ -111,7 +111,7 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets, const OwnPlay*
     auto& jigsaw = scene.createObject("PuzzleHard").addComponent<puzzle::PuzzleHard>();
     jigsaw.original = &sprite;
     jigsaw.pictures = studs;
-    if (own != nullptr) jigsaw.tolerance = own->tolerance;
+    if (own != nullptr) jigsaw.winTolerance = own->tolerance;
 
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     const ButtonParts back = style.iconButton(canvas, "Back", {110.0f, kScreen.y - 110.0f}, Icon::Back, ButtonKind::Ghost);

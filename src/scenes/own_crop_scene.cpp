@@ -136,8 +136,8 @@ void addGridButtons(SceneObject& canvas, Style& style, OwnCropControl& control) 
 
 // Stores the cut picture and plays it; a refusal (a full collection, a full disk) is said where the verdict was.
 void play(OwnCropControl& control, own::OwnPictures& pictures, platform::Engine& engine, core::PingLoad& loader) {
-    own::PictureStore store(pictures.shelf(), engine.store());
-    const own::AddResult added =
+    own::PictureStore store(engine.store(), pictures.shelf());
+    const own::PictureStore::Added added =
         store.add(control.gridPicture(), control.grid(), control.frame(), pictures.inbox().sourceName());
     if (!added.id) {
         if (platform::Text* const verdict = control.readout.verdict.get()) {

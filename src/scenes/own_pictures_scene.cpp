@@ -48,9 +48,8 @@ std::string gridTitle(own::OwnGrid grid) {
 }
 
 std::string bestTimeText(const platform::SavedState& store, int id) {
-    const std::string key = core::keys::ownRecordKey(id);
-    if (!core::keys::isFlagSet(store, key + "#")) return "Ещё не собрана";
-    return "Рекорд " + puzzle::clockText(store.getFloat(key, 0.0f));
+    if (!core::keys::isFlagSet(store, core::keys::ownRecordFlag(id))) return "Ещё не собрана";
+    return "Рекорд " + puzzle::clockText(store.getFloat(core::keys::ownRecordKey(id), 0.0f));
 }
 
 // The page of cards, the page switch and the question before a picture goes.
@@ -87,7 +86,7 @@ class OwnCollection final : public platform::ComponentOf<OwnCollection> {
     double nextChangeTime() const override { return platform::kNoChangeDue; }
 
   private:
-    own::PictureStore store() const { return own::PictureStore(assets->ownPictures().shelf(), engine().store()); }
+    own::PictureStore store() const { return own::PictureStore(engine().store(), assets->ownPictures().shelf()); }
     void addCard(SceneObject& cards, const own::OwnPictureEntry& entry, int slot);
     platform::Ref<SceneObject> cards_;
 };
@@ -96,7 +95,7 @@ void OwnCollection::addCard(SceneObject& cards, const own::OwnPictureEntry& entr
     Style& style = assets->style();
     const int id = entry.id;
     ButtonParts card = style.button(cards, "Card" + std::to_string(id), cardCentre(slot), kCardSize, "", ButtonKind::Secondary);
-    const own::LoadedPicture loaded = store().load(id);
+    const own::PictureStore::Loaded loaded = store().load(id);
     if (loaded.picture) {
         const auto thumbnail = own::fittedTextureOf(*loaded.picture, static_cast<int>(kCardPicture.x), static_cast<int>(kCardPicture.y));
         const Vec2 size{static_cast<float>(thumbnail->width()), static_cast<float>(thumbnail->height())};
@@ -130,7 +129,7 @@ void OwnCollection::showPage(int wanted) {
         addCard(cards, entries[i], static_cast<int>(i - first));
     if (platform::Text* const text = pageText.get()) text->text = std::to_string(page + 1) + " / " + std::to_string(pages);
     if (platform::Text* const text = countText.get())
-        text->text = std::to_string(entries.size()) + " из " + std::to_string(own::kMaxPictures);
+        text->text = std::to_string(entries.size()) + " из " + std::to_string(own::kMaxOwnPictures);
     if (SceneObject* const arrow = previous.get()) arrow->setActive(page > 0);
     if (SceneObject* const arrow = next.get()) arrow->setActive(page + 1 < pages);
     if (SceneObject* const note = empty.get()) note->setActive(entries.empty());

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "own/suitability.h"
+#include "puzzle/win_tolerance.h"
 #include "platform/texture.h"
 
 namespace zenvi::scenes {
@@ -13,7 +13,7 @@ namespace zenvi::scenes {
 struct OwnPlay {
     int id = 0;
     std::shared_ptr<const platform::Texture> picture;  // at the grid's picture size
-    own::WinTolerance tolerance;
+    std::shared_ptr<const puzzle::WinTolerance> tolerance;
 };
 
 // Said on the end menu in the award's place.

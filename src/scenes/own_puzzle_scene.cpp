@@ -10,9 +10,10 @@
 #include "own/own_grid.h"
 #include "own/own_pictures.h"
 #include "own/picture_store.h"
-#include "own/picture_texture.h"
+#include "own/rgba_picture.h"
 #include "own/suitability.h"
 #include "platform/engine.h"
+#include "platform/focus_scope.h"
 #include "scenes/game_assets.h"
 #include "scenes/jigsaw_scene.h"
 #include "scenes/menu_screens.h"
@@ -26,6 +27,7 @@ namespace zenvi::scenes {
 namespace {
 
 using own::OwnGrid;
+using platform::SceneObject;
 using puzzle::GridFamily;
 
 // The packs' family whose scene plays the grid; none for the jigsaw.
@@ -63,13 +65,14 @@ void buildMissingPicture(platform::Scene& scene, GameAssets& assets, const std::
 }
 
 void buildOwnPuzzle(platform::Scene& scene, GameAssets& assets, int id) {
-    own::PictureStore store(assets.ownPictures().shelf(), scene.engine().store());
-    const std::optional<own::OwnPictureEntry> entry = store.find(id);
+    const own::PictureStore store(scene.engine().store(), assets.ownPictures().shelf());
+    const std::optional<own::OwnPictureEntry> entry = store.entry(id);
     if (!entry) return buildMissingPicture(scene, assets, "Этой картинки больше нет");
-    const own::LoadedPicture loaded = store.load(id);
+    const own::PictureStore::Loaded loaded = store.load(id);
     if (!loaded.picture) return buildMissingPicture(scene, assets, loaded.error);
     const own::Suitability check = own::checkSuitability(*loaded.picture, entry->grid);
-    const OwnPlay play{id, own::textureOf(*loaded.picture), own::toleranceFrom(check)};
+    const OwnPlay play{id, std::make_shared<const platform::Texture>(own::toTexture(*loaded.picture)),
+                       std::make_shared<const puzzle::WinTolerance>(own::toleranceFrom(check))};
     const std::optional<GridFamily> family = familyOf(entry->grid);
     if (!family) return buildJigsawScene(scene, assets, &play);
     const puzzle::PuzzleKey key{1, 1, *family};  // gives only the family: the own play names everything else

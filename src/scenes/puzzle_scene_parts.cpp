@@ -243,9 +243,9 @@ void wireController(puzzle::ProgressController& control, PuzzleKey key, std::vec
     control.UnlockID = puzzle::unlockId(key);
     if (own != nullptr) {
         control.keyRecord = core::keys::ownRecordKey(own->id);
-        control.Lockey = control.keyRecord + "#";
+        control.Lockey = core::keys::ownRecordFlag(own->id);
         control.UnlockID.clear();  // opens nothing
-        control.tolerance = own->tolerance;
+        control.winTolerance = own->tolerance;
     }
     if (auto* const pause = bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
 }

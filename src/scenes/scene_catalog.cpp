@@ -30,7 +30,7 @@ platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameA
     const std::optional<puzzle::PuzzleKey> key = puzzle::PuzzleKey::parse(name);
     if (!key) return {};
     const auto build = puzzle::isHard(key->family) ? buildSwapPuzzleScene : buildRotatePuzzleScene;
-    return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found); };
+    return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found, nullptr); };
 }
 
 namespace {
