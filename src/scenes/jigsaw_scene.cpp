@@ -71,7 +71,8 @@ SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& e
     style.label(panel, "Title", {win::kWordsX, 34.0f}, "Картина собрана!", TextSize::Heading, palette::text,
                 {win::kWordsWidth, 0.0f});
     style.label(panel, "Bonus", {win::kWordsX, -44.0f}, own != nullptr ? std::string(kOwnNoCoins) : "Набор 8 открыт",
-                TextSize::Body, own != nullptr ? palette::muted : palette::primaryDark, {win::kWordsWidth, 0.0f});
+                own != nullptr ? TextSize::Caption : TextSize::Body, own != nullptr ? palette::muted : palette::primaryDark,
+                {win::kWordsWidth, 0.0f});
     ButtonParts again =
         style.button(panel, "Again", {win::kAgainX, 0.0f}, {win::kAgainWidth, win::kButtonHeight}, "Ещё раз");
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });

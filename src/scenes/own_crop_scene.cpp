@@ -164,6 +164,7 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     addBackdrop(canvas, style);
     const TopBar bar = addTopBar(canvas, style, "Кадр");
+    if (SceneObject* const coins = bar.coins->sceneObject().parent()) coins->setActive(false);  // nothing here pays
     own::OwnPictures& pictures = assets.ownPictures();
     bar.back.button->addListener([&loader, &pictures] {
         pictures.inbox().clear();

@@ -31,13 +31,15 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr int kCardsPerPage = 6;  // two columns of three
-constexpr Vec2 kCardSize{470.0f, 420.0f};
-constexpr Vec2 kCardPicture{430.0f, 250.0f};
-constexpr float kCardPictureY = 65.0f;
-constexpr float kAddY = 200.0f;
+constexpr Vec2 kCardSize{470.0f, 450.0f};
+constexpr Vec2 kCardPicture{430.0f, 240.0f};
+constexpr float kCardPictureY = 85.0f;
+constexpr float kAddY = 150.0f;
+constexpr float kStatusY = 1685.0f;
+constexpr float kDeleteScale = 0.6f;  // the count and the page, under the title
 
 Vec2 cardCentre(int slot) {
-    return {kMenuScreen.x * 0.5f + (slot % 2 == 0 ? -250.0f : 250.0f), 1400.0f - static_cast<float>(slot / 2) * 440.0f};
+    return {kMenuScreen.x * 0.5f + (slot % 2 == 0 ? -250.0f : 250.0f), 1395.0f - static_cast<float>(slot / 2) * 465.0f};
 }
 
 // "Поворот 3×3", "Обмен 4×4", "Мозаика 5×3".
@@ -60,8 +62,7 @@ class OwnCollection final : public platform::ComponentOf<OwnCollection> {
 
     GameAssets* assets = nullptr;
     core::PingLoad* loader = nullptr;
-    platform::Ref<platform::Text> pageText;
-    platform::Ref<platform::Text> countText;
+    platform::Ref<platform::Text> status;  // how many pictures, and the page
     platform::Ref<SceneObject> previous;
     platform::Ref<SceneObject> next;
     platform::Ref<SceneObject> empty;
@@ -107,13 +108,12 @@ void OwnCollection::addCard(SceneObject& cards, const own::OwnPictureEntry& entr
                     palette::danger, {kCardPicture.x, 60.0f});
         card.button->interactable = false;
     }
-    platform::Text& title = style.label(*card.object, "Grid", {-60.0f, -105.0f}, gridTitle(entry.grid), TextSize::Caption,
-                                        palette::text, {320.0f, 50.0f});
-    title.alignment = platform::TextAlignment::Left;
-    platform::Text& best = style.label(*card.object, "Best", {-60.0f, -160.0f}, bestTimeText(engine().store(), id),
-                                       TextSize::Caption, palette::muted, {320.0f, 50.0f});
-    best.alignment = platform::TextAlignment::Left;
-    const ButtonParts remove = style.iconButton(*card.object, "Delete", {165.0f, -130.0f}, Icon::Close);
+    style.label(*card.object, "Grid", {0.0f, -95.0f}, gridTitle(entry.grid), TextSize::Caption, palette::text, {430.0f, 50.0f});
+    style.label(*card.object, "Best", {0.0f, -160.0f}, bestTimeText(engine().store(), id), TextSize::Caption, palette::text,
+                {430.0f, 50.0f});
+    // A small round button on the picture's corner, as photo apps have it.
+    const ButtonParts remove = style.iconButton(*card.object, "Delete", {175.0f, 170.0f}, Icon::Close);
+    remove.object->transform().setLocalScale({kDeleteScale, kDeleteScale, 1.0f});
     remove.button->addListener([this, id] { ask(id); });
 }
 
@@ -127,9 +127,10 @@ void OwnCollection::showPage(int wanted) {
     const std::size_t first = static_cast<std::size_t>(page) * kCardsPerPage;
     for (std::size_t i = first; i < entries.size() && i < first + kCardsPerPage; ++i)
         addCard(cards, entries[i], static_cast<int>(i - first));
-    if (platform::Text* const text = pageText.get()) text->text = std::to_string(page + 1) + " / " + std::to_string(pages);
-    if (platform::Text* const text = countText.get())
-        text->text = std::to_string(entries.size()) + " из " + std::to_string(own::kMaxOwnPictures);
+    if (platform::Text* const text = status.get()) {
+        text->text = "Картинок: " + std::to_string(entries.size()) + " из " + std::to_string(own::kMaxOwnPictures);
+        if (pages > 1) text->text += " · страница " + std::to_string(page + 1) + " из " + std::to_string(pages);
+    }
     if (SceneObject* const arrow = previous.get()) arrow->setActive(page > 0);
     if (SceneObject* const arrow = next.get()) arrow->setActive(page + 1 < pages);
     if (SceneObject* const note = empty.get()) note->setActive(entries.empty());
@@ -168,9 +169,11 @@ class OwnInboxWatch final : public platform::ComponentOf<OwnInboxWatch> {
 
 SceneObject& addEmptyNote(SceneObject& canvas, Style& style) {
     SceneObject& note = canvas.scene().createObject("Empty", &canvas);
-    style.label(note, "Title", {540.0f, 1150.0f}, "Здесь будут ваши картинки", TextSize::Heading, palette::textOnPrimary);
-    style.label(note, "Hint", {540.0f, 1020.0f}, "Добавьте фото — игра подскажет,", TextSize::Body, palette::textOnPrimary);
-    style.label(note, "Hint2", {540.0f, 950.0f}, "какая сетка ему подходит", TextSize::Body, palette::textOnPrimary);
+    style.label(note, "Title", {540.0f, 1150.0f}, "Пока здесь пусто", TextSize::Heading, palette::textOnPrimary, {900.0f, 90.0f});
+    style.label(note, "Hint", {540.0f, 1030.0f}, "Добавьте фото — игра подскажет,", TextSize::Body, palette::textOnPrimary,
+                {960.0f, 64.0f});
+    style.label(note, "Hint2", {540.0f, 960.0f}, "какая сетка ему подходит", TextSize::Body, palette::textOnPrimary,
+                {960.0f, 64.0f});
     return note;
 }
 
@@ -180,7 +183,7 @@ SceneObject& addQuestion(SceneObject& canvas, Style& style, OwnCollection& colle
     style.overlay(root, "Dim", kMenuScreen);
     SceneObject& panel = style.panel(root, "Panel", {540.0f, 960.0f}, {920.0f, 560.0f}).sceneObject();
     style.label(panel, "Title", {0.0f, 170.0f}, "Удалить картинку?", TextSize::Heading, palette::text);
-    style.label(panel, "Text", {0.0f, 70.0f}, "Её рекорд удалится вместе с ней", TextSize::Body, palette::muted,
+    style.label(panel, "Text", {0.0f, 70.0f}, "Её рекорд удалится вместе с ней", TextSize::Caption, palette::muted,
                 {800.0f, 70.0f});
     const ButtonParts yes = style.button(panel, "Delete", {-200.0f, -130.0f}, {360.0f, metrics::buttonHeight}, "Удалить",
                                          ButtonKind::Danger);
@@ -206,12 +209,15 @@ void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
     addBackdrop(canvas, style);
     const TopBar bar = addTopBar(canvas, style, "Мои картинки");
     bar.back.button->addListener([&loader] { loader.Activate(core::kMenuScene); });
+    // Own pictures pay no coins, so the balance gives the long title its room.
+    if (SceneObject* const coins = bar.coins->sceneObject().parent()) coins->setActive(false);
 
     SceneObject& board = scene.createObject("Collection", &canvas);
     auto& collection = board.addComponent<OwnCollection>();
     collection.assets = &assets;
     collection.loader = &loader;
-    collection.countText = &style.label(canvas, "Count", {540.0f, 1660.0f}, "", TextSize::Caption, palette::textOnPrimary);
+    collection.status = &style.label(canvas, "Status", {540.0f, kStatusY}, "", TextSize::Caption, palette::textOnPrimary,
+                                     {1000.0f, 50.0f});
     collection.empty = &addEmptyNote(canvas, style);
 
     const ButtonParts previous = style.iconButton(canvas, "Previous", {110.0f, kAddY}, Icon::Back);
@@ -220,7 +226,6 @@ void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
     next.button->addListener([&collection] { collection.showPage(collection.page + 1); });
     collection.previous = previous.object;
     collection.next = next.object;
-    collection.pageText = &style.label(canvas, "Page", {540.0f, kAddY + 130.0f}, "", TextSize::Caption, palette::textOnPrimary);
 
     const ButtonParts add = style.button(canvas, "Add", {540.0f, kAddY}, {560.0f, metrics::buttonHeight}, "Добавить");
     own::OwnPictures& pictures = assets.ownPictures();
