@@ -1,6 +1,7 @@
 // Building the engine for a run: SQLite save, software renderer with DejaVu text, SDL sound or none.
 #include "app/game_session.h"
 
+#include "own/folder_shelf.h"
 #include "platform/cache_dir.h"
 #include "platform/deferred_audio.h"
 #include "platform/entropy_seed.h"
@@ -65,6 +66,9 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     scenes::ShelfSetup shelf;
     shelf.cacheFolder = platform::resolveCacheDir(platform::cacheDirInputsFromEnvironment());
     assets_ = std::make_unique<scenes::GameAssets>(std::move(shelf));
+    // Without a data folder the player's pictures last for the run only.
+    if (!settings.dataDir.empty())
+        assets_->ownPictures().setShelf(std::make_unique<own::FolderShelf>(settings.dataDir / "pictures"));
     platform::EngineSetup setup;
     auto store = platform::SqliteStore::open(settings.saveFile, appLog_);
     const platform::SaveOutcome saveOutcome = store->outcome();

@@ -45,7 +45,8 @@ void ProgressController::onFrame() {
 }
 
 bool ProgressController::pictureWhole() const {
-    return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); });
+    return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); },
+                          winTolerance.get());
 }
 
 void ProgressController::turnAwayIfWhole() {
