@@ -102,6 +102,8 @@ void ThumbnailMaker::clear() {
 }
 
 std::vector<Thumbnail> ThumbnailMaker::takeFinished() {
+    // Without threads the thumbnails are made as they are taken, so a headless run sees them at once.
+    if (pool_.threadCount() == 0) waitAll();
     std::lock_guard lock(shared_->mutex);
     std::vector<Thumbnail> taken;
     taken.swap(shared_->finished);
@@ -114,7 +116,8 @@ bool ThumbnailMaker::busy() const {
 }
 
 void ThumbnailMaker::waitAll() {
-    for (const auto& job : jobs_) pool_.wait(job);
+    const std::vector<platform::WorkerPool::JobRef> jobs = jobs_;
+    for (const auto& job : jobs) pool_.wait(job);
 }
 
 }  // namespace zenvi::own

@@ -31,7 +31,7 @@ class ThumbnailMaker {
 public:
     using Decoder = std::function<DecodeResult(const std::filesystem::path&)>;
 
-    // `threads` may be 0: then nothing is made until waitAll().
+    // `threads` may be 0: then each thumbnail is made when takeFinished() or waitAll() comes to it.
     ThumbnailMaker(Decoder decode, int size, int threads = 2);
     // Jobs not yet begun are dropped, running ones finish.
     ~ThumbnailMaker();

@@ -1,5 +1,5 @@
 // Pictures arriving from the command line or a drop: decoded, waiting for the menu, then framed.
-#include "own/desktop/picture_arrivals.h"
+#include "own/picture_arrivals.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "platform/log_text.h"
 #include "platform/scene.h"
 
-namespace zenvi::own::desktop {
+namespace zenvi::own {
 
 namespace {
 
@@ -76,7 +76,7 @@ void PictureArrivals::wrapBuilders() {
 }
 
 Offered PictureArrivals::offer(const std::filesystem::path& file) {
-    Offered offered = own::offerPicture(file, inbox_, decode_);
+    Offered offered = offerPicture(file, inbox_, decode_);
     if (!offered.accepted) {
         engine_.log().error("Picture " + platform::quotedForLog(file.string()) + " not added: " + offered.problem);
         state_->message = platform::DialogRequest{std::string(kRefusedTitle), offered.problem, kDismiss};
@@ -89,4 +89,4 @@ Offered PictureArrivals::offer(const std::filesystem::path& file) {
     return offered;
 }
 
-}  // namespace zenvi::own::desktop
+}  // namespace zenvi::own

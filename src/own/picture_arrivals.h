@@ -16,7 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/engine.h"
 
-namespace zenvi::own::desktop {
+namespace zenvi::own {
 
 // The screen that frames a waiting picture.
 inline constexpr std::string_view kOwnCropScene = "OwnCrop";
@@ -52,4 +52,4 @@ private:
     std::uint64_t dropSubscription_ = 0;
 };
 
-}  // namespace zenvi::own::desktop
+}  // namespace zenvi::own
