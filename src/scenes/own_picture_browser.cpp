@@ -51,7 +51,7 @@ BrowserTile addTile(SceneObject& parent, Style& style, int index) {
     platform::Image& picture = style.picture(*body.object, "Picture", {0.0f, 24.0f}, {kPictureSide, kPictureSide}, {});
     picture.raycastTarget = false;
     tile.picture = &picture;
-    tile.mark = &style.label(*body.object, "Mark", {0.0f, 24.0f}, "", TextSize::Body, palette::muted, {280.0f, 70.0f});
+    tile.mark = &style.label(*body.object, "Mark", {0.0f, 24.0f}, "", TextSize::Body, palette::primaryDark, {280.0f, 70.0f});
     tile.name = &style.label(*body.object, "Name", {0.0f, -102.0f}, "", TextSize::Caption, palette::text, {290.0f, 48.0f});
     return tile;
 }
@@ -65,6 +65,7 @@ PathEntry& addPathPanel(SceneObject& canvas, Style& style, BrowserPage& page,
     style.panel(*modal.panel, "FieldBack", {0.0f, 40.0f}, {840.0f, 110.0f}, boardLook()).raycastTarget = false;
     platform::Text& field = style.label(*modal.panel, "Field", {0.0f, 40.0f}, "|", TextSize::Body,
                                         palette::textOnPrimary, {800.0f, 80.0f});
+    field.alignment = platform::TextAlignment::Left;  // a path grows to the right, as in any field
     auto& entry = modal.root->addComponent<PathEntry>();
     entry.field = &field;
     const ButtonParts open = style.button(*modal.panel, "Open", {0.0f, -180.0f}, {520.0f, 140.0f}, "Открыть");
