@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <tuple>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -81,6 +83,25 @@ void addShowcase(std::vector<Screen>& out, const std::string& name) {
     out.push_back({name + " end menu", name, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(10.5f); }, grid()});
 }
 
+// The picture browser over a pictures folder of a subfolder, pictures of both shapes and a broken file, in
+// the throwaway folder the audited game names as the player's pictures.
+auto inPictures(std::function<void(AuditedGame&)> then) {
+    return [then](AuditedGame& g) {
+        const std::filesystem::path pictures = g.folder() / "Pictures";
+        std::filesystem::create_directories(pictures / "Отпуск на море");
+        for (const auto& [name, width, height] : {std::tuple{"закат над озером.png", 90, 60}, {"portrait.png", 40, 80}}) {
+            platform::Texture texture(width, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    texture.set(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 160, 255});
+            platform::writePng(pictures / name, texture);
+        }
+        std::ofstream(pictures / "broken.png") << "no picture";
+        g.open("PictureBrowser");
+        then(g);
+    };
+}
+
 std::vector<Screen> allScreens() {
     const std::string select = "Canvas/MainMenu/Play";
     std::vector<Screen> s = {
@@ -123,6 +144,9 @@ std::vector<Screen> allScreens() {
         {"share before saving", "1-1x2", [](AuditedGame& g) {
              g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.tap("Canvas/MenuEnd/Panel/Share/ShareScreenshot"), g.wait(0.5f);
          }, grid()},
+        {"picture browser", "PictureBrowser", inPictures(after(0.5f)), loose()},
+        {"picture browser, path field", "PictureBrowser", inPictures(tapping({"Canvas/TypePath"})), loose()},
+        {"picture browser, a picture refused", "PictureBrowser", inPictures(tapping({"Canvas/Page/Tile1"})), loose()},
         {"screenshot shared", "1-1x2", [](AuditedGame& g) {
              g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.shareScreenshot();
          }, grid()},

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input_keys.h"
@@ -70,6 +72,15 @@ class Input {
     // Every pad button comes up: a pad unplugged, the window left.
     void releaseAllButtons() { heldFor_.fill(std::nullopt); }
 
+    // Text typed this frame for a text field, in UTF-8 and in order; each Backspace is a '\b' in it.
+    const std::string& textThisFrame() const { return text_; }
+    void typeText(std::string_view utf8) { text_ += utf8; }
+    void eraseText() { text_ += '\b'; }
+    // Set while a text field has the keyboard: the backend then keeps the keys that type characters (Space,
+    // H, P) out of the key presses, so typing a path never presses a button.
+    bool textEntry() const { return textEntry_; }
+    void setTextEntry(bool on) { textEntry_ = on; }
+
     // Called by the engine at the start of each frame with its real length: the repeats of held d-pad
     // directions fall due, since a paused game still moves through its menu.
     void beginFrame(float realSeconds);
@@ -79,6 +90,7 @@ class Input {
         upThisFrame_ = false;
         pressed_.clear();
         zoom_ = 1.0f;
+        text_.clear();
     }
 
   private:
@@ -93,6 +105,8 @@ class Input {
     std::vector<KeyPress> pressed_;
     std::array<std::optional<float>, kKeyNameCount> heldFor_{};  // seconds each pad button has been held
     InputDevice lastDevice_ = InputDevice::None;
+    std::string text_;
+    bool textEntry_ = false;
 };
 
 }  // namespace zenvi::platform

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_drops.h"
 #include "platform/main_thread.h"
 
 namespace zenvi::platform {
@@ -252,6 +253,7 @@ struct Services {
     std::unique_ptr<Analytics> analytics;
     StoreLinks storeLinks;
     FocusNotifier focus;
+    FileDrops fileDrops;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

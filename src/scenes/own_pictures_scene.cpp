@@ -21,6 +21,7 @@
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
+#include "scenes/own_picture_browser.h"
 #include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
 

@@ -29,6 +29,9 @@ void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
     height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
 }
 
+// The keys the game reads that also type a character into a text field.
+bool typesText(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_h || key == SDLK_p; }
+
 }  // namespace
 
 struct SdlWindow::State {
@@ -171,8 +174,10 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
             // F11, and Escape in fullscreen, belong to the window; the game never sees them.
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
             else if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
-            else state_->keys->handle(event, input);
+            else if (event.key.keysym.sym == SDLK_BACKSPACE) input.eraseText();
+            else if (!(input.textEntry() && typesText(event.key.keysym.sym))) state_->keys->handle(event, input);
             break;
+        case SDL_TEXTINPUT: input.typeText(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; the finger events below carry them.
@@ -194,6 +199,12 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: fingerEvent(event, input); break;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+            // SDL hands the text over; only files mean anything to the game.
+            if (event.drop.file && event.type == SDL_DROPFILE) result.droppedFiles.emplace_back(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
         default: state_->keys->handle(event, input); break;
     }
 }

@@ -30,6 +30,8 @@ struct WindowEvents {
     bool needsFullRedraw = false;
     // The last change of focus in the pump: minimised, hidden or another window active, or back.
     std::optional<FocusChange> focus;
+    // Files dropped onto the window, in the order they came.
+    std::vector<std::string> droppedFiles;
 };
 
 // Owns SDL's video for as long as it lives. Presents through the window's own surface with SDL's
