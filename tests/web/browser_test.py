@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The browser build played in a real headless chromium through its pointer, at a phone's size: the menu, pack
 1's first puzzle solved by taps at its tiles, the end menu, then a reload that finds the level open and the
-coins kept in localStorage; and at a desktop's size by keys and a gamepad alone, from the menu into a puzzle.
+coins kept in localStorage; a picture of the player's own added through the page's file input, cut, played and
+found again after a reload (IndexedDB); and at a desktop's size by keys and a gamepad alone, from the menu into a
+puzzle.
 Screenshots of the menu and the puzzle at phone and desktop sizes go to the folder given by --shots. Exit status
 0 when every check held."""
 import argparse
