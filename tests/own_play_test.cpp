@@ -18,6 +18,7 @@
 #include "progress/count_plus.h"
 #include "puzzle/quarter_turn.h"
 #include "scenes/game_assets.h"
+#include "scenes/own_crop_control.h"
 #include "scenes/scene_catalog.h"
 
 namespace zenvi::testing {
@@ -110,6 +111,46 @@ TEST_F(OwnPlayTest, TheCropScreenStoresTheChosenGridsCutAndOpensItsPuzzle) {
     ASSERT_TRUE(loaded.picture);
     EXPECT_EQ(loaded.picture->width, 960);
     EXPECT_NE(driver.object("Puzzle/Tile4"), nullptr);
+}
+
+// The frame follows a drag across the picture, zooms about the point under the wheel or the pinch, and
+// zooms by the shoulders too; the picture of 1600 × 1200 is shown at 0.6 screen pixels a pixel.
+TEST_F(OwnPlayTest, TheFrameFollowsADragAndZoomsAboutThePointUnderTheWheelAndByTheShoulders) {
+    assets.ownPictures().inbox().put(photoWithPlainSky(1600, 1200, 0.2f), "beach.jpg");
+    ASSERT_TRUE(driver.load("OwnCrop"));
+    driver.step(3);
+    auto& control = *driver.object("Canvas/Picture")->getComponent<scenes::OwnCropControl>();
+    ASSERT_FLOAT_EQ(control.view.scale, 0.6f);
+    const own::CropFrame start = control.frame();  // 3×3: the centred 1200 × 1200 square
+    EXPECT_FLOAT_EQ(start.x, 200.0f);
+
+    // Dragged 60 screen pixels left and 30 down: 100 picture pixels left and 50 down, held at the edge.
+    const Vec2 from{540.0f, 1275.0f};
+    driver.press(from);
+    driver.step();
+    driver.move({from.x - 60.0f, from.y - 30.0f});
+    driver.step();
+    driver.release({from.x - 60.0f, from.y - 30.0f});
+    driver.step(2);
+    EXPECT_NEAR(control.frame().x, 100.0f, 0.01f);
+    EXPECT_FLOAT_EQ(control.frame().y, 0.0f);  // it had no room to go down
+
+    // Twice as close about the frame's top left quarter point: that point stays where it was.
+    const own::CropFrame before = control.frame();
+    const Vec2 quarter{before.x + before.width * 0.25f, before.y + before.height * 0.25f};
+    const platform::Rect shown = control.view.pictureRect();
+    engine.input().zoomBy(2.0f, {shown.x + quarter.x * 0.6f, shown.y + shown.height - quarter.y * 0.6f});
+    driver.step(2);
+    EXPECT_NEAR(control.frame().width, before.width / 2.0f, 0.01f);
+    EXPECT_NEAR(control.frame().x + control.frame().width * 0.25f, quarter.x, 0.5f);
+    EXPECT_NEAR(control.frame().y + control.frame().height * 0.25f, quarter.y, 0.5f);
+
+    // The left shoulder zooms out a step about the frame's centre.
+    const float width = control.frame().width;
+    driver.buttonAt(engine.clock().time(), platform::KeyName::LeftShoulder);
+    driver.step(3);
+    EXPECT_NEAR(control.frame().width, width * 1.15f, 0.01f);
+    EXPECT_FALSE(control.suitability().verdict.empty());
 }
 
 TEST_F(OwnPlayTest, AFlatTileCountsUprightAndTheFinishKeepsOnlyThePicturesOwnRecord) {
