@@ -16,6 +16,7 @@
 #include "platform/screen_rect.h"
 #include "platform/widgets.h"
 #include "progress/count_plus.h"
+#include "puzzle/jigsaw_generator.h"
 #include "puzzle/quarter_turn.h"
 #include "scenes/game_assets.h"
 #include "scenes/own_crop_control.h"
@@ -177,6 +178,41 @@ TEST_F(OwnPlayTest, AFlatTileCountsUprightAndTheFinishKeepsOnlyThePicturesOwnRec
     driver.step(2);
     const platform::Text* const best = driver.object("Canvas/Collection/Cards/Card" + std::to_string(id) + "/Best")->getComponent<platform::Text>();
     EXPECT_TRUE(best->text.starts_with("Рекорд ")) << best->text;
+}
+
+// The jigsaw of an own picture: cut from the stored picture, won, and kept as finished; pack 8 stays shut.
+TEST_F(OwnPlayTest, AnOwnJigsawIsCutFromThePictureAndItsWinOpensNoPack) {
+    const own::RgbaPicture photo = photoWithPlainSky(1500, 900, 0.0f);
+    const own::CropFrame frame = own::largestCentredCrop(photo.width, photo.height, own::OwnGrid::Jigsaw5x3);
+    const own::PictureStore::Added added =
+        store().add(own::cropAndScale(photo, frame, own::OwnGrid::Jigsaw5x3), own::OwnGrid::Jigsaw5x3, frame, "dunes.png");
+    ASSERT_TRUE(added.id);
+    puzzle::PuzzleHard::isWinner = false;
+    ASSERT_TRUE(driver.load("Own" + std::to_string(*added.id)));
+    driver.runFor(2.5f);  // cut and scattered
+    auto* const jigsaw = driver.object("PuzzleHard")->getComponent<puzzle::PuzzleHard>();
+    ASSERT_EQ(jigsaw->_puzzle.size(), 15u);
+    // Every piece home and upright, the last one dropped there by the pointer, as a player's last move.
+    for (int turnsBack = 0; turnsBack < 4 && !puzzle::PuzzleHard::isWinner; ++turnsBack) {
+        for (std::size_t k = 0; k < jigsaw->_puzzle.size(); ++k) {
+            platform::Transform& piece = jigsaw->_puzzle[k]->sceneObject().transform();
+            piece.setLocalPosition(jigsaw->_puzzlePos[k]);
+            piece.setLocalRotation(puzzle::quarterTurnedTimes(platform::Quat::identity(), k == 0 ? turnsBack : 0));
+        }
+        const platform::Vec3 at = engine.camera().worldToScreen(jigsaw->_puzzle[0]->sceneObject().transform().position());
+        driver.press({at.x, at.y});
+        driver.step();
+        driver.move({at.x + 2.0f, at.y});
+        driver.step();
+        driver.release({at.x, at.y});
+        driver.step();
+    }
+    ASSERT_TRUE(puzzle::PuzzleHard::isWinner);
+    driver.step(3);
+    EXPECT_EQ(driver.savedInt("U" + std::to_string(*added.id) + "#"), 1);
+    EXPECT_FALSE(engine.store().hasKey("Pack8"));
+    EXPECT_EQ(driver.object("Canvas/WInn/Panel/Bonus")->getComponent<platform::Text>()->text, "Свои картинки монет не приносят");
+    puzzle::PuzzleHard::isWinner = false;
 }
 
 TEST_F(OwnPlayTest, DeletingAsksFirstThenTakesThePictureAndItsRecord) {
