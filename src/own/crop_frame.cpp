@@ -102,6 +102,9 @@ RgbaPicture cropAndScale(const RgbaPicture& source, CropFrame frame, OwnGrid gri
     const std::vector<Span> columns = spansOf(frame.x, frame.width, out.width, source.width);
     const std::vector<Span> rows = spansOf(frame.y, frame.height, out.height, source.height);
     // Premultiplied sums, so that a transparent pixel's colour counts for nothing; then over white.
+    // Only the source columns under the frame are summed.
+    const int firstColumn = columns.front().first;
+    const int lastColumn = columns.back().first + static_cast<int>(columns.back().weights.size()) - 1;
     std::vector<float> line(static_cast<std::size_t>(source.width) * 4);
     for (int oy = 0; oy < out.height; ++oy) {
         std::fill(line.begin(), line.end(), 0.0f);
@@ -109,7 +112,7 @@ RgbaPicture cropAndScale(const RgbaPicture& source, CropFrame frame, OwnGrid gri
         for (std::size_t k = 0; k < rowSpan.weights.size(); ++k) {
             const std::uint8_t* src = &source.pixels[(static_cast<std::size_t>(rowSpan.first) + k) * source.width * 4];
             const float w = rowSpan.weights[k];
-            for (int x = 0; x < source.width; ++x) {
+            for (int x = firstColumn; x <= lastColumn; ++x) {
                 const float alpha = static_cast<float>(src[x * 4 + 3]) / 255.0f;
                 for (int c = 0; c < 3; ++c) line[x * 4 + c] += w * alpha * static_cast<float>(src[x * 4 + c]);
                 line[x * 4 + 3] += w * alpha;
