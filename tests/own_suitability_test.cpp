@@ -155,5 +155,17 @@ TEST(Suitability, TheToleranceKeepsEveryTurnAndJoinsChainsOfLookalikes) {
     EXPECT_EQ(tolerance.uprightTurns[3], (std::array<bool, 4>{true, false, false, false}));
 }
 
+TEST(Suitability, TheJigsawsToleranceListsPiecesFromTheBottomLeftAsItsPuzzleDoes) {
+    // The top-left tile is the one that looks the same all round; the jigsaw counts it as piece 10.
+    const RgbaPicture picture = pictureFor(OwnGrid::Jigsaw5x3, photo, {{0, rings}});
+    const Suitability s = checkSuitability(picture, OwnGrid::Jigsaw5x3);
+    EXPECT_EQ(markedOf(s), std::vector<int>{0});
+    const WinTolerance tolerance = toleranceOf(picture, OwnGrid::Jigsaw5x3);
+    ASSERT_EQ(tolerance.uprightTurns.size(), 15u);
+    for (std::size_t piece = 0; piece < 15; ++piece)
+        EXPECT_EQ(tolerance.uprightTurns[piece][2], piece == 10) << piece;
+    EXPECT_EQ(toleranceFrom(s).uprightTurns, tolerance.uprightTurns);
+}
+
 }  // namespace
 }  // namespace zenvi::own
