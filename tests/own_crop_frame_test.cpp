@@ -101,6 +101,17 @@ TEST(CropFrame, TheCutIsTheFramedPartAreaAveragedToTheGridsSize) {
     EXPECT_EQ(channel(same, 7, 3, 1), 53);
 }
 
+TEST(CropFrame, AWildFrameNeverReadsOutsideThePicture) {
+    const RgbaPicture source = testing::quarters(90, 54);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const CropFrame frame : {CropFrame{nan, 0, 90, 54}, CropFrame{0, 0, 1e30f, 1e30f}, CropFrame{-1e30f, 5, 10, 6},
+                                  CropFrame{500, 500, 90, 54}, CropFrame{0, 0, -90, 54}}) {
+        const RgbaPicture cut = cropAndScale(source, frame, OwnGrid::Jigsaw5x3);
+        EXPECT_TRUE(cut.valid());
+        EXPECT_EQ(cut.width, 900);
+    }
+}
+
 TEST(CropFrame, TransparencyIsLaidOverWhite) {
     RgbaPicture source = testing::quarters(90, 54);
     for (std::size_t i = 3; i < source.pixels.size(); i += 4) source.pixels[i] = 0;

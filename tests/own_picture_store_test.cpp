@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "core/saved_keys.h"
@@ -80,6 +81,18 @@ TEST(PictureStore, DeletingAPictureRemovesItsFilesEntryAndRecordsAndNoIdIsGivenT
     ASSERT_EQ(store.list().size(), 1u);
     EXPECT_EQ(store.list()[0].id, second);
     EXPECT_EQ(*store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "c.png").id, 11);
+}
+
+TEST(PictureStore, ANewPictureNeverTakesTheIdOfOneListed) {
+    platform::MemoryStore state;
+    MemoryShelf shelf;
+    PictureStore store(state, shelf, rawPictureCodec());
+    state.setInt(core::keys::ownPictureKey(5), gridCode(OwnGrid::Jigsaw5x3));  // listed, though no id was counted
+    EXPECT_EQ(store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "x").id, 6);
+    state.setInt(core::keys::kOwnPictureNextId, std::numeric_limits<std::int32_t>::max() - 1);
+    const PictureStore::Added none = store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "y");
+    EXPECT_FALSE(none.id);
+    EXPECT_FALSE(none.error.empty());
 }
 
 // A shelf that only remembers names, and a codec that makes a byte: a hundred pictures cost nothing.
