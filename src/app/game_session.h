@@ -57,6 +57,7 @@ public:
     platform::Engine& engine() { return *engine_; }
     platform::SoftwareRenderer& renderer() { return *renderer_; }
     platform::Log& appLog() { return appLog_; }
+    scenes::GameAssets& assets() { return *assets_; }
 
 private:
     void addDesktopServices(const SessionSettings& settings, platform::Services& services);

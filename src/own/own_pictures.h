@@ -2,6 +2,7 @@
 // ones. The app sets the shelf (the data folder, the page's storage); until then pictures live in memory.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "own/picture_inbox.h"
@@ -19,6 +20,9 @@ public:
     void setShelf(std::unique_ptr<PictureShelf> shelf) {
         if (shelf) shelf_ = std::move(shelf);
     }
+    // Where the platform offers a picture chooser of its own (the page's file input), the collection's
+    // "Добавить" opens it instead of the game's browser.
+    std::function<void()> pagePicker;
 
 private:
     PictureInbox inbox_;

@@ -38,6 +38,18 @@ class Input {
         held_ = false;
     }
 
+    // How much the player asked to zoom this frame, by wheel or pinch, as a factor (1: not at all; above 1:
+    // closer), and about which point of the screen.
+    float zoomThisFrame() const { return zoom_; }
+    Vec2 zoomCentre() const { return zoomCentre_; }
+    // A wheel notch or a step of a pinch: factors of one frame multiply.
+    void zoomBy(float factor, Vec2 about) {
+        if (!(factor > 0.0f)) return;
+        zoom_ *= factor;
+        zoomCentre_ = about;
+        lastDevice_ = InputDevice::Pointer;
+    }
+
     // The keys and pad buttons that went down this frame (repeats included), in the order they came.
     const std::vector<KeyPress>& keysPressedThisFrame() const { return pressed_; }
     // Whether this key or button went down this frame, repeats included.
@@ -78,6 +90,7 @@ class Input {
         upThisFrame_ = false;
         pressed_.clear();
         text_.clear();
+        zoom_ = 1.0f;
     }
 
   private:
@@ -87,6 +100,8 @@ class Input {
     bool held_ = false;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
+    float zoom_ = 1.0f;
+    Vec2 zoomCentre_{};
     std::vector<KeyPress> pressed_;
     std::array<std::optional<float>, kKeyNameCount> heldFor_{};  // seconds each pad button has been held
     InputDevice lastDevice_ = InputDevice::None;

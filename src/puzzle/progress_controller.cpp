@@ -81,8 +81,11 @@ void ProgressController::Finnish() {
     setShown(Coins, true);
     startTime = 0.0f;
     platform::SavedState& store = engine().store();
-    store.setInt(UnlockID, 1);
-    if (rules().nextLevel) store.setInt(UnlockTwo, 1);
+    // An empty id opens nothing: the player's own pictures are no level of a pack.
+    if (!UnlockID.empty()) {
+        store.setInt(UnlockID, 1);
+        if (rules().nextLevel) store.setInt(UnlockTwo, 1);
+    }
     keepRecord(classEndTime());
 }
 

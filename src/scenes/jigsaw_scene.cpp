@@ -16,6 +16,8 @@
 #include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
+#include "scenes/own_play.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
 
 namespace zenvi::scenes {
@@ -62,26 +64,29 @@ constexpr float kMenuX = kAgainX + kAgainWidth * 0.5f + metrics::spacing + metri
 }  // namespace win
 
 // The win screen: the congratulation, the pack it earned, another cut and the way back.
-SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw) {
+SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw,
+                          const OwnPlay* own) {
     SceneObject& win = canvas.scene().createObject("WInn", &canvas);
     SceneObject& panel = style.panel(win, "Panel", win::kCentre, {win::kWidth, win::kHeight}).sceneObject();
     style.label(panel, "Title", {win::kWordsX, 34.0f}, "Картина собрана!", TextSize::Heading, palette::text,
                 {win::kWordsWidth, 0.0f});
-    style.label(panel, "Bonus", {win::kWordsX, -44.0f}, "Набор 8 открыт", TextSize::Body, palette::primaryDark,
+    style.label(panel, "Bonus", {win::kWordsX, -44.0f}, own != nullptr ? std::string(kOwnNoCoins) : "Набор 8 открыт",
+                own != nullptr ? TextSize::Caption : TextSize::Body, own != nullptr ? palette::muted : palette::primaryDark,
                 {win::kWordsWidth, 0.0f});
     ButtonParts again =
         style.button(panel, "Again", {win::kAgainX, 0.0f}, {win::kAgainWidth, win::kButtonHeight}, "Ещё раз");
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });
     ButtonParts menu = style.iconButton(panel, "Menu", {win::kMenuX, 0.0f}, Icon::Menu);
-    menu.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
-    win.addComponent<progress::BonusPack>();
+    const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
+    menu.button->addListener([&engine, wayBack] { engine.loadScene(wayBack); });
+    if (own == nullptr) win.addComponent<progress::BonusPack>();
     win.setActive(false);
     return win;
 }
 
 }  // namespace
 
-void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
+void buildJigsawScene(platform::Scene& scene, GameAssets& assets, const OwnPlay* own) {
     addSceneSettings<menu::Orientation>(scene);
     platform::Engine& engine = scene.engine();
     engine.camera().setOrthographicSize(5.0f);
@@ -100,20 +105,23 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     picture.transform().setPosition({0.0f, 0.0f, 2.0f});  // behind the pieces
     auto& sprite = picture.addComponent<platform::SpriteRenderer>();
     sprite.sprite = platform::Sprite::of(
-        assets.picture(std::string(kJigsawScene), kPictureWidth, kPictureHeight), kPixelsPerUnit);
+        own != nullptr ? own->picture : assets.picture(std::string(kJigsawScene), kPictureWidth, kPictureHeight),
+        kPixelsPerUnit);
     const std::vector<platform::Ref<SceneObject>> studs = addCornerStuds(scene, style);
 
     auto& jigsaw = scene.createObject("PuzzleHard").addComponent<puzzle::PuzzleHard>();
     jigsaw.original = &sprite;
     jigsaw.pictures = studs;
+    if (own != nullptr) jigsaw.winTolerance = own->tolerance;
 
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     const ButtonParts back = style.iconButton(canvas, "Back", {110.0f, kScreen.y - 110.0f}, Icon::Back, ButtonKind::Ghost);
-    back.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
+    const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
+    back.button->addListener([&engine, wayBack] { engine.loadScene(wayBack); });
     platform::Text& hint =
         style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f},
                     "Перетащи кусочки на место, нажми — повернёшь", TextSize::Caption, palette::textOnPrimary);
-    jigsaw.WInn = &addWinScreen(canvas, style, engine, jigsaw);
+    jigsaw.WInn = &addWinScreen(canvas, style, engine, jigsaw, own);
 
     // The waiting pieces leave the frame, the way back and the hint free, so none hides them or lies under
     // a button.

@@ -22,6 +22,7 @@
 #include "scenes/jigsaw_scene.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_share.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
@@ -131,6 +132,7 @@ struct SideEntry {
 constexpr SideEntry kSideEntries[] = {
     {"Showcase", "Витрина", kShowcaseMenuScene},
     {"Jigsaw", "Мозаика", kJigsawScene},
+    {"OwnPictures", "Мои картинки", kOwnPicturesScene},
 };
 
 void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {

@@ -389,6 +389,67 @@ def desktop_screens(base, shots):
         browser.close()
 
 
+def photo_png(path, width=900, height=700):
+    """A photo-like picture (a sky that darkens upwards, a warm diagonal sunset, some texture) as a PNG of the
+    standard library's own making."""
+    import struct
+    import zlib
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            wave = (x * 7 + y * 13) % 97
+            rows += bytes(((x * 255 // width + wave) % 256, (y * 255 // height) % 256, ((x + y) * 128 // (width + height) + wave * 2) % 256))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
+
+
+def own_picture_on_phone(base, shots):
+    """A picture of the player's own, added through the page's file input, cut into a 2x2 grid on the crop
+    screen, played to its end with its record kept; after a reload the collection still shows it (IndexedDB)
+    with that record."""
+    browser = webdriver.Browser(*PHONE[:2], pixel_ratio=PHONE[2], phone=True)
+    try:
+        game = Game(browser)
+        browser.go(base + "?seed=7&videos=off&scene=OwnPictures")
+        game.wait_scene("OwnPictures", timeout=90)
+        time.sleep(1.0)
+        picture = shots / "own-photo.png"
+        photo_png(picture)
+        browser.choose_file("#zenvi-picture", picture.resolve())
+        check(game.wait_scene("OwnCrop", timeout=30), "a file given to the page's file input opens the crop screen")
+        time.sleep(1.0)
+        game.tap_object("Canvas/Gridr2x2")
+        time.sleep(1.0)
+        browser.screenshot(shots / "web-phone-own-crop.png")
+        game.tap_object("Canvas/Play")
+        check(game.wait_scene("Own1", timeout=30), "Играть stores the picture and opens its puzzle")
+        time.sleep(4.5)  # the help, then the scrambled tiles
+        browser.screenshot(shots / "web-phone-own-playing.png")
+        game.solve_rotate_puzzle()
+        check(game.wait_shown("Canvas/MenuEnd", timeout=20), "the own puzzle's end menu shows once it is whole")
+        time.sleep(1.5)
+        check(game.shown(game.dump(), "Canvas/MenuEnd/Panel/Note"), "the end menu says own pictures pay no coins")
+        record = local_value(browser, "U1")
+        check(record is not None and record.startswith("f:"), f"the best time is kept under the picture's own key ({record})")
+        check(local_value(browser, "coins") in (None, "i:0"), "no coins are paid for an own picture")
+        browser.go(base + "?seed=7&videos=off&scene=OwnPictures")
+        game.wait_scene("OwnPictures", timeout=90)
+        time.sleep(1.0)
+        dump = game.dump()
+        card = "Canvas/Collection/Cards/Card1"
+        check(game.shown(dump, card + "/Picture"), "after a reload the collection shows the stored picture")
+        best = game.find(dump, card + "/Best")
+        check(best is not None and best["text"].startswith("Рекорд"), f"with its record ({best and best['text']})")
+        browser.screenshot(shots / "web-phone-own-pictures.png")
+    finally:
+        errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
+        check(not errors, "no errors in the console with own pictures" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
@@ -397,6 +458,7 @@ def main():
     args.shots.mkdir(parents=True, exist_ok=True)
     with webdriver.serve(args.build) as base:
         play_on_phone(base, args.shots)
+        own_picture_on_phone(base, args.shots)
         desktop_screens(base, args.shots)
         keys_to_a_puzzle(base, args.shots)
     print(f"{len(failures)} failed" if failures else "all passed")

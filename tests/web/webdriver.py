@@ -140,6 +140,12 @@ class Browser:
         self._session("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
         self._session("DELETE", "/actions")
 
+    def choose_file(self, css, path):
+        """Gives a file input of the page a file from the disk, as the system's file chooser would."""
+        found = self._session("POST", "/element", {"using": "css selector", "value": css})
+        element = next(iter(found.values()))
+        self._session("POST", f"/element/{element}/value", {"text": str(path)})
+
     def screenshot(self, path):
         import base64
         png = self._session("GET", "/screenshot")

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_picture_input.h"
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 
@@ -49,6 +50,9 @@ class WebGame {
     const std::string& takeFrameStats();
 
   private:
+    // A picture the page decoded goes to the crop screen; a refusal is said in the game.
+    void takePicture();
+
     platform::Log log_;
     scenes::GameAssets assets_;
     scenes::DialogOverlay dialogs_;
@@ -57,6 +61,7 @@ class WebGame {
     std::unique_ptr<platform::Engine> engine_;
     platform::web::WebPage page_;
     platform::web::WebKeys keys_;
+    platform::web::WebPictureInput pictures_;
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;

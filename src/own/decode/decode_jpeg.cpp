@@ -22,10 +22,12 @@ struct ErrorTrap {
     jpeg_error_mgr manager{};
     std::jmp_buf jump{};
     bool cutShort = false;
+    int errorCode = 0;
 };
 
 [[noreturn]] void jumpOut(j_common_ptr info) {
     ErrorTrap* const trap = reinterpret_cast<ErrorTrap*>(info->err);
+    trap->errorCode = info->err->msg_code;
     std::longjmp(trap->jump, 1);
 }
 
@@ -86,7 +88,11 @@ DecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     decoder.trap.manager.error_exit = jumpOut;
     decoder.trap.manager.emit_message = noteMessage;
     if (setjmp(decoder.trap.jump)) {
-        // Every picture whose header was read came through the size check, so a failure now is the file's.
+        // libjpeg checks a header's size before it says what the size is.
+        const int code = decoder.trap.errorCode;
+        if (code == JERR_EMPTY_IMAGE) return refused(kZeroSize);
+        if (code == JERR_IMAGE_TOO_BIG) return refused(kTooBig);
+        if (code == JERR_INPUT_EMPTY || code == JERR_INPUT_EOF) return refused(kCutShort);
         return refused(decoder.trap.cutShort ? kCutShort : kDamaged);
     }
     jpeg_create_decompress(&info);
@@ -94,6 +100,8 @@ DecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return refused(kDamaged);
+    // The saved markers go with the header's memory when the decoding finishes.
+    const int orientation = orientationOf(info);
     if (const std::string problem = sizeProblem(info.image_width, info.image_height); !problem.empty())
         return refused(problem);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -115,7 +123,7 @@ DecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     if (decoder.trap.cutShort) return refused(kCutShort);
     jpeg_finish_decompress(&info);
     if (decoder.trap.cutShort) return refused(kCutShort);
-    result.picture = oriented(std::move(picture), orientationOf(info));
+    result.picture = oriented(std::move(picture), orientation);
     return result;
 }
 

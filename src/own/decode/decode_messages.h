@@ -15,6 +15,7 @@ inline constexpr const char* kZeroSize = "У картинки нулевой р�
 inline constexpr const char* kCutShort = "Файл картинки обрезан — видимо, он скопирован не до конца.";
 inline constexpr const char* kDamaged = "Файл картинки повреждён — его не прочитать.";
 inline constexpr const char* kAnimated = "Это анимация — для пазла нужна обычная картинка.";
+inline constexpr const char* kTooBig = "Картинка слишком большая: можно не больше 50 мегапикселей.";
 inline constexpr const char* kNoMemory = "Для этой картинки не хватило памяти.";
 
 // The refusal of a header's size, or "" when the size may be decoded.

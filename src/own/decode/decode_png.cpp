@@ -22,6 +22,18 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&image); }
 };
 
+std::uint32_t bigEndianAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+}
+
+// The size in the first chunk, IHDR, as the file states it: libpng would refuse a zero before saying why.
+std::string headerProblem(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 24) return kCutShort;
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return kDamaged;
+    return sizeProblem(bigEndianAt(bytes, 16), bigEndianAt(bytes, 20));
+}
+
 }  // namespace
 
 bool looksLikePng(std::span<const std::uint8_t> bytes) {
@@ -29,6 +41,7 @@ bool looksLikePng(std::span<const std::uint8_t> bytes) {
 }
 
 DecodeResult decodePng(std::span<const std::uint8_t> bytes) {
+    if (const std::string problem = headerProblem(bytes); !problem.empty()) return refused(problem);
     ImageGuard guard;
     png_image& image = guard.image;
     image.version = PNG_IMAGE_VERSION;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window_shape.h"
@@ -13,6 +14,9 @@ namespace zenvi::platform::sdl {
 namespace {
 
 constexpr Pixel kBarColor{12, 14, 22, 255};
+constexpr float kWheelNotchZoom = 1.1f;  // one wheel notch closer
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Half the design size suits a desktop; smaller screens get 90 % of their usable height or width.
 void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
@@ -37,6 +41,10 @@ struct SdlWindow::State {
     bool needsFull = true;
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
+    // A second finger down with the first makes a pinch: the change of their distance zooms.
+    std::optional<SDL_FingerID> secondFinger;
+    Vec2 primaryAt{};
+    Vec2 secondAt{};
     OrientationSizes sizes;
     std::optional<SDL_Event> heldRelease;
     std::unique_ptr<SdlKeys> keys;
@@ -180,6 +188,14 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(toDesign(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            input.zoomBy(std::pow(kWheelNotchZoom, static_cast<float>(notches)), toDesign(static_cast<float>(x), static_cast<float>(y)));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: fingerEvent(event, input); break;
@@ -194,10 +210,15 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
 }
 
 void SdlWindow::fingerEvent(const SDL_Event& event, Input& input) {
-    if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) return;
     int w = 1, h = 1;
     SDL_GetWindowSize(state_->window, &w, &h);
     const Vec2 at = toDesign(event.tfinger.x * w, event.tfinger.y * h);
+    if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) {
+        secondFingerEvent(event, at, input);
+        return;
+    }
+    if (state_->secondFinger && event.type == SDL_FINGERMOTION) pinchTo(at, state_->secondAt, input);
+    state_->primaryAt = at;
     if (event.type == SDL_FINGERDOWN && !state_->fingerDown) {
         state_->fingerDown = true;
         state_->primaryFinger = event.tfinger.fingerId;
@@ -206,8 +227,29 @@ void SdlWindow::fingerEvent(const SDL_Event& event, Input& input) {
         input.movePointer(at);
     } else if (event.type == SDL_FINGERUP && state_->fingerDown) {
         state_->fingerDown = false;
+        state_->secondFinger.reset();
         input.releasePointer(at);
     }
+}
+
+void SdlWindow::secondFingerEvent(const SDL_Event& event, Vec2 at, Input& input) {
+    if (event.type == SDL_FINGERDOWN && !state_->secondFinger) {
+        state_->secondFinger = event.tfinger.fingerId;
+        state_->secondAt = at;
+    } else if (state_->secondFinger != event.tfinger.fingerId) {
+        return;  // a third finger
+    } else if (event.type == SDL_FINGERMOTION) {
+        pinchTo(state_->primaryAt, at, input);
+        state_->secondAt = at;
+    } else if (event.type == SDL_FINGERUP) {
+        state_->secondFinger.reset();
+    }
+}
+
+void SdlWindow::pinchTo(Vec2 primary, Vec2 second, Input& input) {
+    const float before = distance(state_->primaryAt, state_->secondAt);
+    const float now = distance(primary, second);
+    if (before > 1.0f && now > 1.0f) input.zoomBy(now / before, {(primary.x + second.x) * 0.5f, (primary.y + second.y) * 0.5f});
 }
 
 void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {

@@ -80,6 +80,8 @@ private:
     bool isPointerRelease(const SDL_Event& event) const;
     void handleEvent(const SDL_Event& event, Input& input, WindowEvents& result);
     void fingerEvent(const SDL_Event& event, Input& input);
+    void secondFingerEvent(const SDL_Event& event, Vec2 at, Input& input);
+    void pinchTo(Vec2 primary, Vec2 second, Input& input);
     Letterbox letterbox() const;
     Vec2 toDesign(float windowX, float windowY) const;
     std::unique_ptr<State> state_;
