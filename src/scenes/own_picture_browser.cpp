@@ -23,9 +23,6 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr std::string_view kCollectionScene = "OwnPictures";
-constexpr std::string_view kCropScene = "OwnCrop";
-
 constexpr int kColumns = 3;
 constexpr int kRows = 4;
 constexpr Vec2 kTileSize{310.0f, 270.0f};
@@ -121,7 +118,7 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     const TopBar bar = addTopBar(canvas, style, "Выбор картинки");
     // Choosing a file costs nothing, and the long title needs the balance's room.
     if (SceneObject* balance = bar.coins->sceneObject().parent()) balance->setActive(false);
-    bar.back.button->addListener([&loader] { loader.Activate(kCollectionScene); });
+    bar.back.button->addListener([&loader] { loader.Activate(kOwnPicturesScene); });
 
     SceneObject& grid = scene.createObject("Page", &canvas);
     auto& page = grid.addComponent<BrowserPage>();
@@ -154,7 +151,7 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     page.choose = [&assets, &loader, decode = setup.decode, problem](const std::filesystem::path& file) {
         const own::Offered offered = own::offerPicture(file, assets.ownPictures().inbox(), decode);
         if (offered.accepted) {
-            loader.Activate(kCropScene);
+            loader.Activate(kOwnCropScene);
             return;
         }
         problem.message->text = offered.problem;
