@@ -48,6 +48,7 @@ struct SdlWindow::State {
     OrientationSizes sizes;
     std::optional<SDL_Event> heldRelease;
     std::unique_ptr<SdlKeys> keys;
+    bool textInput = false;  // SDL's text input (and an input method's window) runs only while a field is open
 
     ~State() {
         keys.reset();
@@ -97,6 +98,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     }
     SDL_SetWindowMinimumSize(state->window, 180, 180);
     state->keys = std::make_unique<SdlKeys>();
+    SDL_StopTextInput();
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
 }
 
@@ -122,6 +124,11 @@ Vec2 SdlWindow::toDesign(float windowX, float windowY) const {
 
 WindowEvents SdlWindow::pumpEvents(Input& input) {
     WindowEvents result;
+    if (input.textEntry() != state_->textInput) {
+        state_->textInput = input.textEntry();
+        if (state_->textInput) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     if (state_->heldRelease) {
         const SDL_Event held = *state_->heldRelease;
         state_->heldRelease.reset();
