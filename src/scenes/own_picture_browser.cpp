@@ -25,11 +25,11 @@ using platform::Vec2;
 
 constexpr int kColumns = 3;
 constexpr int kRows = 4;
-constexpr Vec2 kTileSize{310.0f, 270.0f};
+constexpr Vec2 kTileSize{306.0f, 256.0f};  // gaps wide enough for the focus ring
 constexpr float kTileStepX = 340.0f;
 constexpr float kTileStepY = 290.0f;
 constexpr float kFirstRowY = 1320.0f;
-constexpr float kPictureSide = 190.0f;
+constexpr float kPictureSide = 176.0f;
 constexpr int kThumbnailPixels = 200;
 constexpr float kPlacesY = 1640.0f;
 constexpr float kFolderY = 1540.0f;
@@ -45,11 +45,11 @@ BrowserTile addTile(SceneObject& parent, Style& style, int index) {
     BrowserTile tile;
     tile.root = body.object;
     tile.button = body.button;
-    platform::Image& picture = style.picture(*body.object, "Picture", {0.0f, 24.0f}, {kPictureSide, kPictureSide}, {});
+    platform::Image& picture = style.picture(*body.object, "Picture", {0.0f, 22.0f}, {kPictureSide, kPictureSide}, {});
     picture.raycastTarget = false;
     tile.picture = &picture;
-    tile.mark = &style.label(*body.object, "Mark", {0.0f, 24.0f}, "", TextSize::Body, palette::primaryDark, {280.0f, 70.0f});
-    tile.name = &style.label(*body.object, "Name", {0.0f, -102.0f}, "", TextSize::Caption, palette::text, {290.0f, 48.0f});
+    tile.mark = &style.label(*body.object, "Mark", {0.0f, 22.0f}, "", TextSize::Body, palette::primaryDark, {280.0f, 70.0f});
+    tile.name = &style.label(*body.object, "Name", {0.0f, -96.0f}, "", TextSize::Caption, palette::text, {290.0f, 48.0f});
     return tile;
 }
 
