@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Real typing reaches the picture browser's path field in the desktop window: a click opens the field, the text
-# comes through the window's text input (a space types a space and presses nothing), Backspace erases, Return
-# opens the folder typed, as the dump at exit shows. Usage: windowed_path_field.sh path/to/zenvi-puzzles
+# Real typing reaches the picture browser's path field in the desktop window: a click opens the field, Ctrl+V
+# pastes the clipboard's path, the rest comes through the window's text input (a space types a space and presses
+# nothing), Backspace erases, Return opens the folder typed, as the dump at exit shows.
+# Usage: windowed_path_field.sh path/to/zenvi-puzzles
 set -euo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -22,13 +23,23 @@ xdotool windowfocus --sync "$window" || true
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT - HEIGHT * 150 / 1920)) click 1
 sleep 0.5
-xdotool type --window "$window" --delay 40 "~/Pictures/My Tripxx"
+# Another program holds the clipboard for a few seconds, as a file manager would after a copy.
+python3 -c '
+import tkinter
+root = tkinter.Tk(); root.withdraw()
+root.clipboard_clear(); root.clipboard_append("~/Pictures/My"); root.update()
+root.after(4000, root.destroy); root.mainloop()' &
+clip=$!
+sleep 1
+xdotool key --window "$window" ctrl+v
+xdotool type --window "$window" --delay 40 " Tripxx"
 xdotool key --window "$window" BackSpace BackSpace
 sleep 0.3
 xdotool key --window "$window" Return
 sleep 0.5
 kill -TERM "$pid"
 wait "$pid"
+wait "$clip" || true
 INNER
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$game" "$work" || {
     echo "the windowed browser did not end cleanly"; cat "$work/log.txt"; exit 1; }

@@ -29,6 +29,13 @@ void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
     height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
 }
 
+// Ctrl+V in a text field types what the clipboard holds (a path copied from a file manager).
+void pasteText(Input& input) {
+    char* text = SDL_GetClipboardText();
+    if (text) input.typeText(text);
+    SDL_free(text);
+}
+
 // The keys the game reads that also type a character into a text field.
 bool typesText(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_h || key == SDLK_p; }
 
@@ -182,6 +189,7 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
             else if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
             else if (event.key.keysym.sym == SDLK_BACKSPACE) input.eraseText();
+            else if (input.textEntry() && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) pasteText(input);
             else if (!(input.textEntry() && typesText(event.key.keysym.sym))) state_->keys->handle(event, input);
             break;
         case SDL_TEXTINPUT: input.typeText(event.text.text); break;
