@@ -133,7 +133,7 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     page.emptyLabel = &style.label(canvas, "Empty", {540.0f, 1000.0f}, "", TextSize::Body, palette::textOnPrimary,
                                    {960.0f, 80.0f});
     page.pageLabel = &style.label(canvas, "PageNumber", {540.0f, kBottomY + 112.0f}, "", TextSize::Caption,
-                                  palette::textOnPrimary, {300.0f, 44.0f});
+                                  palette::textOnPrimary, {600.0f, 44.0f});
 
     const std::vector<own::StartPlace> places = setup.places ? setup.places() : std::vector<own::StartPlace>{};
     addPlaces(canvas, style, page, places);
