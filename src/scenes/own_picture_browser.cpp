@@ -106,6 +106,25 @@ void addPlaces(SceneObject& canvas, Style& style, BrowserPage& page, const std::
     page.up = up.button;
 }
 
+// The page of tiles with its folder, page and empty-folder lines.
+BrowserPage& addPage(SceneObject& canvas, Style& style, const PictureBrowserSetup& setup) {
+    SceneObject& grid = canvas.scene().createObject("Page", &canvas);
+    auto& page = grid.addComponent<BrowserPage>();
+    page.pictureSide = kPictureSide;
+    page.thumbnails = std::make_shared<own::ThumbnailMaker>(setup.decode, kThumbnailPixels, setup.thumbnailThreads);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        page.tiles.push_back(addTile(grid, style, i));
+        page.tiles.back().button->addListener([&page, i] { page.pick(static_cast<std::size_t>(i)); });
+    }
+    page.folderLabel = &style.label(canvas, "Folder", {540.0f, kFolderY}, "", TextSize::Caption, palette::textOnPrimary,
+                                    {980.0f, 50.0f});
+    page.emptyLabel = &style.label(canvas, "Empty", {540.0f, 1000.0f}, "", TextSize::Body, palette::textOnPrimary,
+                                   {960.0f, 80.0f});
+    page.pageLabel = &style.label(canvas, "PageNumber", {540.0f, kBottomY + 112.0f}, "", TextSize::Caption,
+                                  palette::textOnPrimary, {600.0f, 44.0f});
+    return page;
+}
+
 }  // namespace
 
 void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const PictureBrowserSetup& setup) {
@@ -120,20 +139,7 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     if (SceneObject* balance = bar.coins->sceneObject().parent()) balance->setActive(false);
     bar.back.button->addListener([&loader] { loader.Activate(kOwnPicturesScene); });
 
-    SceneObject& grid = scene.createObject("Page", &canvas);
-    auto& page = grid.addComponent<BrowserPage>();
-    page.pictureSide = kPictureSide;
-    page.thumbnails = std::make_shared<own::ThumbnailMaker>(setup.decode, kThumbnailPixels, setup.thumbnailThreads);
-    for (int i = 0; i < kColumns * kRows; ++i) {
-        page.tiles.push_back(addTile(grid, style, i));
-        page.tiles.back().button->addListener([&page, i] { page.pick(static_cast<std::size_t>(i)); });
-    }
-    page.folderLabel = &style.label(canvas, "Folder", {540.0f, kFolderY}, "", TextSize::Caption, palette::textOnPrimary,
-                                    {980.0f, 50.0f});
-    page.emptyLabel = &style.label(canvas, "Empty", {540.0f, 1000.0f}, "", TextSize::Body, palette::textOnPrimary,
-                                   {960.0f, 80.0f});
-    page.pageLabel = &style.label(canvas, "PageNumber", {540.0f, kBottomY + 112.0f}, "", TextSize::Caption,
-                                  palette::textOnPrimary, {600.0f, 44.0f});
+    BrowserPage& page = addPage(canvas, style, setup);
 
     const std::vector<own::StartPlace> places = setup.places ? setup.places() : std::vector<own::StartPlace>{};
     addPlaces(canvas, style, page, places);
