@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include "cli_play.h"
 #include "game_process.h"
 #include "json_reader.h"
 #include "platform/png.h"
@@ -58,22 +60,30 @@ TEST(AddPictureCliTest, ABadFileIsNamedOnStandardErrorAndOverTheMenuAndTheGameSt
     ASSERT_TRUE(menu);
     EXPECT_EQ((*menu)["scene"].text, "StartGame");
     ASSERT_TRUE(shown(*menu, "SystemDialog/Panel"));
-    EXPECT_EQ(textOf(*menu, "SystemDialog/Panel/Title"), "Картинка не добавлена");
+    EXPECT_EQ(textOf(*menu, "SystemDialog/Panel/Title"), "Не открылась");
     EXPECT_NE(textOf(*menu, "SystemDialog/Panel/Message").find("holiday.jpg"), std::string::npos);
 }
 
-TEST(AddPictureCliTest, AGoodFileGivenAsAPlainArgumentWaitsToBeFramed) {
+TEST(AddPictureCliTest, AGoodFileGivenAsAPlainArgumentOpensTheCropScreenAfterTheOpening) {
     const TempDir dir;
     writePicture(dir.path() / "cat.png");
+    const std::string dump = (dir.path() / "crop.json").string();
     const GameRun run = runGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--seed", "7", "--until-scene",
-                                 "StartGame", (dir.path() / "cat.png").string()},
+                                 "OwnCrop", "--dump", dump, (dir.path() / "cat.png").string()},
                                 dir.path() / "out.txt");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("cat.png\" waits to be framed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("not added"), std::string::npos) << run.output;
+    // The opening ran as always: the start values are written before the crop screen opens.
+    const std::map<std::string, std::string> saved =
+        savedValues(runGame({"--data-dir", (dir.path() / "data").string(), "--print-save"}, dir.path() / "save.txt").output);
+    EXPECT_EQ(saved.count("Pack1"), 1u);
+    const std::optional<Json> crop = readDump(dump);
+    ASSERT_TRUE(crop);
+    EXPECT_EQ((*crop)["scene"].text, "OwnCrop");
 }
 
-TEST(PictureBrowserCliTest, KeysOpenAFolderAndLeadBackToThePicturesFolder) {
+TEST(PictureBrowserCliTest, KeysOpenAFolderLeadBackAndChooseAPictureForTheCropScreen) {
     const TempDir dir;
     const std::filesystem::path home = dir.path() / "home";
     std::filesystem::create_directories(home / "Pictures" / "Trip");
@@ -81,13 +91,18 @@ TEST(PictureBrowserCliTest, KeysOpenAFolderAndLeadBackToThePicturesFolder) {
     writePicture(home / "Pictures" / "beach.png");
     const std::string inTrip = (dir.path() / "trip.json").string();
     const std::string back = (dir.path() / "back.json").string();
+    const std::string chosen = (dir.path() / "chosen.json").string();
     std::ofstream(dir.path() / "keys.txt") << "0.5 key right\n"  // shows the focus on the first tile
                                               "0.75 key enter\n"  // the folder Trip
                                               "1.0 dump " << inTrip << "\n"
                                               "1.25 key up\n"     // to the pictures folder's button
                                               "1.5 button a\n"
                                               "2.0 dump " << back << "\n"
-                                              "2.1 quit\n";
+                                              "2.25 key down\n"  // to the folder's tile, then beach.png's
+                                              "2.5 key right\n"
+                                              "2.75 key enter\n"
+                                              "4.5 dump " << chosen << "\n"
+                                              "4.6 quit\n";
     std::vector<std::string> environment = environmentWithout({"HOME", "XDG_PICTURES_DIR", "XDG_CONFIG_HOME"});
     environment.push_back("HOME=" + home.string());
     const GameRun run = runGame({"--headless", "--data-dir", (dir.path() / "data").string(), "--scene", "PictureBrowser",
@@ -103,6 +118,9 @@ TEST(PictureBrowserCliTest, KeysOpenAFolderAndLeadBackToThePicturesFolder) {
     ASSERT_TRUE(pictures);
     EXPECT_EQ(browserFolder(*pictures), (home / "Pictures").string());
     EXPECT_EQ(textOf(*pictures, "Canvas/Page/Tile1/Name"), "beach.png");
+    const std::optional<Json> crop = readDump(chosen);
+    ASSERT_TRUE(crop);
+    EXPECT_EQ((*crop)["scene"].text, "OwnCrop");
 }
 
 }  // namespace

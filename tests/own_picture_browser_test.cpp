@@ -123,6 +123,15 @@ TEST_F(PictureBrowserTest, ShowsTheFolderAPageAtATimeWithThumbnails) {
     EXPECT_EQ(page().page(), 0);
 }
 
+TEST_F(PictureBrowserTest, AFolderOfMoreThanTheListingKeepsSaysSo) {
+    const std::filesystem::path many = pictures / "Many";
+    std::filesystem::create_directory(many);
+    for (std::size_t i = 0; i <= own::kMaxListedEntries; ++i) std::ofstream(many / ("x" + std::to_string(10000 + i) + ".png"));
+    page().showFolder(many);
+    driver.step(1);
+    EXPECT_EQ(text("Canvas/PageNumber"), "1 / 250 · первые 3000");
+}
+
 TEST_F(PictureBrowserTest, FoldersOpenAndUpAndThePlacesLeadBack) {
     tap("Canvas/Page/Tile0");
     EXPECT_EQ(page().folder(), pictures / "Trip");

@@ -22,7 +22,7 @@ namespace zenvi::own {
 inline constexpr std::string_view kOwnCropScene = "OwnCrop";
 
 // The title of the message that tells the player a file was refused.
-inline constexpr std::string_view kRefusedTitle = "Картинка не добавлена";
+inline constexpr std::string_view kRefusedTitle = "Не открылась";  // the message below names the file
 
 class PictureArrivals {
 public:

@@ -70,7 +70,11 @@ void BrowserPage::fillPage() {
         fillTile(tiles[i], at < listing_.entries.size() ? &listing_.entries[at] : nullptr);
     }
     if (folderLabel) folderLabel->text = shortenedStart(folder_.string(), 40);
-    if (pageLabel) pageLabel->text = pageCount() > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pageCount()) : "";
+    if (pageLabel) {
+        pageLabel->text = pageCount() > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pageCount()) : "";
+        // A folder of more than the listing keeps says so, so nobody pages on looking for the rest.
+        if (listing_.cutShort) pageLabel->text += " · первые " + std::to_string(listing_.entries.size());
+    }
     if (emptyLabel) {
         const bool nothing = listing_.entries.empty();
         emptyLabel->sceneObject().setActive(nothing);

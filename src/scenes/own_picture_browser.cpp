@@ -23,16 +23,13 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr std::string_view kCollectionScene = "OwnPictures";
-constexpr std::string_view kCropScene = "OwnCrop";
-
 constexpr int kColumns = 3;
 constexpr int kRows = 4;
-constexpr Vec2 kTileSize{310.0f, 270.0f};
+constexpr Vec2 kTileSize{306.0f, 256.0f};  // gaps wide enough for the focus ring
 constexpr float kTileStepX = 340.0f;
 constexpr float kTileStepY = 290.0f;
 constexpr float kFirstRowY = 1320.0f;
-constexpr float kPictureSide = 190.0f;
+constexpr float kPictureSide = 176.0f;
 constexpr int kThumbnailPixels = 200;
 constexpr float kPlacesY = 1640.0f;
 constexpr float kFolderY = 1540.0f;
@@ -48,11 +45,11 @@ BrowserTile addTile(SceneObject& parent, Style& style, int index) {
     BrowserTile tile;
     tile.root = body.object;
     tile.button = body.button;
-    platform::Image& picture = style.picture(*body.object, "Picture", {0.0f, 24.0f}, {kPictureSide, kPictureSide}, {});
+    platform::Image& picture = style.picture(*body.object, "Picture", {0.0f, 22.0f}, {kPictureSide, kPictureSide}, {});
     picture.raycastTarget = false;
     tile.picture = &picture;
-    tile.mark = &style.label(*body.object, "Mark", {0.0f, 24.0f}, "", TextSize::Body, palette::primaryDark, {280.0f, 70.0f});
-    tile.name = &style.label(*body.object, "Name", {0.0f, -102.0f}, "", TextSize::Caption, palette::text, {290.0f, 48.0f});
+    tile.mark = &style.label(*body.object, "Mark", {0.0f, 22.0f}, "", TextSize::Body, palette::primaryDark, {280.0f, 70.0f});
+    tile.name = &style.label(*body.object, "Name", {0.0f, -96.0f}, "", TextSize::Caption, palette::text, {290.0f, 48.0f});
     return tile;
 }
 
@@ -109,21 +106,9 @@ void addPlaces(SceneObject& canvas, Style& style, BrowserPage& page, const std::
     page.up = up.button;
 }
 
-}  // namespace
-
-void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const PictureBrowserSetup& setup) {
-    addSceneSettings<menu::OrientationPort>(scene);
-    Style& style = assets.style();
-    platform::AudioSource& music = addMenuMusic(scene, assets);
-    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
-    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Выбор картинки");
-    // Choosing a file costs nothing, and the long title needs the balance's room.
-    if (SceneObject* balance = bar.coins->sceneObject().parent()) balance->setActive(false);
-    bar.back.button->addListener([&loader] { loader.Activate(kCollectionScene); });
-
-    SceneObject& grid = scene.createObject("Page", &canvas);
+// The page of tiles with its folder, page and empty-folder lines.
+BrowserPage& addPage(SceneObject& canvas, Style& style, const PictureBrowserSetup& setup) {
+    SceneObject& grid = canvas.scene().createObject("Page", &canvas);
     auto& page = grid.addComponent<BrowserPage>();
     page.pictureSide = kPictureSide;
     page.thumbnails = std::make_shared<own::ThumbnailMaker>(setup.decode, kThumbnailPixels, setup.thumbnailThreads);
@@ -136,7 +121,25 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     page.emptyLabel = &style.label(canvas, "Empty", {540.0f, 1000.0f}, "", TextSize::Body, palette::textOnPrimary,
                                    {960.0f, 80.0f});
     page.pageLabel = &style.label(canvas, "PageNumber", {540.0f, kBottomY + 112.0f}, "", TextSize::Caption,
-                                  palette::textOnPrimary, {300.0f, 44.0f});
+                                  palette::textOnPrimary, {600.0f, 44.0f});
+    return page;
+}
+
+}  // namespace
+
+void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const PictureBrowserSetup& setup) {
+    addSceneSettings<menu::OrientationPort>(scene);
+    Style& style = assets.style();
+    platform::AudioSource& music = addMenuMusic(scene, assets);
+    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
+    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
+    addBackdrop(canvas, style);
+    const TopBar bar = addTopBar(canvas, style, "Выбор картинки");
+    // Choosing a file costs nothing, and the long title needs the balance's room.
+    if (SceneObject* balance = bar.coins->sceneObject().parent()) balance->setActive(false);
+    bar.back.button->addListener([&loader] { loader.Activate(kOwnPicturesScene); });
+
+    BrowserPage& page = addPage(canvas, style, setup);
 
     const std::vector<own::StartPlace> places = setup.places ? setup.places() : std::vector<own::StartPlace>{};
     addPlaces(canvas, style, page, places);
@@ -154,7 +157,7 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     page.choose = [&assets, &loader, decode = setup.decode, problem](const std::filesystem::path& file) {
         const own::Offered offered = own::offerPicture(file, assets.ownPictures().inbox(), decode);
         if (offered.accepted) {
-            loader.Activate(kCropScene);
+            loader.Activate(kOwnCropScene);
             return;
         }
         problem.message->text = offered.problem;

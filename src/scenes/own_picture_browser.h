@@ -11,12 +11,11 @@
 #include "own/picture_folders.h"
 #include "own/thumbnails.h"
 #include "platform/scene.h"
+#include "scenes/own_scene_names.h"  // kPictureBrowserScene
 
 namespace zenvi::scenes {
 
 class GameAssets;
-
-inline constexpr std::string_view kPictureBrowserScene = "PictureBrowser";
 
 // What the browser needs from the machine it runs on.
 struct PictureBrowserSetup {

@@ -29,6 +29,13 @@ void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
     height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
 }
 
+// Ctrl+V in a text field types what the clipboard holds (a path copied from a file manager).
+void pasteText(Input& input) {
+    char* text = SDL_GetClipboardText();
+    if (text) input.typeText(text);
+    SDL_free(text);
+}
+
 // The keys the game reads that also type a character into a text field.
 bool typesText(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_h || key == SDLK_p; }
 
@@ -48,6 +55,7 @@ struct SdlWindow::State {
     OrientationSizes sizes;
     std::optional<SDL_Event> heldRelease;
     std::unique_ptr<SdlKeys> keys;
+    bool textInput = false;  // SDL's text input (and an input method's window) runs only while a field is open
 
     ~State() {
         keys.reset();
@@ -97,6 +105,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     }
     SDL_SetWindowMinimumSize(state->window, 180, 180);
     state->keys = std::make_unique<SdlKeys>();
+    SDL_StopTextInput();
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
 }
 
@@ -122,6 +131,11 @@ Vec2 SdlWindow::toDesign(float windowX, float windowY) const {
 
 WindowEvents SdlWindow::pumpEvents(Input& input) {
     WindowEvents result;
+    if (input.textEntry() != state_->textInput) {
+        state_->textInput = input.textEntry();
+        if (state_->textInput) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     if (state_->heldRelease) {
         const SDL_Event held = *state_->heldRelease;
         state_->heldRelease.reset();
@@ -175,6 +189,7 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
             else if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
             else if (event.key.keysym.sym == SDLK_BACKSPACE) input.eraseText();
+            else if (input.textEntry() && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) pasteText(input);
             else if (!(input.textEntry() && typesText(event.key.keysym.sym))) state_->keys->handle(event, input);
             break;
         case SDL_TEXTINPUT: input.typeText(event.text.text); break;
