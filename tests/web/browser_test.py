@@ -432,6 +432,28 @@ def drop_on_page(browser, name, kind, picture):
         canvas.toBlob(send, "image/png");""", name, kind, picture)
 
 
+def crop_frame_width(game):
+    control = game.find(game.dump(), "Canvas/Picture")
+    fields = next(c["fields"] for c in control["components"] if c["class"] == "OwnCropControl")
+    return fields["frameWidth"]
+
+
+def frame_zooms_by_wheel_and_pinch(browser, game):
+    """Over the crop screen's picture the wheel zooms in, and two fingers spread apart zoom in too."""
+    dump = game.dump()
+    x, y, w, h = game.find(dump, "Canvas/Picture")["screenRect"]
+    centre = game.to_page(dump, x + w / 2, y + h / 2)
+    before = crop_frame_width(game)
+    browser.wheel(*centre, -100)
+    time.sleep(0.5)
+    wheeled = crop_frame_width(game)
+    check(wheeled < before, f"the wheel over the picture zooms the frame in ({before:.0f} to {wheeled:.0f} pixels across)")
+    browser.pinch(*centre, 60, 120)
+    time.sleep(0.5)
+    pinched = crop_frame_width(game)
+    check(pinched < wheeled * 0.8, f"two fingers spread apart zoom it in ({wheeled:.0f} to {pinched:.0f} pixels across)")
+
+
 def own_picture_on_phone(base, shots):
     """A picture of the player's own, added through the page's file input, cut into a 2x2 grid on the crop
     screen, played to its end with its record kept; after a reload the collection still shows it (IndexedDB)
@@ -449,6 +471,7 @@ def own_picture_on_phone(base, shots):
         time.sleep(1.0)
         game.tap_object("Canvas/Gridr2x2")
         time.sleep(1.0)
+        frame_zooms_by_wheel_and_pinch(browser, game)
         browser.screenshot(shots / "web-phone-own-crop.png")
         game.tap_object("Canvas/Play")
         check(game.wait_scene("Own1", timeout=30), "Играть stores the picture and opens its puzzle")
