@@ -1,9 +1,11 @@
-// Cost of the crop screen's work on a 12-megapixel photo: the view it shows (shrunk once when it opens), and
-// what runs each time the frame comes to rest: the cut at the grid's size and the suitability check.
+// Cost of the crop screen's work on a 12-megapixel photo: the view it shows and the check's copy (each made
+// once when it opens), and what runs each time the frame comes to rest: the cut at the grid's size and the
+// suitability check.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "own/check_copy.h"
 #include "own/crop_frame.h"
 #include "own/picture_texture.h"
 #include "own/suitability.h"
@@ -32,14 +34,35 @@ void BM_CropViewOfAPhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_CropViewOfAPhoto)->Unit(benchmark::kMillisecond);
 
-// The frame at rest on each grid: cut, scaled and checked.
+// The frame at rest on each grid: cut (from the check's copy, as the crop screen does) and checked.
 void BM_CropRestsAndIsChecked(benchmark::State& state) {
     const OwnGrid grid = allGrids()[static_cast<std::size_t>(state.range(0))].grid;
     const CropFrame frame = largestCentredCrop(photo().width, photo().height, grid);
-    for (auto _ : state) benchmark::DoNotOptimize(checkSuitability(cropAndScale(photo(), frame, grid), grid));
+    static const CheckCopy copy = checkCopyOf(photo());
+    for (auto _ : state) benchmark::DoNotOptimize(checkSuitability(cutForCheck(photo(), copy, frame, grid), grid));
     state.SetLabel(std::string(gridInfo(grid).id));
 }
 BENCHMARK(BM_CropRestsAndIsChecked)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// The check's copy, made once as the crop screen opens.
+void BM_CheckCopyOfAPhoto(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(checkCopyOf(photo()));
+}
+BENCHMARK(BM_CheckCopyOfAPhoto)->Unit(benchmark::kMillisecond);
+
+// The two halves of a rest apart, on the 3×3 grid: the cut from the photo itself, and the check of the cut.
+void BM_CropCutOnly(benchmark::State& state) {
+    const CropFrame frame = largestCentredCrop(photo().width, photo().height, OwnGrid::Rotate3x3);
+    for (auto _ : state) benchmark::DoNotOptimize(cropAndScale(photo(), frame, OwnGrid::Rotate3x3));
+}
+BENCHMARK(BM_CropCutOnly)->Unit(benchmark::kMillisecond);
+
+void BM_CropCheckOnly(benchmark::State& state) {
+    const CropFrame frame = largestCentredCrop(photo().width, photo().height, OwnGrid::Rotate3x3);
+    const RgbaPicture cut = cropAndScale(photo(), frame, OwnGrid::Rotate3x3);
+    for (auto _ : state) benchmark::DoNotOptimize(checkSuitability(cut, OwnGrid::Rotate3x3));
+}
+BENCHMARK(BM_CropCheckOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zenvi::own

@@ -2,10 +2,13 @@
 // pictures as textures, and the zoom the wheel and a pinch report.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "own/check_copy.h"
 #include "own/crop_view.h"
+#include "own/suitability.h"
 #include "own/picture_texture.h"
 #include "own/rgba_picture.h"
 #include "platform/input.h"
@@ -86,6 +89,57 @@ TEST(InputZoomTest, AFramesWheelNotchesAndPinchStepsMultiplyAndLastThatFrameOnly
     EXPECT_EQ(input.zoomCentre(), (platform::Vec2{30.0f, 40.0f}));
     input.endFrame();
     EXPECT_FLOAT_EQ(input.zoomThisFrame(), 1.0f);
+}
+
+}  // namespace
+}  // namespace zenvi::testing
+
+namespace zenvi::testing {
+namespace {
+
+// A photo of 3000 × 2000 with detail everywhere: stripes of every pitch, so that shrinking shows.
+own::RgbaPicture detailedPhoto() {
+    own::RgbaPicture photo{3000, 2000, std::vector<std::uint8_t>(3000u * 2000u * 4u)};
+    for (int y = 0; y < photo.height; ++y)
+        for (int x = 0; x < photo.width; ++x) {
+            std::uint8_t* const p = photo.pixels.data() + (static_cast<std::size_t>(y) * photo.width + x) * 4;
+            p[0] = static_cast<std::uint8_t>((x * 255) / photo.width);
+            p[1] = static_cast<std::uint8_t>((x / (1 + y / 200)) % 2 * 200);
+            p[2] = static_cast<std::uint8_t>((y * 255) / photo.height);
+            p[3] = 255;
+        }
+    return photo;
+}
+
+double meanDifference(const own::RgbaPicture& a, const own::RgbaPicture& b) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+TEST(CheckCopyTest, TheCheckCutsFromTheSmallerCopyOnlyWhileItHoldsTheGridsPixels) {
+    EXPECT_FALSE(own::checkCopyOf(own::blankPicture(2048, 1000)).picture.valid());  // small enough as it is
+    const own::RgbaPicture photo = detailedPhoto();
+    const own::CheckCopy copy = own::checkCopyOf(photo);
+    ASSERT_TRUE(copy.picture.valid());
+    EXPECT_EQ(copy.picture.width, 2048);
+
+    // The largest 3×3 frame (2000 across, 1365 in the copy, 960 needed): nearly the photo's own cut, within 3 %
+    // of the range even where stripes one pixel apart alias, and the same tiles marked.
+    const own::CropFrame largest = own::largestCentredCrop(photo.width, photo.height, own::OwnGrid::Rotate3x3);
+    const own::RgbaPicture fromCopy = own::cutForCheck(photo, copy, largest, own::OwnGrid::Rotate3x3);
+    const own::RgbaPicture fromPhoto = own::cropAndScale(photo, largest, own::OwnGrid::Rotate3x3);
+    ASSERT_EQ(fromCopy.width, fromPhoto.width);
+    EXPECT_LT(meanDifference(fromCopy, fromPhoto), 0.03 * 255.0);
+    const own::Suitability checkedCopy = own::checkSuitability(fromCopy, own::OwnGrid::Rotate3x3);
+    const own::Suitability checkedPhoto = own::checkSuitability(fromPhoto, own::OwnGrid::Rotate3x3);
+    ASSERT_EQ(checkedCopy.tiles.size(), checkedPhoto.tiles.size());
+    for (std::size_t i = 0; i < checkedCopy.tiles.size(); ++i) EXPECT_EQ(checkedCopy.tiles[i].marked, checkedPhoto.tiles[i].marked) << i;
+
+    // Zoomed in to 1200 across (820 in the copy): cut from the photo itself, exactly as it will be kept.
+    const own::CropFrame close{900.0f, 400.0f, 1200.0f, 1200.0f};
+    EXPECT_EQ(own::cutForCheck(photo, copy, close, own::OwnGrid::Rotate3x3).pixels,
+              own::cropAndScale(photo, close, own::OwnGrid::Rotate3x3).pixels);
 }
 
 }  // namespace

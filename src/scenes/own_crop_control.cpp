@@ -122,7 +122,7 @@ const own::Suitability& OwnCropControl::suitability() {
 void OwnCropControl::runCheck() {
     checkDue_ = false;
     if (source() == nullptr) return;
-    check_ = own::checkSuitability(gridPicture(), grid_);
+    check_ = own::checkSuitability(own::cutForCheck(*source(), checkCopy, frame_, grid_), grid_);
     layOut();
     showReadout();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "own/check_copy.h"
 #include "own/crop_frame.h"
 #include "own/crop_view.h"
 #include "own/own_grid.h"
@@ -42,6 +43,7 @@ class OwnCropControl final : public platform::ComponentOf<OwnCropControl>, publi
 
     const own::PictureInbox* inbox = nullptr;  // holds the picture for as long as the screen shows
     own::CropView view;
+    own::CheckCopy checkCopy;  // the photo smaller, for the check
     CropOverlay overlay;
     CropReadout readout;
 

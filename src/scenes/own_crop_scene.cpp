@@ -178,13 +178,17 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
         return;
     }
 
-    const auto shown = own::fittedTextureOf(*picture, static_cast<int>(kViewBox.x), static_cast<int>(kViewBox.y));
+    // The view is shrunk from the check's copy where there is one: the same look for a quarter of the work.
+    own::CheckCopy checkCopy = own::checkCopyOf(*picture);
+    const own::RgbaPicture& viewed = checkCopy.picture.valid() ? checkCopy.picture : *picture;
+    const auto shown = own::fittedTextureOf(viewed, static_cast<int>(kViewBox.x), static_cast<int>(kViewBox.y));
     const own::CropView view = own::CropView::fitted(picture->width, picture->height, kViewCentre, kViewBox);
     const platform::Rect rect = view.pictureRect();
     platform::Image& image = style.picture(canvas, "Picture", kViewCentre, {rect.width, rect.height}, platform::Sprite::of(shown));
     auto& control = image.sceneObject().addComponent<OwnCropControl>();
     control.inbox = &pictures.inbox();
     control.view = view;
+    control.checkCopy = std::move(checkCopy);
     SceneObject& frame = scene.createObject("Frame", &canvas);
     control.overlay = addOverlay(frame, style);
     control.readout = addReadout(canvas, style);
