@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/scene_object.h"
 #include "platform/transform.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/style.h"
 
 namespace zenvi::scenes {
@@ -41,12 +42,6 @@ std::pair<std::string, std::string> splitVerdict(const std::string& verdict) {
     const std::size_t at = verdict.find(dash);
     if (at == std::string::npos) return {verdict, ""};
     return {verdict.substr(0, at), verdict.substr(at + dash.size())};
-}
-
-std::string gridName(own::OwnGrid grid) {
-    const own::OwnGridInfo& info = own::gridInfo(grid);
-    const char* const mode = info.jigsaw ? "мозаика " : info.swaps ? "обмен " : "поворот ";
-    return mode + std::string(info.label);
 }
 
 }  // namespace
@@ -174,7 +169,7 @@ void OwnCropControl::showReadout() {
     if (platform::Text* const label = readout.verdict.get())
         label->setColor(check_.suitable ? palette::success : palette::accent);
     setText(readout.advice, advice);
-    setText(readout.suggestion, check_.suggested && *check_.suggested != grid_ ? "Совет: " + gridName(*check_.suggested) : "");
+    setText(readout.suggestion, check_.suggested && *check_.suggested != grid_ ? "Совет: " + ownGridTitle(*check_.suggested) : "");
     for (const auto& [grid, button] : readout.gridButtons) {
         platform::SceneObject* const target = button.get();
         platform::SceneObject* const highlight = readout.highlight.get();

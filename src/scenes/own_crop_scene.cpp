@@ -3,6 +3,7 @@
 #include "scenes/own_crop_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "core/ping_load.h"
 #include "menu/screen_orientation.h"
@@ -50,11 +51,6 @@ constexpr own::OwnGrid kButtonOrder[] = {own::OwnGrid::Rotate2x2, own::OwnGrid::
                                          own::OwnGrid::Jigsaw5x3, own::OwnGrid::Swap3x3,   own::OwnGrid::Swap4x4,
                                          own::OwnGrid::Swap8x4};
 
-std::string buttonTitle(own::OwnGrid grid) {
-    const own::OwnGridInfo& info = own::gridInfo(grid);
-    return (info.jigsaw ? "Мозаика " : info.swaps ? "Обмен " : "Поворот ") + std::string(info.label);
-}
-
 platform::Image& plainRect(SceneObject& parent, Style& style, std::string name, platform::Color color) {
     platform::Image& image = style.picture(parent, std::move(name), {0.0f, 0.0f}, {1.0f, 1.0f}, {});
     image.setColor(color);
@@ -96,26 +92,24 @@ FrameButtons addFrameButtons(SceneObject& canvas, Style& style, OwnCropControl& 
         const char* name;
         const char* label;
         float x;
+        void (*act)(OwnCropControl&);
     };
-    constexpr Spec kSpecs[] = {{"ZoomOut", "−", 120.0f}, {"Left", "←", 330.0f}, {"Up", "↑", 470.0f},
-                               {"Down", "↓", 610.0f},    {"Right", "→", 750.0f}, {"ZoomIn", "+", 960.0f}};
-    FrameButtons made;
+    static constexpr Spec kSpecs[] = {
+        {"ZoomOut", "−", 120.0f, [](OwnCropControl& c) { c.zoomBy(1.0f / kZoomStep); }},
+        {"Left", "←", 330.0f, [](OwnCropControl& c) { c.nudge(-kNudge, 0.0f); }},
+        {"Up", "↑", 470.0f, [](OwnCropControl& c) { c.nudge(0.0f, -kNudge); }},
+        {"Down", "↓", 610.0f, [](OwnCropControl& c) { c.nudge(0.0f, kNudge); }},
+        {"Right", "→", 750.0f, [](OwnCropControl& c) { c.nudge(kNudge, 0.0f); }},
+        {"ZoomIn", "+", 960.0f, [](OwnCropControl& c) { c.zoomBy(kZoomStep); }},
+    };
+    std::vector<ButtonParts> made;
     for (const Spec& spec : kSpecs) {
         ButtonParts button = style.button(canvas, std::string("Frame") + spec.name, {spec.x, kFrameButtonsY}, {120.0f, 110.0f},
                                           spec.label, ButtonKind::Secondary);
-        const std::string name = spec.name;
-        button.button->addListener([&control, name] {
-            if (name == "ZoomOut") control.zoomBy(1.0f / kZoomStep);
-            if (name == "ZoomIn") control.zoomBy(kZoomStep);
-            if (name == "Left") control.nudge(-kNudge, 0.0f);
-            if (name == "Right") control.nudge(kNudge, 0.0f);
-            if (name == "Up") control.nudge(0.0f, -kNudge);
-            if (name == "Down") control.nudge(0.0f, kNudge);
-        });
-        if (name == "ZoomOut") made.zoomOut = button;
-        if (name == "ZoomIn") made.zoomIn = button;
+        button.button->addListener([&control, act = spec.act] { act(control); });
+        made.push_back(button);
     }
-    return made;
+    return {made.front(), made.back()};
 }
 
 void addGridButtons(SceneObject& canvas, Style& style, OwnCropControl& control) {
@@ -127,7 +121,7 @@ void addGridButtons(SceneObject& canvas, Style& style, OwnCropControl& control) 
     for (int i = 0; i < static_cast<int>(std::size(kButtonOrder)); ++i) {
         const own::OwnGrid grid = kButtonOrder[i];
         ButtonParts button = style.button(canvas, "Grid" + std::string(own::gridInfo(grid).id), gridButtonAt(i), kGridButton,
-                                          buttonTitle(grid), ButtonKind::Secondary);
+                                          ownGridTitle(grid), ButtonKind::Secondary);
         button.label->fontSize = kGridLabelSize;
         button.button->addListener([&control, grid] { control.choose(grid); });
         control.readout.gridButtons.emplace_back(grid, button.object);

@@ -43,13 +43,6 @@ Vec2 cardCentre(int slot) {
     return {kMenuScreen.x * 0.5f + (slot % 2 == 0 ? -250.0f : 250.0f), 1395.0f - static_cast<float>(slot / 2) * 465.0f};
 }
 
-// "Поворот 3×3", "Обмен 4×4", "Мозаика 5×3".
-std::string gridTitle(own::OwnGrid grid) {
-    const own::OwnGridInfo& info = own::gridInfo(grid);
-    const char* const mode = info.jigsaw ? "Мозаика " : info.swaps ? "Обмен " : "Поворот ";
-    return mode + std::string(info.label);
-}
-
 // The jigsaw keeps no clock, so its card says only whether it was finished.
 std::string bestTimeText(const platform::SavedState& store, const own::OwnPictureEntry& entry) {
     const int id = entry.id;
@@ -112,7 +105,7 @@ void OwnCollection::addCard(SceneObject& cards, const own::OwnPictureEntry& entr
                     palette::danger, {kCardPicture.x, 60.0f});
         card.button->interactable = false;
     }
-    style.label(*card.object, "Grid", {0.0f, -95.0f}, gridTitle(entry.grid), TextSize::Caption, palette::text, {430.0f, 50.0f});
+    style.label(*card.object, "Grid", {0.0f, -95.0f}, ownGridTitle(entry.grid), TextSize::Caption, palette::text, {430.0f, 50.0f});
     style.label(*card.object, "Best", {0.0f, -160.0f}, bestTimeText(engine().store(), entry), TextSize::Caption, palette::text,
                 {430.0f, 50.0f});
     // A small round button on the picture's corner, as photo apps have it.
@@ -146,30 +139,6 @@ void OwnCollection::answer(bool remove) {
     store().remove(doomed);
     showPage(page);
 }
-
-// Opens the crop screen once a picture waits in the inbox. Only the browser's page delivers while this
-// screen shows, so elsewhere it never keeps the game awake.
-class OwnInboxWatch final : public platform::ComponentOf<OwnInboxWatch> {
-  public:
-    static constexpr std::string_view kClassName = "OwnInboxWatch";
-    using ComponentOf::ComponentOf;
-
-    own::OwnPictures* pictures = nullptr;
-    core::PingLoad* loader = nullptr;
-
-  protected:
-    void onFrame() override {
-        if (sent_ || pictures == nullptr || !pictures->inbox().has()) return;
-        sent_ = true;
-        loader->Activate(kOwnCropScene);
-    }
-    double nextChangeTime() const override {
-        return pictures != nullptr && pictures->pagePicker ? platform::kChangesEveryFrame : platform::kNoChangeDue;
-    }
-
-  private:
-    bool sent_ = false;
-};
 
 SceneObject& addEmptyNote(SceneObject& canvas, Style& style) {
     SceneObject& note = canvas.scene().createObject("Empty", &canvas);
@@ -240,10 +209,6 @@ void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
         }
         loader.Activate(kPictureBrowserScene);
     });
-    // A picture the page hands over (its file input, a file dropped on it) goes straight to the crop screen.
-    auto& watch = board.addComponent<OwnInboxWatch>();
-    watch.pictures = &pictures;
-    watch.loader = &loader;
 
     collection.question = &addQuestion(canvas, style, collection);
     auto& focus = canvas.addComponent<platform::FocusScope>();

@@ -10,6 +10,11 @@ constexpr std::string_view kPrefix = "Own";
 
 }  // namespace
 
+std::string ownGridTitle(own::OwnGrid grid) {
+    const own::OwnGridInfo& info = own::gridInfo(grid);
+    return (info.jigsaw ? "Мозаика " : info.swaps ? "Обмен " : "Поворот ") + std::string(info.label);
+}
+
 std::string ownPuzzleScene(int id) { return std::string(kPrefix) + std::to_string(id); }
 
 std::optional<int> ownPuzzleId(std::string_view sceneName) {
