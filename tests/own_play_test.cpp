@@ -10,7 +10,9 @@
 #include "own/own_pictures.h"
 #include "own/picture_store.h"
 #include "own_photo.h"
+#include "core/saved_keys.h"
 #include "platform/engine.h"
+#include "platform/fake_services.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/scene_object.h"
 #include "platform/screen_rect.h"
@@ -233,6 +235,22 @@ TEST_F(OwnPlayTest, DeletingAsksFirstThenTakesThePictureAndItsRecord) {
     EXPECT_FALSE(engine.store().hasKey("U" + std::to_string(id) + "#"));
     EXPECT_EQ(driver.object(card), nullptr);
     EXPECT_TRUE(driver.object("Canvas/Empty")->activeSelf());
+}
+
+// A full collection says so at "Добавить" instead of leading to a picture that could not be kept; its cards
+// of pictures whose files are gone still show, to be deleted.
+TEST_F(OwnPlayTest, AFullCollectionSaysSoAtAddAndStaysPut) {
+    for (int id = 1; id <= own::kMaxOwnPictures; ++id) engine.store().setInt(core::keys::ownPictureKey(id), own::gridCode(own::OwnGrid::Rotate2x2));
+    ASSERT_TRUE(driver.load("OwnPictures"));
+    driver.step(3);
+    EXPECT_NE(driver.object("Canvas/Collection/Cards/Card1/Broken"), nullptr);
+    tap("Canvas/Add");
+    driver.step(3);
+    auto& sheet = dynamic_cast<platform::FakeShareSheet&>(*engine.services().shareSheet);
+    ASSERT_FALSE(sheet.calls().empty());
+    EXPECT_EQ(sheet.calls().back().action, platform::ShareAction::Alert);
+    EXPECT_EQ(sheet.calls().back().arguments.at(1), "Картинок уже 100 — удалите какую-нибудь, чтобы добавить новую.");
+    EXPECT_EQ(engine.scene().name(), "OwnPictures");
 }
 
 TEST_F(OwnPlayTest, APictureThatIsGoneLeadsBackToTheCollection) {

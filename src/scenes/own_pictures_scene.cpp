@@ -202,7 +202,15 @@ void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
 
     const ButtonParts add = style.button(canvas, "Add", {540.0f, kAddY}, {560.0f, metrics::buttonHeight}, "Добавить");
     own::OwnPictures& pictures = assets.ownPictures();
-    add.button->addListener([&pictures, &loader] {
+    platform::Engine& engine = scene.engine();
+    add.button->addListener([&pictures, &loader, &engine] {
+        // A full collection says so before the player picks a picture that could not be kept.
+        if (own::PictureStore(engine.store(), pictures.shelf()).list().size() >= static_cast<std::size_t>(own::kMaxOwnPictures)) {
+            const std::string full = "Картинок уже " + std::to_string(own::kMaxOwnPictures) +
+                                     " — удалите какую-нибудь, чтобы добавить новую.";
+            engine.services().shareSheet->showAlert("Мои картинки", full, "Понятно");
+            return;
+        }
         if (pictures.pagePicker) {
             pictures.pagePicker();
             return;
