@@ -88,13 +88,13 @@ struct FrameButtons {
 };
 
 FrameButtons addFrameButtons(SceneObject& canvas, Style& style, OwnCropControl& control) {
-    struct Spec {
+    struct Move {
         const char* name;
         const char* label;
         float x;
         void (*act)(OwnCropControl&);
     };
-    static constexpr Spec kSpecs[] = {
+    static constexpr Move kMoves[] = {
         {"ZoomOut", "−", 120.0f, [](OwnCropControl& c) { c.zoomBy(1.0f / kZoomStep); }},
         {"Left", "←", 330.0f, [](OwnCropControl& c) { c.nudge(-kNudge, 0.0f); }},
         {"Up", "↑", 470.0f, [](OwnCropControl& c) { c.nudge(0.0f, -kNudge); }},
@@ -103,10 +103,10 @@ FrameButtons addFrameButtons(SceneObject& canvas, Style& style, OwnCropControl& 
         {"ZoomIn", "+", 960.0f, [](OwnCropControl& c) { c.zoomBy(kZoomStep); }},
     };
     std::vector<ButtonParts> made;
-    for (const Spec& spec : kSpecs) {
-        ButtonParts button = style.button(canvas, std::string("Frame") + spec.name, {spec.x, kFrameButtonsY}, {120.0f, 110.0f},
-                                          spec.label, ButtonKind::Secondary);
-        button.button->addListener([&control, act = spec.act] { act(control); });
+    for (const Move& each : kMoves) {
+        ButtonParts button = style.button(canvas, std::string("Frame") + each.name, {each.x, kFrameButtonsY}, {120.0f, 110.0f},
+                                          each.label, ButtonKind::Secondary);
+        button.button->addListener([&control, act = each.act] { act(control); });
         made.push_back(button);
     }
     return {made.front(), made.back()};
