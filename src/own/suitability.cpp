@@ -127,7 +127,11 @@ std::optional<OwnGrid> suggestionFor(const RgbaPicture& gridPicture, OwnGrid gri
     for (const OwnGridInfo& info : allGrids()) {
         if (info.grid == grid || !sameShape(info, current)) continue;
         if (best && rank(info) >= rank(gridInfo(*best))) continue;
-        if (measure(cropAndScale(gridPicture, whole, info.grid), info.grid).suitable) best = info.grid;
+        // Grids of one picture size (the square ones) are checked on the same pixels, with no scaling.
+        const bool sameSize = info.pictureWidth == gridPicture.width && info.pictureHeight == gridPicture.height;
+        const bool suits = sameSize ? measure(gridPicture, info.grid).suitable
+                                    : measure(cropAndScale(gridPicture, whole, info.grid), info.grid).suitable;
+        if (suits) best = info.grid;
     }
     return best;
 }
