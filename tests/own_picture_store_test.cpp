@@ -83,6 +83,12 @@ TEST(PictureStore, DeletingAPictureRemovesItsFilesEntryAndRecordsAndNoIdIsGivenT
     ASSERT_EQ(store.list().size(), 1u);
     EXPECT_EQ(store.list()[0].id, second);
     EXPECT_EQ(*store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "c.png").id, 11);
+
+    // A long name is kept shortened, never cut inside a letter.
+    std::string longName = "a";
+    for (int i = 0; i < 150; ++i) longName += "ж";  // two bytes each: byte 200 is inside the hundredth
+    const int named = *store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, longName).id;
+    EXPECT_EQ(store.entry(named)->sourceName, longName.substr(0, 199));
 }
 
 TEST(PictureStore, ANewPictureNeverTakesTheIdOfOneListed) {

@@ -26,14 +26,21 @@ std::optional<int> entryIdOf(std::string_view key) {
     return id;
 }
 
+// At most kLongestSourceName bytes of the name, never ending inside a character.
+std::string shortened(std::string_view name) {
+    std::size_t length = std::min(name.size(), kLongestSourceName);
+    if (length < name.size())
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+    return std::string(name.substr(0, length));
+}
+
 std::string nameFileOf(int id) {
     return std::to_string(id) + ".name";
 }
 
 std::string textOf(const std::optional<std::vector<std::uint8_t>>& bytes) {
     if (!bytes) return {};
-    return std::string(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(
-                                                            std::min(bytes->size(), kLongestSourceName)));
+    return shortened(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace
@@ -83,7 +90,7 @@ PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid gr
     if (!shelf_.write(fileName(id), codec_.encode(gridPicture), &reason))
         return {std::nullopt, "Картинку не удалось сохранить: на диске нет места или нет доступа."};
     state_.setInt(keys::kOwnPictureNextId, id);
-    const std::string name = sourceName.substr(0, kLongestSourceName);
+    const std::string name = shortened(sourceName);
     const std::span<const std::uint8_t> nameBytes(reinterpret_cast<const std::uint8_t*>(name.data()),
                                                   name.size());
     shelf_.write(nameFileOf(id), nameBytes,

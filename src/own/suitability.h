@@ -27,8 +27,8 @@ struct Suitability {
     int markedCount = 0;
     bool suitable = true;
     std::string verdict;  // "Подходит", or what is wrong and what to do
-    std::optional<OwnGrid>
-        suggested;  // a grid of the same shape the picture suits, when this one it does not
+    // A grid of the same shape that the picture suits, when it does not suit this one.
+    std::optional<OwnGrid> suggested;
 };
 
 // How far a tile's colours may stray from their mean, per channel at a glance, for it to count as flat.
