@@ -1,5 +1,5 @@
-// Cost of making a puzzle of the player's photo: decoding it, cutting and scaling the frame, checking the tiles
-// and keeping the picture.
+// Cost of making a puzzle of the player's photo: decoding it, cutting and scaling the frame, checking the
+// tiles and keeping the picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,7 +21,8 @@ RgbaPicture photo(int width, int height) {
             std::uint8_t* px = &p.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
             px[0] = static_cast<std::uint8_t>(255 * x / width);
             px[1] = static_cast<std::uint8_t>(255 * y / height);
-            px[2] = static_cast<std::uint8_t>(128 + 100 * std::sin(0.002f * static_cast<float>(x * 3 + y * 2)));
+            px[2] =
+                static_cast<std::uint8_t>(128 + 100 * std::sin(0.002f * static_cast<float>(x * 3 + y * 2)));
             px[3] = 255;
         }
     return p;

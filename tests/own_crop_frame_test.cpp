@@ -1,8 +1,7 @@
 // The crop frame over a photo: its default, moving and zooming within the picture, and the scaled cut.
-#include "own/crop_frame.h"
-
 #include <gtest/gtest.h>
 
+#include "own/crop_frame.h"
 #include "own_picture_files.h"
 
 namespace zenvi::own {
@@ -21,12 +20,12 @@ TEST(CropFrame, TheDefaultIsTheLargestFrameOfTheGridsShapeCentred) {
         OwnGrid grid;
         CropFrame want;
     } cases[] = {
-        {4000, 3000, OwnGrid::Rotate3x3, {500, 0, 3000, 3000}},    // landscape photo, square grid
-        {3000, 4000, OwnGrid::Swap4x4, {0, 500, 3000, 3000}},      // portrait photo, square grid
-        {4000, 3000, OwnGrid::Rotate6x3, {0, 500, 4000, 2000}},    // 2:1 grid on a 4:3 photo
-        {1000, 200, OwnGrid::Swap8x4, {300, 0, 400, 200}},         // a panorama
-        {900, 540, OwnGrid::Jigsaw5x3, {0, 0, 900, 540}},          // exactly the grid's shape
-        {0, 100, OwnGrid::Rotate2x2, {0, 0, 0, 0}},                // nothing to frame
+        {4000, 3000, OwnGrid::Rotate3x3, {500, 0, 3000, 3000}},  // landscape photo, square grid
+        {3000, 4000, OwnGrid::Swap4x4, {0, 500, 3000, 3000}},    // portrait photo, square grid
+        {4000, 3000, OwnGrid::Rotate6x3, {0, 500, 4000, 2000}},  // 2:1 grid on a 4:3 photo
+        {1000, 200, OwnGrid::Swap8x4, {300, 0, 400, 200}},       // a panorama
+        {900, 540, OwnGrid::Jigsaw5x3, {0, 0, 900, 540}},        // exactly the grid's shape
+        {0, 100, OwnGrid::Rotate2x2, {0, 0, 0, 0}},              // nothing to frame
     };
     for (const auto& c : cases)
         expectFrame(largestCentredCrop(c.w, c.h, c.grid), c.want,
@@ -45,7 +44,8 @@ TEST(CropFrame, PanningStopsAtThePicturesEdges) {
         {std::numeric_limits<float>::quiet_NaN(), 5, frame},  // a broken gesture moves nothing
     };
     for (const auto& c : cases)
-        expectFrame(panCrop(frame, c.dx, c.dy, 4000, 3000), c.want, std::to_string(c.dx) + "," + std::to_string(c.dy));
+        expectFrame(panCrop(frame, c.dx, c.dy, 4000, 3000), c.want,
+                    std::to_string(c.dx) + "," + std::to_string(c.dy));
 }
 
 TEST(CropFrame, ZoomingKeepsThePointUnderTheFingersTheAspectAndTheLimits) {
@@ -75,12 +75,15 @@ RgbaPicture columnsAndRows(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::uint8_t* px = &p.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
-            px[0] = static_cast<std::uint8_t>(x), px[1] = static_cast<std::uint8_t>(y), px[2] = 0, px[3] = 255;
+            px[0] = static_cast<std::uint8_t>(x), px[1] = static_cast<std::uint8_t>(y), px[2] = 0,
+            px[3] = 255;
         }
     return p;
 }
 
-int channel(const RgbaPicture& p, int x, int y, int c) { return p.pixels[(static_cast<std::size_t>(y) * p.width + x) * 4 + c]; }
+int channel(const RgbaPicture& p, int x, int y, int c) {
+    return p.pixels[(static_cast<std::size_t>(y) * p.width + x) * 4 + c];
+}
 
 TEST(CropFrame, TheCutIsTheFramedPartAreaAveragedToTheGridsSize) {
     // 1800 × 1080 framed whole onto the jigsaw's 900 × 540: each pixel averages a 2 × 2 block.
@@ -104,8 +107,9 @@ TEST(CropFrame, TheCutIsTheFramedPartAreaAveragedToTheGridsSize) {
 TEST(CropFrame, AWildFrameNeverReadsOutsideThePicture) {
     const RgbaPicture source = testing::quarters(90, 54);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const CropFrame frame : {CropFrame{nan, 0, 90, 54}, CropFrame{0, 0, 1e30f, 1e30f}, CropFrame{-1e30f, 5, 10, 6},
-                                  CropFrame{500, 500, 90, 54}, CropFrame{0, 0, -90, 54}}) {
+    for (const CropFrame frame :
+         {CropFrame{nan, 0, 90, 54}, CropFrame{0, 0, 1e30f, 1e30f}, CropFrame{-1e30f, 5, 10, 6},
+          CropFrame{500, 500, 90, 54}, CropFrame{0, 0, -90, 54}}) {
         const RgbaPicture cut = cropAndScale(source, frame, OwnGrid::Jigsaw5x3);
         EXPECT_TRUE(cut.valid());
         EXPECT_EQ(cut.width, 900);

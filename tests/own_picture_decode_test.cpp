@@ -1,6 +1,4 @@
 // Decoding the player's picture files: the three formats, photos stored turned, and every kind of bad file.
-#include "own/picture_decode.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "own/picture_decode.h"
 #include "own_picture_files.h"
 #include "temp_dir.h"
 
@@ -57,7 +56,8 @@ TEST(PictureDecode, EveryFormatGivesThePictureAsStored) {
         if (c.exact) {
             EXPECT_EQ(result.picture->pixels, kStored.pixels) << c.format;
         }
-        expectQuarters(*result.picture, testing::kRed, testing::kGreen, testing::kBlue, testing::kWhite, c.format);
+        expectQuarters(*result.picture, testing::kRed, testing::kGreen, testing::kBlue, testing::kWhite,
+                       c.format);
     }
 }
 
@@ -70,12 +70,12 @@ TEST(PictureDecode, AJpegIsTurnedAsItsExifOrientationSays) {
         Rgb tl, tr, bl, br;
     } cases[] = {
         {1, true, 64, 32, kRed, kGreen, kBlue, kWhite},
-        {3, false, 64, 32, kWhite, kBlue, kGreen, kRed},   // half round
-        {6, true, 32, 64, kBlue, kRed, kWhite, kGreen},    // a phone held upright: turned clockwise to show
-        {8, false, 32, 64, kGreen, kWhite, kRed, kBlue},   // turned anticlockwise to show
-        {2, true, 64, 32, kGreen, kRed, kWhite, kBlue},    // mirrored
-        {5, false, 32, 64, kRed, kBlue, kGreen, kWhite},   // mirrored along the diagonal
-        {9, true, 64, 32, kRed, kGreen, kBlue, kWhite},    // no such orientation: as stored
+        {3, false, 64, 32, kWhite, kBlue, kGreen, kRed},  // half round
+        {6, true, 32, 64, kBlue, kRed, kWhite, kGreen},   // a phone held upright: turned clockwise to show
+        {8, false, 32, 64, kGreen, kWhite, kRed, kBlue},  // turned anticlockwise to show
+        {2, true, 64, 32, kGreen, kRed, kWhite, kBlue},   // mirrored
+        {5, false, 32, 64, kRed, kBlue, kGreen, kWhite},  // mirrored along the diagonal
+        {9, true, 64, 32, kRed, kGreen, kBlue, kWhite},   // no such orientation: as stored
     };
     for (const auto& c : cases) {
         const std::string what = "orientation " + std::to_string(c.orientation);
@@ -87,7 +87,9 @@ TEST(PictureDecode, AJpegIsTurnedAsItsExifOrientationSays) {
     }
 }
 
-Bytes cut(const Bytes& bytes, std::size_t keep) { return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep)); }
+Bytes cut(const Bytes& bytes, std::size_t keep) {
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
+}
 
 // A PNG header stating a size: the signature and a whole IHDR chunk, nothing after it.
 Bytes pngHeaderOf(std::uint32_t width, std::uint32_t height) {
@@ -113,7 +115,8 @@ Bytes jpegStating(std::uint16_t width, std::uint16_t height) {
 
 // An extended WebP header stating a canvas of that size.
 Bytes webpStating(std::uint32_t width, std::uint32_t height) {
-    Bytes b = {'R', 'I', 'F', 'F', 22, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 10, 0, 0, 0, 0, 0, 0, 0};
+    Bytes b = {'R', 'I', 'F', 'F', 22, 0, 0, 0, 'W', 'E', 'B', 'P',
+               'V', 'P', '8', 'X', 10, 0, 0, 0, 0,   0,   0,   0};
     for (const std::uint32_t side : {width - 1, height - 1})
         for (int i = 0; i < 3; ++i) b.push_back(static_cast<std::uint8_t>(side >> (8 * i)));
     return b;
@@ -153,8 +156,8 @@ TEST(PictureDecode, BadFilesAreRefusedWithTheReason) {
 TEST(PictureDecode, FilesAreReadSafely) {
     const testing::TempDir dir("zenvi-own-decode");
     const Bytes png = testing::pngOf(kStored);
-    std::ofstream(dir.path() / "photo.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                    static_cast<std::streamsize>(png.size()));
+    std::ofstream(dir.path() / "photo.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const DecodeResult good = decodePictureFile(dir.path() / "photo.png");
     ASSERT_TRUE(good.picture) << good.error;
     EXPECT_EQ(good.picture->pixels, kStored.pixels);

@@ -2,8 +2,8 @@
 // WebP encoded by the same libraries the game decodes with, and pictures of four coloured quarters.
 #pragma once
 
-#include <png.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
 
@@ -55,20 +55,28 @@ inline Bytes pngOf(const own::RgbaPicture& picture) {
 inline Bytes exifWithOrientation(int orientation, bool bigEndian) {
     Bytes b = {'E', 'x', 'i', 'f', 0, 0};
     auto put16 = [&](unsigned v) {
-        if (bigEndian) b.insert(b.end(), {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
-        else b.insert(b.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)});
+        if (bigEndian)
+            b.insert(b.end(), {static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)});
+        else
+            b.insert(b.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)});
     };
     auto put32 = [&](unsigned v) {
-        if (bigEndian) { put16(v >> 16); put16(v & 0xFFFF); }
-        else { put16(v & 0xFFFF); put16(v >> 16); }
+        if (bigEndian) {
+            put16(v >> 16);
+            put16(v & 0xFFFF);
+        } else {
+            put16(v & 0xFFFF);
+            put16(v >> 16);
+        }
     };
-    b.insert(b.end(), bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'} : std::initializer_list<std::uint8_t>{'I', 'I'});
+    b.insert(b.end(), bigEndian ? std::initializer_list<std::uint8_t>{'M', 'M'}
+                                : std::initializer_list<std::uint8_t>{'I', 'I'});
     put16(42);
-    put32(8);                       // the first directory right after the header
-    put16(1);                       // one entry
+    put32(8);                           // the first directory right after the header
+    put16(1);                           // one entry
     put16(0x0112), put16(3), put32(1);  // orientation, SHORT, one value
     put16(static_cast<unsigned>(orientation)), put16(0);
-    put32(0);                       // no next directory
+    put32(0);  // no next directory
     return b;
 }
 
@@ -92,7 +100,8 @@ inline Bytes jpegOf(const own::RgbaPicture& picture, int exifOrientation = 0, bo
         jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
     }
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<std::uint8_t*>(&picture.pixels[static_cast<std::size_t>(info.next_scanline) * picture.width * 4]);
+        JSAMPROW row = const_cast<std::uint8_t*>(
+            &picture.pixels[static_cast<std::size_t>(info.next_scanline) * picture.width * 4]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -104,8 +113,8 @@ inline Bytes jpegOf(const own::RgbaPicture& picture, int exifOrientation = 0, bo
 
 inline Bytes webpOf(const own::RgbaPicture& picture) {
     std::uint8_t* buffer = nullptr;
-    const std::size_t size =
-        WebPEncodeLosslessRGBA(picture.pixels.data(), picture.width, picture.height, picture.width * 4, &buffer);
+    const std::size_t size = WebPEncodeLosslessRGBA(picture.pixels.data(), picture.width, picture.height,
+                                                    picture.width * 4, &buffer);
     Bytes out(buffer, buffer + size);
     WebPFree(buffer);
     return out;

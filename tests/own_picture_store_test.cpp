@@ -1,6 +1,4 @@
 // The collection of own pictures: kept, listed, read back after a restart, limited, and deleted whole.
-#include "own/picture_store.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <set>
 
 #include "core/saved_keys.h"
+#include "own/picture_store.h"
 #include "own_picture_files.h"
 #include "platform/log.h"
 #include "platform/memory_store.h"
@@ -25,7 +24,9 @@ const RgbaPicture& jigsawPicture() {
     return picture;
 }
 
-void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 TEST(PictureStore, APictureIsKeptAndReadBackAfterARestart) {
     const testing::TempDir dir("zenvi-own-store");
@@ -37,7 +38,8 @@ TEST(PictureStore, APictureIsKeptAndReadBackAfterARestart) {
         const auto state = platform::SqliteStore::open(save, log);
         FolderShelf shelf(dir.path() / "pictures");
         PictureStore store(*state, shelf);
-        const PictureStore::Added added = store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, crop, "Отпуск 2026.jpg");
+        const PictureStore::Added added =
+            store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, crop, "Отпуск 2026.jpg");
         ASSERT_TRUE(added.id) << added.error;
         id = *added.id;
         EXPECT_TRUE(fs::is_regular_file(dir.path() / "pictures" / (std::to_string(id) + ".png")));
@@ -81,13 +83,20 @@ TEST(PictureStore, DeletingAPictureRemovesItsFilesEntryAndRecordsAndNoIdIsGivenT
     ASSERT_EQ(store.list().size(), 1u);
     EXPECT_EQ(store.list()[0].id, second);
     EXPECT_EQ(*store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "c.png").id, 11);
+
+    // A long name is kept shortened, never cut inside a letter.
+    std::string longName = "a";
+    for (int i = 0; i < 150; ++i) longName += "ж";  // two bytes each: byte 200 is inside the hundredth
+    const int named = *store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, longName).id;
+    EXPECT_EQ(store.entry(named)->sourceName, longName.substr(0, 199));
 }
 
 TEST(PictureStore, ANewPictureNeverTakesTheIdOfOneListed) {
     platform::MemoryStore state;
     MemoryShelf shelf;
     PictureStore store(state, shelf, rawPictureCodec());
-    state.setInt(core::keys::ownPictureKey(5), gridCode(OwnGrid::Jigsaw5x3));  // listed, though no id was counted
+    state.setInt(core::keys::ownPictureKey(5),
+                 gridCode(OwnGrid::Jigsaw5x3));  // listed, though no id was counted
     EXPECT_EQ(store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "x").id, 6);
     state.setInt(core::keys::kOwnPictureNextId, std::numeric_limits<std::int32_t>::max() - 1);
     const PictureStore::Added none = store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "y");
@@ -97,7 +106,7 @@ TEST(PictureStore, ANewPictureNeverTakesTheIdOfOneListed) {
 
 // A shelf that only remembers names, and a codec that makes a byte: a hundred pictures cost nothing.
 class NameShelf final : public PictureShelf {
-public:
+  public:
     std::optional<std::vector<std::uint8_t>> read(std::string_view) const override { return std::nullopt; }
     bool write(std::string_view name, std::span<const std::uint8_t>, std::string*) override {
         names_.insert(std::string(name));
@@ -109,15 +118,16 @@ public:
     }
     std::vector<std::string> names() const override { return {names_.begin(), names_.end()}; }
 
-private:
+  private:
     std::set<std::string> names_;
 };
 
 TEST(PictureStore, AtMostAHundredPicturesAreKept) {
     platform::MemoryStore state;
     NameShelf shelf;
-    PictureStore store(state, shelf, {[](const RgbaPicture&) { return std::vector<std::uint8_t>{1}; },
-                                      [](std::span<const std::uint8_t>) { return std::optional<RgbaPicture>{}; }, "x"});
+    PictureStore store(state, shelf,
+                       {[](const RgbaPicture&) { return std::vector<std::uint8_t>{1}; },
+                        [](std::span<const std::uint8_t>) { return std::optional<RgbaPicture>{}; }, "x"});
     for (int i = 0; i < kMaxOwnPictures; ++i)
         ASSERT_TRUE(store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "p").id) << i;
     const PictureStore::Added refused = store.add(jigsawPicture(), OwnGrid::Jigsaw5x3, {}, "one too many");

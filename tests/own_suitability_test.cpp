@@ -1,10 +1,10 @@
 // The suitability check on synthetic pictures: what a player could not orient or place is marked and said.
-#include "own/suitability.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+
+#include "own/suitability.h"
 
 namespace zenvi::own {
 namespace {
@@ -28,10 +28,13 @@ std::array<float, 3> bands(float, float, float dx, float) {
     const float v = 20.0f + 900.0f * dx * dx;
     return {v, v * 0.5f, 200.0f - v * 0.5f};
 }
-std::array<float, 3> flat(float, float, float, float) { return {90.0f, 140.0f, 200.0f}; }
+std::array<float, 3> flat(float, float, float, float) {
+    return {90.0f, 140.0f, 200.0f};
+}
 
 // The grid's picture painted by `paint`, with the tiles listed in `special` painted by theirs instead.
-RgbaPicture pictureFor(OwnGrid grid, const Paint& paint, const std::vector<std::pair<int, Paint>>& special = {}) {
+RgbaPicture pictureFor(OwnGrid grid, const Paint& paint,
+                       const std::vector<std::pair<int, Paint>>& special = {}) {
     const OwnGridInfo& info = gridInfo(grid);
     RgbaPicture p = blankPicture(info.pictureWidth, info.pictureHeight);
     const int side = tilePixels(grid);
@@ -46,7 +49,8 @@ RgbaPicture pictureFor(OwnGrid grid, const Paint& paint, const std::vector<std::
             const auto c = (*painter)(static_cast<float>(x) / static_cast<float>(p.width),
                                       static_cast<float>(y) / static_cast<float>(p.height), dx, dy);
             std::uint8_t* px = &p.pixels[(static_cast<std::size_t>(y) * p.width + x) * 4];
-            for (int i = 0; i < 3; ++i) px[i] = static_cast<std::uint8_t>(std::clamp(c[static_cast<std::size_t>(i)], 0.0f, 255.0f));
+            for (int i = 0; i < 3; ++i)
+                px[i] = static_cast<std::uint8_t>(std::clamp(c[static_cast<std::size_t>(i)], 0.0f, 255.0f));
             px[3] = 255;
         }
     return p;
@@ -60,7 +64,10 @@ void copyTile(RgbaPicture& p, OwnGrid grid, int from, int to) {
         for (int x = 0; x < side; ++x)
             for (int c = 0; c < 4; ++c) {
                 auto at = [&](int tile) {
-                    return ((static_cast<std::size_t>(tile / info.columns * side + y)) * p.width + tile % info.columns * side + x) * 4 + c;
+                    return ((static_cast<std::size_t>(tile / info.columns * side + y)) * p.width +
+                            tile % info.columns * side + x) *
+                               4 +
+                           c;
                 };
                 p.pixels[at(to)] = p.pixels[at(from)];
             }
@@ -86,7 +93,8 @@ TEST(Suitability, APhotoLikePictureSuitsEveryGrid) {
 
 TEST(Suitability, SymmetricTilesAreMarkedForTheTurnsTheyLookTheSameIn) {
     const Suitability s = checkSuitability(
-        pictureFor(OwnGrid::Rotate3x3, photo, {{0, rings}, {4, rings}, {8, rings}, {2, bands}}), OwnGrid::Rotate3x3);
+        pictureFor(OwnGrid::Rotate3x3, photo, {{0, rings}, {4, rings}, {8, rings}, {2, bands}}),
+        OwnGrid::Rotate3x3);
     EXPECT_EQ(markedOf(s), (std::vector<int>{0, 2, 4, 8}));
     EXPECT_EQ(s.tiles[0].looksUprightTurned, (std::array<bool, 4>{true, true, true, true}));
     EXPECT_EQ(s.tiles[2].looksUprightTurned, (std::array<bool, 4>{true, false, true, false}));
@@ -97,7 +105,8 @@ TEST(Suitability, SymmetricTilesAreMarkedForTheTurnsTheyLookTheSameIn) {
 }
 
 TEST(Suitability, AFlatTileIsMarkedAndSaidToBeFlat) {
-    const Suitability s = checkSuitability(pictureFor(OwnGrid::Swap4x4, photo, {{5, flat}}), OwnGrid::Swap4x4);
+    const Suitability s =
+        checkSuitability(pictureFor(OwnGrid::Swap4x4, photo, {{5, flat}}), OwnGrid::Swap4x4);
     EXPECT_EQ(markedOf(s), (std::vector<int>{5}));
     EXPECT_TRUE(s.tiles[5].flat);
     EXPECT_EQ(s.tiles[5].looksUprightTurned, (std::array<bool, 4>{true, true, true, true}));

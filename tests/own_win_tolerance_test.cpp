@@ -1,6 +1,4 @@
 // The tolerant win test of own pictures, and the exact one the game's own puzzles keep.
-#include "puzzle/win_tolerance.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "puzzle/long_press_drag.h"
 #include "puzzle/quarter_turn.h"
 #include "puzzle/swap_controller.h"
+#include "puzzle/win_tolerance.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -50,7 +49,8 @@ TEST(WinTolerance, ATileCountsUprightOnlyInTheTurnsItLooksTheSameIn) {
     const WinTolerance halfRound{{{true, false, true, false}}, {0}};
     const bool want[4] = {true, false, true, false};
     for (int turns = 0; turns < 4; ++turns)
-        EXPECT_EQ(countsUpright(&halfRound, 0, quarterTurnedTimes(Quat::identity(), turns)), want[turns]) << turns;
+        EXPECT_EQ(countsUpright(&halfRound, 0, quarterTurnedTimes(Quat::identity(), turns)), want[turns])
+            << turns;
 }
 
 // A rotate 2×2 or swap 3×3 progression scene with its tiles at home and upright, ready to be disturbed.
@@ -64,8 +64,10 @@ struct Board {
         engine->loadSceneNow("1-1x2");
         platform::Scene& scene = engine->scene();
         platform::SceneObject& holder = scene.createObject("GameControl");
-        if (swaps) controller = &holder.addComponent<GameControlHard>();
-        else controller = &holder.addComponent<GameControl>();
+        if (swaps)
+            controller = &holder.addComponent<GameControlHard>();
+        else
+            controller = &holder.addComponent<GameControl>();
         for (std::size_t i = 0; i < controller->rules().tileCount; ++i) {
             platform::SceneObject& tile = scene.createObject("Tile" + std::to_string(i));
             tiles.push_back(&tile);
@@ -81,7 +83,9 @@ struct Board {
     void turn(std::size_t tile, int quarters) {
         tiles[tile]->transform().setLocalRotation(quarterTurnedTimes(Quat::identity(), quarters));
     }
-    void putInSlot(std::size_t tile, int slotNumber) { tiles[tile]->getComponent<LongKlick>()->number = slotNumber; }
+    void putInSlot(std::size_t tile, int slotNumber) {
+        tiles[tile]->getComponent<LongKlick>()->number = slotNumber;
+    }
     bool finishes(std::shared_ptr<const WinTolerance> tolerance) {
         controller->winTolerance = std::move(tolerance);
         for (int i = 0; i < 3; ++i) engine->step(0.5f);
@@ -89,7 +93,8 @@ struct Board {
     }
 };
 
-std::shared_ptr<const WinTolerance> toleranceOf(std::vector<std::array<bool, 4>> turns, std::vector<int> classes) {
+std::shared_ptr<const WinTolerance> toleranceOf(std::vector<std::array<bool, 4>> turns,
+                                                std::vector<int> classes) {
     return std::make_shared<const WinTolerance>(WinTolerance{std::move(turns), std::move(classes)});
 }
 

@@ -38,7 +38,8 @@ std::vector<Span> spansOf(float start, float length, int outputs, int sourceCoun
         const int last = std::clamp(static_cast<int>(std::ceil(to)) - 1, span.first, sourceCount - 1);
         float total = 0.0f;
         for (int s = span.first; s <= last; ++s) {
-            const float covered = std::min(to, static_cast<float>(s + 1)) - std::max(from, static_cast<float>(s));
+            const float covered =
+                std::min(to, static_cast<float>(s + 1)) - std::max(from, static_cast<float>(s));
             span.weights.push_back(std::max(covered, 0.0f));
             total += span.weights.back();
         }
@@ -79,12 +80,14 @@ CropFrame panCrop(CropFrame frame, float dx, float dy, int sourceWidth, int sour
     return clampedInside(frame, sourceWidth, sourceHeight);
 }
 
-CropFrame zoomCrop(CropFrame frame, float factor, float aboutX, float aboutY, int sourceWidth, int sourceHeight) {
+CropFrame zoomCrop(CropFrame frame, float factor, float aboutX, float aboutY, int sourceWidth,
+                   int sourceHeight) {
     if (!(factor > 0.0f) || !std::isfinite(factor) || !std::isfinite(aboutX) || !std::isfinite(aboutY) ||
         frame.width <= 0.0f || frame.height <= 0.0f)
         return frame;
     const float aspect = frame.width / frame.height;
-    const float largest = std::min(static_cast<float>(sourceWidth), static_cast<float>(sourceHeight) * aspect);
+    const float largest =
+        std::min(static_cast<float>(sourceWidth), static_cast<float>(sourceHeight) * aspect);
     const float shorterShare = aspect >= 1.0f ? aspect : 1.0f;  // the width over the shorter side
     const float smallest = std::min(largest, kSmallestCropSide * shorterShare);
     const float width = std::clamp(frame.width / factor, smallest, largest);
@@ -115,7 +118,8 @@ RgbaPicture cropAndScale(const RgbaPicture& source, CropFrame frame, OwnGrid gri
         std::fill(line.begin(), line.end(), 0.0f);
         const Span& rowSpan = rows[static_cast<std::size_t>(oy)];
         for (std::size_t k = 0; k < rowSpan.weights.size(); ++k) {
-            const std::uint8_t* src = &source.pixels[(static_cast<std::size_t>(rowSpan.first) + k) * source.width * 4];
+            const std::uint8_t* src =
+                &source.pixels[(static_cast<std::size_t>(rowSpan.first) + k) * source.width * 4];
             const float w = rowSpan.weights[k];
             for (int x = firstColumn; x <= lastColumn; ++x) {
                 const float alpha = static_cast<float>(src[x * 4 + 3]) / 255.0f;

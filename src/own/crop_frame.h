@@ -23,7 +23,8 @@ CropFrame panCrop(CropFrame frame, float dx, float dy, int sourceWidth, int sour
 // Zoomed in by `factor` (2 shows half as much across, 0.5 twice as much) about the source point
 // (aboutX, aboutY), which stays where it was in the frame as far as the edges allow; the size stays
 // between the smallest and the largest frame and the aspect is kept.
-CropFrame zoomCrop(CropFrame frame, float factor, float aboutX, float aboutY, int sourceWidth, int sourceHeight);
+CropFrame zoomCrop(CropFrame frame, float factor, float aboutX, float aboutY, int sourceWidth,
+                   int sourceHeight);
 // The framed part of the source at the grid's picture size, each pixel the area average of what it covers,
 // laid over white so that the puzzle's picture is opaque.
 RgbaPicture cropAndScale(const RgbaPicture& source, CropFrame frame, OwnGrid grid);

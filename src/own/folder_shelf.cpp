@@ -14,7 +14,8 @@ std::optional<std::vector<std::uint8_t>> FolderShelf::read(std::string_view name
     if (!validShelfName(name)) return std::nullopt;
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(folder_ / std::string(name), error))) return std::nullopt;
-    const platform::ReadFile file = platform::readRegularFile(folder_ / std::string(name), kMaxShelfFileBytes);
+    const platform::ReadFile file =
+        platform::readRegularFile(folder_ / std::string(name), kMaxShelfFileBytes);
     if (!file.bytes) return std::nullopt;
     return std::vector<std::uint8_t>(file.bytes->begin(), file.bytes->end());
 }

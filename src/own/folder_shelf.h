@@ -10,7 +10,7 @@ namespace zenvi::own {
 // Names are confined to the folder (see validShelfName); links, folders and devices standing at a name are
 // never read or written through. The folder is made on the first write.
 class FolderShelf final : public PictureShelf {
-public:
+  public:
     explicit FolderShelf(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::optional<std::vector<std::uint8_t>> read(std::string_view name) const override;
@@ -20,7 +20,7 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

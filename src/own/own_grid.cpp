@@ -27,7 +27,9 @@ const OwnGridInfo& gridInfo(OwnGrid grid) {
     return kGrids[index];
 }
 
-std::span<const OwnGridInfo> allGrids() { return kGrids; }
+std::span<const OwnGridInfo> allGrids() {
+    return kGrids;
+}
 
 std::optional<OwnGrid> gridFromId(std::string_view id) {
     for (const OwnGridInfo& info : kGrids)
@@ -35,7 +37,9 @@ std::optional<OwnGrid> gridFromId(std::string_view id) {
     return std::nullopt;
 }
 
-int gridCode(OwnGrid grid) { return static_cast<int>(grid) + 1; }
+int gridCode(OwnGrid grid) {
+    return static_cast<int>(grid) + 1;
+}
 
 std::optional<OwnGrid> gridFromCode(int code) {
     if (code < 1 || code > static_cast<int>(kGrids.size())) return std::nullopt;

@@ -1,4 +1,5 @@
-// The one picture waiting for the crop screen: put there by whatever brought it in (a file, a drop, the page).
+// The one picture waiting for the crop screen: put there by whatever brought it in (a file, a drop, the
+// page).
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 namespace zenvi::own {
 
 class PictureInbox {
-public:
+  public:
     // Replaces any picture still waiting.
     void put(RgbaPicture picture, std::string sourceName);
     bool has() const { return picture_.has_value(); }
@@ -19,7 +20,7 @@ public:
     const std::string& sourceName() const { return sourceName_; }
     void clear();
 
-private:
+  private:
     std::optional<RgbaPicture> picture_;
     std::string sourceName_;
 };

@@ -17,6 +17,8 @@ RgbaPicture oriented(RgbaPicture stored, int exifOrientation) {
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             int sx = x, sy = y;
+            // One line per orientation reads as the table it is.
+            // clang-format off
             switch (exifOrientation) {
                 case 2: sx = sw - 1 - x; sy = y; break;
                 case 3: sx = sw - 1 - x; sy = sh - 1 - y; break;
@@ -27,6 +29,7 @@ RgbaPicture oriented(RgbaPicture stored, int exifOrientation) {
                 case 8: sx = sw - 1 - y; sy = x; break;
                 default: break;
             }
+            // clang-format on
             std::memcpy(&shown.pixels[(static_cast<std::size_t>(y) * w + x) * 4],
                         &stored.pixels[(static_cast<std::size_t>(sy) * sw + sx) * 4], 4);
         }

@@ -19,7 +19,7 @@ bool validShelfName(std::string_view name);
 inline constexpr std::size_t kMaxShelfFileBytes = 32u << 20;
 
 class PictureShelf {
-public:
+  public:
     virtual ~PictureShelf() = default;
     // The bytes stored under the name; nothing when absent, unreadable or the name is not valid.
     virtual std::optional<std::vector<std::uint8_t>> read(std::string_view name) const = 0;
@@ -33,13 +33,13 @@ public:
 
 // A shelf in memory: for tests, and for a build with no storage of its own.
 class MemoryShelf final : public PictureShelf {
-public:
+  public:
     std::optional<std::vector<std::uint8_t>> read(std::string_view name) const override;
     bool write(std::string_view name, std::span<const std::uint8_t> bytes, std::string* reason) override;
     bool remove(std::string_view name) override;
     std::vector<std::string> names() const override;
 
-private:
+  private:
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> files_;
 };
 

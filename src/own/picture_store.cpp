@@ -26,23 +26,36 @@ std::optional<int> entryIdOf(std::string_view key) {
     return id;
 }
 
-std::string nameFileOf(int id) { return std::to_string(id) + ".name"; }
+// At most kLongestSourceName bytes of the name, never ending inside a character.
+std::string shortened(std::string_view name) {
+    std::size_t length = std::min(name.size(), kLongestSourceName);
+    if (length < name.size())
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+    return std::string(name.substr(0, length));
+}
+
+std::string nameFileOf(int id) {
+    return std::to_string(id) + ".name";
+}
 
 std::string textOf(const std::optional<std::vector<std::uint8_t>>& bytes) {
     if (!bytes) return {};
-    return std::string(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(std::min(bytes->size(), kLongestSourceName)));
+    return shortened(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace
 
-std::string PictureStore::fileName(int id) const { return std::to_string(id) + "." + codec_.extension; }
+std::string PictureStore::fileName(int id) const {
+    return std::to_string(id) + "." + codec_.extension;
+}
 
 std::optional<OwnPictureEntry> PictureStore::entry(int id) const {
     const std::optional<OwnGrid> grid = gridFromCode(state_.getInt(keys::ownPictureKey(id), 0));
     if (!grid) return std::nullopt;
     OwnPictureEntry entry{id, *grid, {}, textOf(shelf_.read(nameFileOf(id)))};
-    entry.crop = {state_.getFloat(keys::ownPictureKey(id, "X")), state_.getFloat(keys::ownPictureKey(id, "Y")),
-                  state_.getFloat(keys::ownPictureKey(id, "W")), state_.getFloat(keys::ownPictureKey(id, "H"))};
+    entry.crop = {
+        state_.getFloat(keys::ownPictureKey(id, "X")), state_.getFloat(keys::ownPictureKey(id, "Y")),
+        state_.getFloat(keys::ownPictureKey(id, "W")), state_.getFloat(keys::ownPictureKey(id, "H"))};
     return entry;
 }
 
@@ -60,7 +73,8 @@ std::vector<OwnPictureEntry> PictureStore::list() const {
 PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid grid, CropFrame crop,
                                       const std::string& sourceName) {
     const OwnGridInfo& info = gridInfo(grid);
-    if (!gridPicture.valid() || gridPicture.width != info.pictureWidth || gridPicture.height != info.pictureHeight)
+    if (!gridPicture.valid() || gridPicture.width != info.pictureWidth ||
+        gridPicture.height != info.pictureHeight)
         return {std::nullopt, "Картинка не подготовлена для этой сетки."};
     const std::vector<OwnPictureEntry> kept = list();
     if (kept.size() >= static_cast<std::size_t>(kMaxOwnPictures))
@@ -76,9 +90,11 @@ PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid gr
     if (!shelf_.write(fileName(id), codec_.encode(gridPicture), &reason))
         return {std::nullopt, "Картинку не удалось сохранить: на диске нет места или нет доступа."};
     state_.setInt(keys::kOwnPictureNextId, id);
-    const std::string name = sourceName.substr(0, kLongestSourceName);
-    const std::span<const std::uint8_t> nameBytes(reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
-    shelf_.write(nameFileOf(id), nameBytes, &reason);  // only the card's caption: the picture plays without it
+    const std::string name = shortened(sourceName);
+    const std::span<const std::uint8_t> nameBytes(reinterpret_cast<const std::uint8_t*>(name.data()),
+                                                  name.size());
+    shelf_.write(nameFileOf(id), nameBytes,
+                 &reason);  // only the card's caption: the picture plays without it
     state_.setFloat(keys::ownPictureKey(id, "X"), crop.x);
     state_.setFloat(keys::ownPictureKey(id, "Y"), crop.y);
     state_.setFloat(keys::ownPictureKey(id, "W"), crop.width);

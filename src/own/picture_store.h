@@ -26,7 +26,7 @@ struct OwnPictureEntry {
 inline constexpr int kMaxOwnPictures = 100;
 
 class PictureStore {
-public:
+  public:
     struct Added {
         std::optional<int> id;
         std::string error;  // for the player, when nothing was added
@@ -48,7 +48,7 @@ public:
     // Removes the picture's file, its entry and its records; true when none of them is left.
     bool remove(int id);
 
-private:
+  private:
     std::string fileName(int id) const;
 
     platform::SavedState& state_;

@@ -16,7 +16,8 @@ void putNumber(std::vector<std::uint8_t>& out, std::uint32_t n) {
 
 std::uint32_t numberAt(std::span<const std::uint8_t> bytes, std::size_t at) {
     std::uint32_t n = 0;
-    for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        n |= static_cast<std::uint32_t>(bytes[at + static_cast<std::size_t>(i)]) << (8 * i);
     return n;
 }
 
@@ -41,6 +42,8 @@ std::optional<RgbaPicture> decodeRaw(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-PictureCodec rawPictureCodec() { return {encodeRaw, decodeRaw, "rgba"}; }
+PictureCodec rawPictureCodec() {
+    return {encodeRaw, decodeRaw, "rgba"};
+}
 
 }  // namespace zenvi::own

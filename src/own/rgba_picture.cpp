@@ -28,7 +28,8 @@ RgbaPicture fromTexture(const platform::Texture& texture) {
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
     for (int row = 0; row < picture.height; ++row)
         std::memcpy(&picture.pixels[row * rowBytes],
-                    &texture.pixels()[static_cast<std::size_t>(picture.height - 1 - row) * picture.width], rowBytes);
+                    &texture.pixels()[static_cast<std::size_t>(picture.height - 1 - row) * picture.width],
+                    rowBytes);
     return picture;
 }
 

@@ -52,8 +52,10 @@ std::string countOf(int n, const char* one, const char* few, const char* many) {
     const int last = n % 10;
     const char* word = many;
     if (lastTwo < 11 || lastTwo > 14) {
-        if (last == 1) word = one;
-        else if (last >= 2 && last <= 4) word = few;
+        if (last == 1)
+            word = one;
+        else if (last >= 2 && last <= 4)
+            word = few;
     }
     return std::to_string(n) + " " + word;
 }
@@ -61,15 +63,21 @@ std::string countOf(int n, const char* one, const char* few, const char* many) {
 std::string verdictOf(const std::vector<TileCheck>& tiles) {
     int flat = 0, turns = 0, alike = 0;
     for (const TileCheck& tile : tiles) {
-        if (tile.flat) ++flat;
-        else if (tile.looksUprightTurned[1] || tile.looksUprightTurned[2] || tile.looksUprightTurned[3]) ++turns;
-        else if (!tile.lookalikes.empty()) ++alike;
+        if (tile.flat)
+            ++flat;
+        else if (tile.looksUprightTurned[1] || tile.looksUprightTurned[2] || tile.looksUprightTurned[3])
+            ++turns;
+        else if (!tile.lookalikes.empty())
+            ++alike;
     }
     if (flat + turns + alike == 0) return "Подходит";
     std::vector<std::string> problems;
-    if (flat > 0) problems.push_back(countOf(flat, "плитка почти однотонна", "плитки почти однотонны", "плиток почти однотонны"));
+    if (flat > 0)
+        problems.push_back(
+            countOf(flat, "плитка почти однотонна", "плитки почти однотонны", "плиток почти однотонны"));
     if (turns > 0)
-        problems.push_back(countOf(turns, "плитка почти одинакова при повороте", "плитки почти одинаковы при повороте",
+        problems.push_back(countOf(turns, "плитка почти одинакова при повороте",
+                                   "плитки почти одинаковы при повороте",
                                    "плиток почти одинаковы при повороте"));
     if (alike > 0)
         problems.push_back(countOf(alike, "плитку не отличить от других", "плитки не отличить от других",
@@ -83,7 +91,8 @@ Suitability measure(const RgbaPicture& gridPicture, OwnGrid grid) {
     const OwnGridInfo& info = gridInfo(grid);
     Suitability result;
     result.grid = grid;
-    if (gridPicture.width != info.pictureWidth || gridPicture.height != info.pictureHeight || !gridPicture.valid()) {
+    if (gridPicture.width != info.pictureWidth || gridPicture.height != info.pictureHeight ||
+        !gridPicture.valid()) {
         result.suitable = false;
         result.verdict = "Картинка не готова для этой сетки";
         return result;
@@ -123,11 +132,18 @@ std::optional<OwnGrid> suggestionFor(const RgbaPicture& gridPicture, OwnGrid gri
         const bool sameMode = info.swaps == current.swaps && info.jigsaw == current.jigsaw;
         return (sameMode ? 0 : 2) + (count < tiles ? 0 : 1) - static_cast<double>(count) / 1000.0;
     };
-    const CropFrame whole{0.0f, 0.0f, static_cast<float>(gridPicture.width), static_cast<float>(gridPicture.height)};
+    const CropFrame whole{0.0f, 0.0f, static_cast<float>(gridPicture.width),
+                          static_cast<float>(gridPicture.height)};
     for (const OwnGridInfo& info : allGrids()) {
         if (info.grid == grid || !sameShape(info, current)) continue;
         if (best && rank(info) >= rank(gridInfo(*best))) continue;
-        if (measure(cropAndScale(gridPicture, whole, info.grid), info.grid).suitable) best = info.grid;
+        // Grids of one picture size (the square ones) are checked on the same pixels, with no scaling.
+        const bool sameSize =
+            info.pictureWidth == gridPicture.width && info.pictureHeight == gridPicture.height;
+        const bool suits = sameSize
+                               ? measure(gridPicture, info.grid).suitable
+                               : measure(cropAndScale(gridPicture, whole, info.grid), info.grid).suitable;
+        if (suits) best = info.grid;
     }
     return best;
 }

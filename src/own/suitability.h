@@ -15,10 +15,10 @@ namespace zenvi::own {
 
 // What the check found for one tile (reading order, from the top left).
 struct TileCheck {
-    bool flat = false;                      // nearly one colour all over
+    bool flat = false;                         // nearly one colour all over
     std::array<bool, 4> looksUprightTurned{};  // [k]: turned k quarter turns it looks as upright; [0] true
-    std::vector<int> lookalikes;            // swap grids: the other tiles that look the same
-    bool marked = false;                    // the player could not orient or place it by eye
+    std::vector<int> lookalikes;               // swap grids: the other tiles that look the same
+    bool marked = false;                       // the player could not orient or place it by eye
 };
 
 struct Suitability {
@@ -27,7 +27,8 @@ struct Suitability {
     int markedCount = 0;
     bool suitable = true;
     std::string verdict;  // "Подходит", or what is wrong and what to do
-    std::optional<OwnGrid> suggested;  // a grid of the same shape the picture suits, when this one it does not
+    // A grid of the same shape that the picture suits, when it does not suit this one.
+    std::optional<OwnGrid> suggested;
 };
 
 // How far a tile's colours may stray from their mean, per channel at a glance, for it to count as flat.

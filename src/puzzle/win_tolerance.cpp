@@ -17,7 +17,8 @@ constexpr float kHalfPi = 1.57079632679f;
 
 std::optional<int> quarterTurnsOf(platform::Quat orientation) {
     if (isUpright(orientation)) return 0;
-    if (std::fabs(orientation.x) > kQuarterSlack || std::fabs(orientation.y) > kQuarterSlack) return std::nullopt;
+    if (std::fabs(orientation.x) > kQuarterSlack || std::fabs(orientation.y) > kQuarterSlack)
+        return std::nullopt;
     const float angle = 2.0f * std::atan2(orientation.z, orientation.w);
     const float quarters = angle / kHalfPi;
     const float nearest = std::round(quarters);

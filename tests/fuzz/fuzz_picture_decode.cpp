@@ -7,10 +7,12 @@
 #include "own/picture_decode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const zenvi::own::DecodeResult result = zenvi::own::decodePicture(std::span<const std::uint8_t>(data, size));
+    const zenvi::own::DecodeResult result =
+        zenvi::own::decodePicture(std::span<const std::uint8_t>(data, size));
     if (result.picture.has_value() == !result.error.empty()) __builtin_trap();
     if (result.picture && !result.picture->valid()) __builtin_trap();
-    if (result.picture && static_cast<std::int64_t>(result.picture->width) * result.picture->height > zenvi::own::kMaxPicturePixels)
+    if (result.picture && static_cast<std::int64_t>(result.picture->width) * result.picture->height >
+                              zenvi::own::kMaxPicturePixels)
         __builtin_trap();
     return 0;
 }

@@ -3,13 +3,13 @@
 // showing the grey libjpeg fills the rest with.
 #include "own/decode/decode_jpeg.h"
 
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <new>
 #include <vector>
-
-#include <jerror.h>
-#include <jpeglib.h>
 
 #include "own/decode/decode_messages.h"
 #include "own/decode/exif_orientation.h"

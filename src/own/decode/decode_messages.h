@@ -21,6 +21,8 @@ inline constexpr const char* kNoMemory = "Для этой картинки не 
 // The refusal of a header's size, or "" when the size may be decoded.
 std::string sizeProblem(std::int64_t width, std::int64_t height);
 
-inline DecodeResult refused(std::string why) { return {std::nullopt, std::move(why)}; }
+inline DecodeResult refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 }  // namespace zenvi::own::decode

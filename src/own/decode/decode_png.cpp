@@ -47,7 +47,8 @@ DecodeResult decodePng(std::span<const std::uint8_t> bytes) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return refused(saysCutShort(image.message) ? kCutShort : kDamaged);
-    if (const std::string problem = sizeProblem(image.width, image.height); !problem.empty()) return refused(problem);
+    if (const std::string problem = sizeProblem(image.width, image.height); !problem.empty())
+        return refused(problem);
     image.format = PNG_FORMAT_RGBA;
     RgbaPicture picture;
     try {

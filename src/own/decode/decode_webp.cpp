@@ -30,10 +30,12 @@ DecodeResult decodeWebp(std::span<const std::uint8_t> bytes) {
         return refused(kNoMemory);
     }
     const int stride = picture.width * 4;
-    if (WebPDecodeRGBAInto(bytes.data(), bytes.size(), picture.pixels.data(), picture.pixels.size(), stride) == nullptr) {
+    if (WebPDecodeRGBAInto(bytes.data(), bytes.size(), picture.pixels.data(), picture.pixels.size(),
+                           stride) == nullptr) {
         // A file cut inside its pixels still has whole features; its stated size tells it from damage.
         std::uint32_t stated = 0;
-        for (int i = 0; i < 4; ++i) stated |= static_cast<std::uint32_t>(bytes[4 + static_cast<std::size_t>(i)]) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            stated |= static_cast<std::uint32_t>(bytes[4 + static_cast<std::size_t>(i)]) << (8 * i);
         return refused(static_cast<std::size_t>(stated) + 8 > bytes.size() ? kCutShort : kDamaged);
     }
     return {std::move(picture), {}};

@@ -2,8 +2,8 @@
 #include "own/picture_decode.h"
 
 #include <cstring>
-#include <string_view>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "own/decode/decode_jpeg.h"
@@ -28,7 +28,8 @@ namespace {
 // Formats a player may well try that the game does not read: GIF, BMP, TIFF, HEIC/AVIF.
 bool looksLikeOtherPicture(std::span<const std::uint8_t> bytes) {
     auto startsWith = [bytes](std::string_view magic, std::size_t at = 0) {
-        return bytes.size() >= at + magic.size() && std::memcmp(bytes.data() + at, magic.data(), magic.size()) == 0;
+        return bytes.size() >= at + magic.size() &&
+               std::memcmp(bytes.data() + at, magic.data(), magic.size()) == 0;
     };
     using namespace std::string_view_literals;
     return startsWith("GIF8"sv) || startsWith("BM"sv) || startsWith("II*\0"sv) || startsWith("MM\0*"sv) ||
@@ -51,7 +52,8 @@ DecodeResult decodePicture(std::span<const std::uint8_t> fileBytes) {
 DecodeResult decodePictureFile(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return decode::refused("Файл не найден: " + file.filename().string() + ".");
+    if (!std::filesystem::exists(status))
+        return decode::refused("Файл не найден: " + file.filename().string() + ".");
     if (std::filesystem::is_directory(status)) return decode::refused("Это папка, а не картинка.");
     const platform::ReadFile read = platform::readRegularFile(file, kMaxPictureFileBytes);
     if (!read.bytes) {

@@ -3,6 +3,8 @@
 
 namespace zenvi::own {
 
-PictureCodec storedPictureCodec() { return rawPictureCodec(); }
+PictureCodec storedPictureCodec() {
+    return rawPictureCodec();
+}
 
 }  // namespace zenvi::own
