@@ -54,7 +54,9 @@ TEST(PictureDecode, EveryFormatGivesThePictureAsStored) {
         EXPECT_TRUE(result.error.empty());
         EXPECT_EQ(result.picture->width, 64) << c.format;
         EXPECT_EQ(result.picture->height, 32) << c.format;
-        if (c.exact) EXPECT_EQ(result.picture->pixels, kStored.pixels) << c.format;
+        if (c.exact) {
+            EXPECT_EQ(result.picture->pixels, kStored.pixels) << c.format;
+        }
         expectQuarters(*result.picture, testing::kRed, testing::kGreen, testing::kBlue, testing::kWhite, c.format);
     }
 }

@@ -29,8 +29,10 @@ std::vector<Span> spansOf(float start, float length, int outputs, int sourceCoun
     std::vector<Span> spans(static_cast<std::size_t>(outputs));
     const float step = length / static_cast<float>(outputs);
     for (int o = 0; o < outputs; ++o) {
-        const float from = start + step * static_cast<float>(o);
-        const float to = from + step;
+        // Clamped before any becomes an index, so that no frame, however wild, indexes outside the source.
+        const auto end = static_cast<float>(sourceCount);
+        const float from = std::clamp(start + step * static_cast<float>(o), 0.0f, end);
+        const float to = std::clamp(start + step * static_cast<float>(o + 1), 0.0f, end);
         Span& span = spans[static_cast<std::size_t>(o)];
         span.first = std::clamp(static_cast<int>(std::floor(from)), 0, sourceCount - 1);
         const int last = std::clamp(static_cast<int>(std::ceil(to)) - 1, span.first, sourceCount - 1);
@@ -98,10 +100,16 @@ CropFrame zoomCrop(CropFrame frame, float factor, float aboutX, float aboutY, in
 RgbaPicture cropAndScale(const RgbaPicture& source, CropFrame frame, OwnGrid grid) {
     const OwnGridInfo& info = gridInfo(grid);
     RgbaPicture out = blankPicture(info.pictureWidth, info.pictureHeight);
-    if (!source.valid() || frame.width <= 0.0f || frame.height <= 0.0f) return out;
+    if (!source.valid()) return out;
+    const bool usable = std::isfinite(frame.x) && std::isfinite(frame.y) && std::isfinite(frame.width) &&
+                        std::isfinite(frame.height) && frame.width > 0.0f && frame.height > 0.0f;
+    if (!usable) frame = largestCentredCrop(source.width, source.height, grid);
     const std::vector<Span> columns = spansOf(frame.x, frame.width, out.width, source.width);
     const std::vector<Span> rows = spansOf(frame.y, frame.height, out.height, source.height);
     // Premultiplied sums, so that a transparent pixel's colour counts for nothing; then over white.
+    // Only the source columns under the frame are summed.
+    const int firstColumn = columns.front().first;
+    const int lastColumn = columns.back().first + static_cast<int>(columns.back().weights.size()) - 1;
     std::vector<float> line(static_cast<std::size_t>(source.width) * 4);
     for (int oy = 0; oy < out.height; ++oy) {
         std::fill(line.begin(), line.end(), 0.0f);
@@ -109,7 +117,7 @@ RgbaPicture cropAndScale(const RgbaPicture& source, CropFrame frame, OwnGrid gri
         for (std::size_t k = 0; k < rowSpan.weights.size(); ++k) {
             const std::uint8_t* src = &source.pixels[(static_cast<std::size_t>(rowSpan.first) + k) * source.width * 4];
             const float w = rowSpan.weights[k];
-            for (int x = 0; x < source.width; ++x) {
+            for (int x = firstColumn; x <= lastColumn; ++x) {
                 const float alpha = static_cast<float>(src[x * 4 + 3]) / 255.0f;
                 for (int c = 0; c < 3; ++c) line[x * 4 + c] += w * alpha * static_cast<float>(src[x * 4 + c]);
                 line[x * 4 + 3] += w * alpha;

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 std::optional<std::vector<std::uint8_t>> FolderShelf::read(std::string_view name) const {
     if (!validShelfName(name)) return std::nullopt;
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(folder_ / std::string(name), error))) return std::nullopt;
     const platform::ReadFile file = platform::readRegularFile(folder_ / std::string(name), kMaxShelfFileBytes);
     if (!file.bytes) return std::nullopt;
     return std::vector<std::uint8_t>(file.bytes->begin(), file.bytes->end());
@@ -47,7 +49,8 @@ std::vector<std::string> FolderShelf::names() const {
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (validShelfName(name) && it->is_regular_file(error)) out.push_back(name);
+        // A link is never a picture of the shelf's, wherever it points.
+        if (validShelfName(name) && fs::is_regular_file(it->symlink_status(error))) out.push_back(name);
     }
     std::sort(out.begin(), out.end());
     return out;

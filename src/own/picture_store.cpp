@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "core/saved_keys.h"
 
@@ -61,10 +62,16 @@ PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid gr
     const OwnGridInfo& info = gridInfo(grid);
     if (!gridPicture.valid() || gridPicture.width != info.pictureWidth || gridPicture.height != info.pictureHeight)
         return {std::nullopt, "Картинка не подготовлена для этой сетки."};
-    if (list().size() >= static_cast<std::size_t>(kMaxOwnPictures))
+    const std::vector<OwnPictureEntry> kept = list();
+    if (kept.size() >= static_cast<std::size_t>(kMaxOwnPictures))
         return {std::nullopt, "Картинок уже " + std::to_string(kMaxOwnPictures) +
                                   " — удалите какую-нибудь, чтобы добавить новую."};
-    const int id = std::max(state_.getInt(keys::kOwnPictureNextId, 0), 0) + 1;
+    // Past every id given and every id listed, so that a picture never takes another's place or records.
+    int last = std::max(state_.getInt(keys::kOwnPictureNextId, 0), 0);
+    for (const OwnPictureEntry& entry : kept) last = std::max(last, entry.id);
+    if (last >= std::numeric_limits<std::int32_t>::max() - 1)
+        return {std::nullopt, "Картинку не удалось сохранить: номера картинок кончились."};
+    const int id = last + 1;
     std::string reason;
     if (!shelf_.write(fileName(id), codec_.encode(gridPicture), &reason))
         return {std::nullopt, "Картинку не удалось сохранить: на диске нет места или нет доступа."};

@@ -82,6 +82,7 @@ std::string verdictOf(const std::vector<TileCheck>& tiles) {
 Suitability measure(const RgbaPicture& gridPicture, OwnGrid grid) {
     const OwnGridInfo& info = gridInfo(grid);
     Suitability result;
+    result.grid = grid;
     if (gridPicture.width != info.pictureWidth || gridPicture.height != info.pictureHeight || !gridPicture.valid()) {
         result.suitable = false;
         result.verdict = "Картинка не готова для этой сетки";
@@ -139,8 +140,29 @@ Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid) {
     return result;
 }
 
+namespace {
+
+// Reading order from the top left, as the check lists tiles, to the puzzle's own order.
+std::vector<std::size_t> puzzleOrder(const Suitability& suitability) {
+    const OwnGridInfo& info = gridInfo(suitability.grid);
+    std::vector<std::size_t> order(suitability.tiles.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (!info.jigsaw || order.size() != static_cast<std::size_t>(info.columns * info.rows)) return order;
+    for (int row = 0; row < info.rows; ++row)  // piece rows count from the bottom
+        for (int column = 0; column < info.columns; ++column)
+            order[static_cast<std::size_t>(row * info.columns + column)] =
+                static_cast<std::size_t>((info.rows - 1 - row) * info.columns + column);
+    return order;
+}
+
+}  // namespace
+
+WinTolerance toleranceOf(const RgbaPicture& gridPicture, OwnGrid grid) {
+    return toleranceFrom(measure(gridPicture, grid));
+}
+
 WinTolerance toleranceFrom(const Suitability& suitability) {
-    WinTolerance tolerance;
+    WinTolerance reading;
     const std::size_t count = suitability.tiles.size();
     std::vector<int> parent(count);
     std::iota(parent.begin(), parent.end(), 0);
@@ -149,8 +171,8 @@ WinTolerance toleranceFrom(const Suitability& suitability) {
         return i;
     };
     for (std::size_t i = 0; i < count; ++i) {
-        tolerance.uprightTurns.push_back(suitability.tiles[i].looksUprightTurned);
-        tolerance.uprightTurns.back()[0] = true;
+        reading.uprightTurns.push_back(suitability.tiles[i].looksUprightTurned);
+        reading.uprightTurns.back()[0] = true;
         for (const int other : suitability.tiles[i].lookalikes) {
             if (other < 0 || static_cast<std::size_t>(other) >= count) continue;
             const int a = root(static_cast<int>(i));
@@ -158,7 +180,13 @@ WinTolerance toleranceFrom(const Suitability& suitability) {
             parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
         }
     }
-    for (std::size_t i = 0; i < count; ++i) tolerance.lookalikeClass.push_back(root(static_cast<int>(i)));
+    for (std::size_t i = 0; i < count; ++i) reading.lookalikeClass.push_back(root(static_cast<int>(i)));
+    const std::vector<std::size_t> order = puzzleOrder(suitability);
+    WinTolerance tolerance;
+    for (const std::size_t tile : order) {
+        tolerance.uprightTurns.push_back(reading.uprightTurns[tile]);
+        tolerance.lookalikeClass.push_back(reading.lookalikeClass[tile]);
+    }
     return tolerance;
 }
 

@@ -22,7 +22,8 @@ struct TileCheck {
 };
 
 struct Suitability {
-    std::vector<TileCheck> tiles;
+    OwnGrid grid = OwnGrid::Rotate3x3;  // the grid checked
+    std::vector<TileCheck> tiles;       // reading order, from the top left
     int markedCount = 0;
     bool suitable = true;
     std::string verdict;  // "Подходит", or what is wrong and what to do
@@ -37,7 +38,11 @@ Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid);
 
 using WinTolerance = puzzle::WinTolerance;
 // The tolerance the puzzle of a checked picture plays with, so that no tile the check found ambiguous can
-// keep the player from finishing. Lookalikes form classes through any chain of likeness.
+// keep the player from finishing. Lookalikes form classes through any chain of likeness. The tiles are in
+// the order the grid's puzzle lists them: the boards' from the top left, the jigsaw's pieces from the bottom
+// left.
 WinTolerance toleranceFrom(const Suitability& suitability);
+// The same for a picture about to be played, measured without looking for a better grid.
+WinTolerance toleranceOf(const RgbaPicture& gridPicture, OwnGrid grid);
 
 }  // namespace zenvi::own

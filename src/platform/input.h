@@ -89,8 +89,8 @@ class Input {
         downThisFrame_ = false;
         upThisFrame_ = false;
         pressed_.clear();
-        text_.clear();
         zoom_ = 1.0f;
+        text_.clear();
     }
 
   private:

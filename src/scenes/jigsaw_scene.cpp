@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "menu/screen_orientation.h"
 #include "platform/camera.h"
@@ -48,6 +49,20 @@ std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, S
     return studs;
 }
 
+// An own picture's jigsaw keeps no clock; its win is kept as its first finish, so that its card says so.
+class OwnJigsawFinish final : public platform::ComponentOf<OwnJigsawFinish> {
+  public:
+    static constexpr std::string_view kClassName = "OwnJigsawFinish";
+    using ComponentOf::ComponentOf;
+
+    std::int32_t pictureId = 0;
+
+    void visitFields(platform::FieldVisitor& v) override { v.field("pictureId", pictureId); }
+
+  protected:
+    void onStart() override { engine().store().setInt(core::keys::ownRecordFlag(pictureId), 1); }
+};
+
 // The win panel below the picture: the words on the left, the buttons on the right, each inside the panel's
 // padding, so the heading never reaches the panel's edge or the buttons.
 namespace win {
@@ -80,6 +95,7 @@ SceneObject& addWinScreen(SceneObject& canvas, Style& style, platform::Engine& e
     const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
     menu.button->addListener([&engine, wayBack] { engine.loadScene(wayBack); });
     if (own == nullptr) win.addComponent<progress::BonusPack>();
+    else win.addComponent<OwnJigsawFinish>().pictureId = own->id;
     win.setActive(false);
     return win;
 }

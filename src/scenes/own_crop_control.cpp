@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kBorder = 6.0f;  // the frame's edge, in screen pixels
 constexpr float kLine = 3.0f;    // the lines between tiles
+// How long the frame must rest before it is checked: the check of a large photo takes a few frames, so a
+// wheel turned notch after notch or a row of zoom presses is checked once, at its end.
+constexpr float kRestSeconds = 0.25f;
 
 void place(const platform::Ref<platform::Image>& ref, platform::Rect rect) {
     platform::Image* const image = ref.get();
@@ -91,16 +94,18 @@ void OwnCropControl::onFrame() {
         frame_ = own::zoomCrop(frame_, zoom, about.x, about.y, view.sourceWidth, view.sourceHeight);
         changed();
     }
-    // The check waits for the frame to rest: not while it is dragged.
-    if (checkDue_ && !dragFrom_) runCheck();
+    // The check waits for the frame to rest: not while it is dragged, nor while it keeps changing.
+    if (checkDue_ && !dragFrom_ && engine().clock().time() - changedAt_ >= kRestSeconds) runCheck();
 }
 
 double OwnCropControl::nextChangeTime() const {
-    return dragFrom_ || checkDue_ ? platform::kChangesEveryFrame : platform::kNoChangeDue;
+    if (dragFrom_) return platform::kChangesEveryFrame;
+    return checkDue_ ? static_cast<double>(changedAt_ + kRestSeconds) : platform::kNoChangeDue;
 }
 
 void OwnCropControl::changed() {
     checkDue_ = true;
+    changedAt_ = engine().clock().time();
     layOut();
 }
 

@@ -1,6 +1,6 @@
 // The crop screen's frame: moved by dragging and by its arrow buttons, zoomed by the wheel, a pinch and its
 // zoom buttons, with the chosen grid's lines and the tiles the check marks drawn over the picture. The
-// check runs once the frame rests, never while a finger holds it.
+// check runs once the frame has rested a moment, never while a finger holds it.
 #pragma once
 
 #include <optional>
@@ -78,6 +78,7 @@ class OwnCropControl final : public platform::ComponentOf<OwnCropControl>, publi
     own::CropFrame frame_;
     own::Suitability check_;
     bool checkDue_ = true;
+    float changedAt_ = 0.0f;  // game time of the frame's last change
     std::optional<platform::Vec2> dragFrom_;
 };
 

@@ -21,6 +21,7 @@
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
+#include "scenes/own_picture_browser.h"
 #include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
 
@@ -49,8 +50,11 @@ std::string gridTitle(own::OwnGrid grid) {
     return mode + std::string(info.label);
 }
 
-std::string bestTimeText(const platform::SavedState& store, int id) {
+// The jigsaw keeps no clock, so its card says only whether it was finished.
+std::string bestTimeText(const platform::SavedState& store, const own::OwnPictureEntry& entry) {
+    const int id = entry.id;
     if (!core::keys::isFlagSet(store, core::keys::ownRecordFlag(id))) return "Ещё не собрана";
+    if (own::gridInfo(entry.grid).jigsaw) return "Собрана";
     return "Рекорд " + puzzle::clockText(store.getFloat(core::keys::ownRecordKey(id), 0.0f));
 }
 
@@ -109,7 +113,7 @@ void OwnCollection::addCard(SceneObject& cards, const own::OwnPictureEntry& entr
         card.button->interactable = false;
     }
     style.label(*card.object, "Grid", {0.0f, -95.0f}, gridTitle(entry.grid), TextSize::Caption, palette::text, {430.0f, 50.0f});
-    style.label(*card.object, "Best", {0.0f, -160.0f}, bestTimeText(engine().store(), id), TextSize::Caption, palette::text,
+    style.label(*card.object, "Best", {0.0f, -160.0f}, bestTimeText(engine().store(), entry), TextSize::Caption, palette::text,
                 {430.0f, 50.0f});
     // A small round button on the picture's corner, as photo apps have it.
     const ButtonParts remove = style.iconButton(*card.object, "Delete", {175.0f, 170.0f}, Icon::Close);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The browser build played in a real headless chromium through its pointer, at a phone's size: the menu, pack
 1's first puzzle solved by taps at its tiles, the end menu, then a reload that finds the level open and the
-coins kept in localStorage; and at a desktop's size by keys and a gamepad alone, from the menu into a puzzle.
+coins kept in localStorage; a picture of the player's own added through the page's file input, cut, played and
+found again after a reload (IndexedDB); and at a desktop's size by keys and a gamepad alone, from the menu into a
+puzzle.
 Screenshots of the menu and the puzzle at phone and desktop sizes go to the folder given by --shots. Exit status
 0 when every check held."""
 import argparse
@@ -406,10 +408,34 @@ def photo_png(path, width=900, height=700):
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
 
 
+def drop_on_page(browser, name, kind, picture):
+    """Drops a file onto the page as a file manager would: a small drawing as PNG, or a line of text."""
+    browser.run("""
+        const [name, kind, picture] = arguments;
+        const send = (blob) => {
+            const files = new DataTransfer();
+            files.items.add(new File([blob], name, {type: kind}));
+            document.dispatchEvent(new DragEvent("drop", {dataTransfer: files, bubbles: true, cancelable: true}));
+        };
+        if (!picture) return send(new Blob(["not a picture"]));
+        const canvas = document.createElement("canvas");
+        canvas.width = 640;
+        canvas.height = 480;
+        const context = canvas.getContext("2d");
+        const sky = context.createLinearGradient(0, 0, 0, 480);
+        sky.addColorStop(0, "#2b6cb0");
+        sky.addColorStop(1, "#f6ad55");
+        context.fillStyle = sky;
+        context.fillRect(0, 0, 640, 480);
+        context.fillStyle = "#22543d";
+        for (let i = 0; i < 12; i++) context.fillRect(i * 53, 300 - (i * 37) % 120, 30, 180);
+        canvas.toBlob(send, "image/png");""", name, kind, picture)
+
+
 def own_picture_on_phone(base, shots):
     """A picture of the player's own, added through the page's file input, cut into a 2x2 grid on the crop
     screen, played to its end with its record kept; after a reload the collection still shows it (IndexedDB)
-    with that record."""
+    with that record. A file dropped onto the page comes in the same way, and one that is no picture is refused."""
     browser = webdriver.Browser(*PHONE[:2], pixel_ratio=PHONE[2], phone=True)
     try:
         game = Game(browser)
@@ -444,6 +470,11 @@ def own_picture_on_phone(base, shots):
         best = game.find(dump, card + "/Best")
         check(best is not None and best["text"].startswith("Рекорд"), f"with its record ({best and best['text']})")
         browser.screenshot(shots / "web-phone-own-pictures.png")
+        drop_on_page(browser, "notes.txt", "text/plain", False)
+        check(game.wait_shown("SystemDialog", timeout=10), "a dropped file that is no picture is refused in the game")
+        check(game.dump()["scene"] == "OwnPictures", "and the collection stays")
+        drop_on_page(browser, "drawn.png", "image/png", True)
+        check(game.wait_scene("OwnCrop", timeout=30), "a picture dropped onto the page opens the crop screen")
     finally:
         errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
         check(not errors, "no errors in the console with own pictures" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))
