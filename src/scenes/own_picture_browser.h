@@ -11,11 +11,14 @@
 #include "own/picture_folders.h"
 #include "own/thumbnails.h"
 #include "platform/scene.h"
-#include "scenes/own_scene_names.h"  // kPictureBrowserScene
+#include "scenes/own_scene_names.h"
 
 namespace zenvi::scenes {
 
 class GameAssets;
+
+// Where the collection's "Добавить" leads on the desktop.
+inline constexpr std::string_view kPictureBrowserScene = "PictureBrowser";
 
 // What the browser needs from the machine it runs on.
 struct PictureBrowserSetup {
