@@ -11,8 +11,6 @@ namespace zenvi::scenes {
 
 inline constexpr std::string_view kOwnPicturesScene = "OwnPictures";
 inline constexpr std::string_view kOwnCropScene = "OwnCrop";
-// The desktop's own picture browser, where the collection's "Добавить" leads.
-inline constexpr std::string_view kPictureBrowserScene = "PictureBrowser";
 
 // "Own" and the picture's id in decimal: "Own7".
 std::string ownPuzzleScene(int id);
