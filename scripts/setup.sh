@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
+  libpng-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   xvfb xauth xdotool xdg-utils
   help2man  # the man pages, made from --help at build time
   desktop-file-utils appstream lintian dpkg-dev man-db libxml2-utils  # the install and package tests

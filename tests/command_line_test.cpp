@@ -103,6 +103,27 @@ TEST(CommandLineTest, NamesTheOptionThatCannotBeUsed) {
     for (const auto& c : bad) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << ::testing::PrintToString(c.args);
 }
 
+TEST(CommandLineTest, PicturesComeByOptionOrAsPlainArgumentsInOrder) {
+    // A file manager's "open with" passes the files alone; options may stand between them.
+    const ParsedOptions parsed = parseCommandLine(
+        {"--add-picture", "/p/a.png", "b c.jpg", "--headless", "--add-picture", "-dash.webp", "Фото.jpeg"});
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    EXPECT_EQ(parsed.options.addPictures, (std::vector<std::string>{"/p/a.png", "b c.jpg", "-dash.webp", "Фото.jpeg"}));
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_TRUE(parseCommandLine({}).options.addPictures.empty());
+
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } bad[] = {
+        {{"--add-picture"}, "option --add-picture needs a value"},
+        {{"--add-picture", "--headless"}, "option --add-picture needs a value"},
+        {{"-x.png"}, "unknown option -x.png (see --help)"},
+    };
+    for (const auto& c : bad) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << ::testing::PrintToString(c.args);
+    EXPECT_NE(helpText().find("\n  --add-picture FILE "), std::string::npos);
+}
+
 TEST(CommandLineTest, HelpDocumentsEveryOptionAndTheScriptCommands) {
     const std::string help = helpText();
     for (const char* option : {"--data-dir DIR", "--save PATH", "--print-save", "--scene NAME", "--seed N", "--windowed",

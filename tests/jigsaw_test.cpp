@@ -22,6 +22,7 @@
 #include "puzzle/jigsaw_generator.h"
 #include "puzzle/jigsaw_piece.h"
 #include "puzzle/jigsaw_slots.h"
+#include "puzzle/win_tolerance.h"
 #include "puzzle/jigsaw_win.h"
 #include "puzzle/quarter_turn.h"
 #include "scenes/game_assets.h"
@@ -528,6 +529,35 @@ TEST_F(JigsawScene, ReleaseWinsOnlyWithEveryPieceHomeAndEverythingUpright) {
         EXPECT_TRUE(puzzle::isUpright(piece(0).transform().rotation())) << c.what << ": a drag turns nothing";
         EXPECT_EQ(PuzzleHard::isWinner, c.wins) << c.what;
         EXPECT_EQ(winScreen->activeSelf(), c.wins) << c.what;
+    }
+}
+
+// An own picture's piece that looks the same turned counts as upright in that turn; the game's own never do.
+TEST_F(JigsawScene, APieceTurnedTheWayItLooksTheSameWinsOnlyWithAnOwnPicturesTolerance) {
+    auto toleranceFor = [](std::array<bool, 4> turnsOfPiece9) {
+        puzzle::WinTolerance tolerance;
+        tolerance.uprightTurns.assign(kPieces, {true, false, false, false});
+        tolerance.uprightTurns[9] = turnsOfPiece9;
+        for (int k = 0; k < kPieces; ++k) tolerance.lookalikeClass.push_back(k);
+        return std::make_shared<const puzzle::WinTolerance>(tolerance);
+    };
+    const struct {
+        const char* what;
+        std::shared_ptr<const puzzle::WinTolerance> tolerance;
+        bool wins;
+    } cases[] = {
+        {"the game's own picture", nullptr, false},
+        {"looks the same a quarter round", toleranceFor({true, true, false, false}), true},
+        {"looks the same half round only", toleranceFor({true, false, true, false}), false},
+    };
+    for (const auto& c : cases) {
+        restart();
+        cut();
+        puzzle->winTolerance = c.tolerance;
+        layWhole(9, 1);
+        const Vec2 home = screenPointOf(0);
+        drag(home, home);
+        EXPECT_EQ(PuzzleHard::isWinner, c.wins) << c.what;
     }
 }
 

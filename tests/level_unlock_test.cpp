@@ -57,6 +57,7 @@ class RecordingStore final : public platform::SavedState {
         store_.setFloat(key, value);
     }
     bool hasKey(std::string_view key) const override { return store_.hasKey(key); }
+    void removeKey(std::string_view key) override { store_.removeKey(key); }
     void deleteAll() override { store_.deleteAll(); }
     std::vector<platform::StoreEntry> entries() const override { return store_.entries(); }
 

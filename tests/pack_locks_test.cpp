@@ -44,6 +44,7 @@ class RecordingStore final : public platform::SavedState {
         values_.setFloat(key, value);
     }
     bool hasKey(std::string_view key) const override { return values_.hasKey(key); }
+    void removeKey(std::string_view key) override { values_.removeKey(key); }
     void deleteAll() override { values_.deleteAll(); }
     std::vector<platform::StoreEntry> entries() const override { return values_.entries(); }
 

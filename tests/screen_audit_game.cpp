@@ -5,7 +5,12 @@
 
 #include <cstdlib>
 
+#include "own/crop_frame.h"
+#include "own/own_pictures.h"
+#include "own/picture_store.h"
+#include "own_photo.h"
 #include "platform/scene_object.h"
+#include "scenes/game_assets.h"
 #include "platform/screen_rect.h"
 #include "progress/count_plus.h"
 #include "puzzle/game_control_pos.h"
@@ -63,6 +68,19 @@ void AuditedGame::open(const std::string& scene) {
     engine().store().setInt("Pack2", 1);
     ASSERT_TRUE(driver_.load(scene)) << scene;
     driver_.step(2);
+}
+
+void AuditedGame::offerPhoto() {
+    session_->assets().ownPictures().inbox().put(photoWithPlainSky(1600, 1200, 0.4f), "photo.jpg");
+}
+
+int AuditedGame::keepPhoto(own::OwnGrid grid) {
+    own::PictureStore store(engine().store(), session_->assets().ownPictures().shelf());
+    const own::RgbaPicture photo = photoWithPlainSky(1600, 1200, 0.3f);
+    const own::CropFrame frame = own::largestCentredCrop(photo.width, photo.height, grid);
+    const own::PictureStore::Added added = store.add(own::cropAndScale(photo, frame, grid), grid, frame, "photo.jpg");
+    EXPECT_TRUE(added.id) << added.error;
+    return added.id.value_or(0);
 }
 
 void AuditedGame::tap(const std::string& path) {

@@ -9,6 +9,8 @@
 #include "platform/headless/headless_driver.h"
 #include "temp_dir.h"
 
+#include "own/own_grid.h"
+
 namespace zenvi::testing::audit {
 
 class AuditedGame {
@@ -38,6 +40,10 @@ public:
     void solveJigsaw();
     // Saves the screen to the player's pictures, then opens the share message about it.
     void shareScreenshot();
+    // A photo waiting for the crop screen, as a file the player chose leaves it.
+    void offerPhoto();
+    // A photo kept in the collection on the grid, as the crop screen's Играть leaves it; its id.
+    int keepPhoto(own::OwnGrid grid);
 
 private:
     TempDir dir_{"zenvi-audit"};

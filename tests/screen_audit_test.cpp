@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <tuple>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -110,6 +112,25 @@ void addShowcase(std::vector<Screen>& out, const std::string& name) {
     out.push_back({name + " end menu", name, [](AuditedGame& g) { g.wait(4.0f), g.solveGrid(), g.wait(10.5f); }, grid()});
 }
 
+// The picture browser over a pictures folder of a subfolder, pictures of both shapes and a broken file, in
+// the throwaway folder the audited game names as the player's pictures.
+auto inPictures(std::function<void(AuditedGame&)> then) {
+    return [then](AuditedGame& g) {
+        const std::filesystem::path pictures = g.folder() / "Pictures";
+        std::filesystem::create_directories(pictures / "Отпуск на море");
+        for (const auto& [name, width, height] : {std::tuple{"закат над озером.png", 90, 60}, {"portrait.png", 40, 80}}) {
+            platform::Texture texture(width, height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    texture.set(x, y, {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 160, 255});
+            platform::writePng(pictures / name, texture);
+        }
+        std::ofstream(pictures / "broken.png") << "no picture";
+        g.open("PictureBrowser");
+        then(g);
+    };
+}
+
 std::vector<Screen> allScreens() {
     const std::string select = "Canvas/MainMenu/Play";
     std::vector<Screen> s = {
@@ -163,10 +184,53 @@ std::vector<Screen> allScreens() {
         {"share before saving", "1-1x2", [](AuditedGame& g) {
              g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.tap("Canvas/MenuEnd/Panel/Share/ShareScreenshot"), g.wait(0.5f);
          }, grid()},
+        {"picture browser", "PictureBrowser", inPictures(after(0.5f)), loose()},
+        {"picture browser, path field", "PictureBrowser", inPictures(tapping({"Canvas/TypePath"})), loose()},
+        {"picture browser, a picture refused", "PictureBrowser", inPictures(tapping({"Canvas/Page/Tile1"})), loose()},
         {"screenshot shared", "1-1x2", [](AuditedGame& g) {
              g.wait(4.0f), g.solveGrid(), g.wait(4.0f), g.shareScreenshot();
          }, grid()},
     };
+    const auto keeping = [](std::vector<own::OwnGrid> grids) {
+        return [grids](AuditedGame& g) {
+            for (const own::OwnGrid grid : grids) g.keepPhoto(grid);
+            g.open("OwnPictures"), g.wait(0.5f);
+        };
+    };
+    const auto cropping = [](std::vector<std::string> taps) {
+        return [taps](AuditedGame& g) {
+            g.offerPhoto(), g.open("OwnCrop"), g.wait(0.3f);
+            for (const std::string& p : taps) g.tap(p), g.wait(0.3f);
+        };
+    };
+    using own::OwnGrid;
+    const std::vector<Screen> own = {
+        {"own pictures, none yet", "OwnPictures", after(0.5f), loose()},
+        {"own pictures", "OwnPictures", keeping({OwnGrid::Rotate3x3, OwnGrid::Swap8x4, OwnGrid::Jigsaw5x3}), loose()},
+        {"own pictures, a second page", "OwnPictures", [keeping](AuditedGame& g) {
+             keeping(std::vector<OwnGrid>(7, OwnGrid::Rotate2x2))(g), g.tap("Canvas/Next"), g.wait(0.3f);
+         }, loose()},
+        {"own picture deletion", "OwnPictures", [keeping](AuditedGame& g) {
+             keeping({OwnGrid::Rotate3x3})(g), g.tap("Canvas/Collection/Cards/Card1/Delete"), g.wait(0.3f);
+         }, loose()},
+        {"own crop", "OwnCrop", cropping({}), loose()},
+        {"own crop, a wide grid", "OwnCrop", cropping({"Canvas/Gridr6x3", "Canvas/FrameZoomIn"}), loose()},
+        {"own crop, nothing chosen", "OwnCrop", after(0.5f), loose()},
+    };
+    for (const auto& [ownGrid, name] : {std::pair{OwnGrid::Rotate3x3, "rotate 3x3"}, std::pair{OwnGrid::Swap8x4, "swap 8x4"}}) {
+        const auto playing = [ownGrid](float seconds, bool solved) {
+            return [ownGrid, seconds, solved](AuditedGame& g) {
+                g.open("Own" + std::to_string(g.keepPhoto(ownGrid))), g.wait(seconds);
+                if (solved) g.solveGrid(), g.wait(4.0f);
+            };
+        };
+        s.push_back({std::string("own ") + name + " play", "Own1", playing(4.0f, false), grid()});
+        s.push_back({std::string("own ") + name + " end menu", "Own1", playing(4.0f, true), grid()});
+    }
+    s.push_back({"own jigsaw won", "Own1", [](AuditedGame& g) {
+                     g.open("Own" + std::to_string(g.keepPhoto(OwnGrid::Jigsaw5x3))), g.wait(4.0f), g.solveJigsaw(), g.wait(3.0f);
+                 }, jigsaw()});
+    s.insert(s.end(), own.begin(), own.end());
     for (const char* key : {"1-1x2", "1-1x3", "1-1x6", "1-1x3H", "1-1x4H", "1-1x8H"}) addPuzzle(s, key);
     for (const char* key : {"1-1x3", "1-1x6"}) addPuzzleKeys(s, key);
     for (const char* name : {"1GameEasy", "4GameHard4x4"}) addShowcase(s, name);

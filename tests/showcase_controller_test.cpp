@@ -439,5 +439,27 @@ TEST(ShowcaseControllerTest, SwapMembersRefuseUprightTilesOutOfTheirSlots) {
     }
 }
 
+// Played from an own picture, two tiles that look alike count as home in each other's slots, and a tile
+// that looks the same half round counts as upright so turned; without the tolerance neither does.
+TEST(ShowcaseControllerTest, SwapMembersAcceptLookalikesSwappedOnlyWithAnOwnPicturesTolerance) {
+    for (const bool tolerant : {false, true}) {
+        ShowcaseScene puzzle(Kind::Hard3x3);
+        auto& slot0 = puzzle.tiles[0]->getComponent<puzzle::LongClick>()->number;
+        auto& slot4 = puzzle.tiles[4]->getComponent<puzzle::LongClick>()->number;
+        std::swap(slot0, slot4);
+        puzzle.setWhole(true);
+        puzzle.tiles[8]->transform().setLocalRotation(puzzle::quarterTurnedTimes(Quat::identity(), 2));
+        if (tolerant) {
+            puzzle::WinTolerance tolerance;
+            tolerance.uprightTurns.assign(9, {true, false, false, false});
+            tolerance.uprightTurns[8] = {true, false, true, false};
+            tolerance.lookalikeClass = {0, 1, 2, 3, 0, 5, 6, 7, 8};
+            puzzle.controller->winTolerance = std::make_shared<const puzzle::WinTolerance>(tolerance);
+        }
+        puzzle.frames(5, 0.25f);
+        EXPECT_EQ(puzzle.controller->finnished, tolerant) << tolerant;
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::testing

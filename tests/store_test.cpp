@@ -125,6 +125,19 @@ TYPED_TEST(StoreContract, KeysMatchExactly) {
     EXPECT_EQ(this->store->entries().size(), nearKeys.size() + 1);
 }
 
+TYPED_TEST(StoreContract, RemovingAKeyTakesOnlyItsValue) {
+    this->store->setInt("U1", 3);
+    this->store->setFloat("U10", 2.5f);
+    this->store->removeKey("U1");
+    this->store->removeKey("absent");
+    EXPECT_FALSE(this->store->hasKey("U1"));
+    EXPECT_EQ(this->store->getInt("U1", -1), -1);
+    EXPECT_EQ(this->store->getFloat("U10"), 2.5f);
+    EXPECT_EQ(this->store->entries().size(), 1u);
+    this->store->setInt("U1", 4);  // a removed key can be written again
+    EXPECT_EQ(this->store->getInt("U1"), 4);
+}
+
 TYPED_TEST(StoreContract, StoredZerosCountAsPresent) {
     this->store->setInt("int", 0);
     this->store->setFloat("float", 0.0f);
@@ -273,6 +286,21 @@ TEST(SqliteStore, DeleteAllEmptiesTheFile) {
     SqliteStore::open(file, log)->setInt("coins", 10);
     SqliteStore::open(file, log)->deleteAll();
     EXPECT_TRUE(SqliteStore::open(file, log)->entries().empty());
+}
+
+TEST(SqliteStore, ARemovedKeyStaysRemovedAfterReopening) {
+    const TempDir dir;
+    const fs::path file = dir.path() / "save.db";
+    Log log;
+    {
+        const auto store = SqliteStore::open(file, log);
+        store->setInt("OwnPicture1", 2);
+        store->setFloat("U1", 12.5f);
+        store->removeKey("OwnPicture1");
+    }
+    const auto reopened = SqliteStore::open(file, log);
+    EXPECT_FALSE(reopened->hasKey("OwnPicture1"));
+    EXPECT_EQ(reopened->getFloat("U1"), 12.5f);
 }
 
 TEST(SqliteStore, UnchangedSetLeavesTheFileAlone) {

@@ -123,6 +123,10 @@ void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
         o.noAnalytics = true;
     } else if (arg == "--print-save") {
         o.printSave = true;
+    } else if (arg == "--add-picture") {
+        if (auto file = reader.value(arg)) o.addPictures.push_back(std::move(*file));
+    } else if (!arg.empty() && !arg.starts_with('-')) {
+        o.addPictures.push_back(arg);
     } else if (arg == "--help" || arg == "-h") {
         o.showHelp = true;
     } else if (arg == "--version") {
@@ -143,7 +147,7 @@ ParsedOptions parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
-    return "Usage: zenvi-puzzles [options]\n"
+    return "Usage: zenvi-puzzles [options] [PICTURE...]\n"
            "\n"
            "  --data-dir DIR      keep the player's data in DIR (also ZENVI_DATA_DIR);\n"
            "                      default $XDG_DATA_HOME/zenvi-puzzles or ~/.local/share/zenvi-puzzles\n"
@@ -167,6 +171,10 @@ std::string helpText() {
            "  --no-videos         never have a rewarded video ready, so levels open only for coins or progress\n"
            "  --no-analytics      collect no usage events and write no analytics.jsonl (also the setting\n"
            "                      \"analytics = off\" in DIR/settings.ini)\n"
+           "  --add-picture FILE  offer the picture FILE (PNG, JPEG or WebP) for the player's own puzzles: once the\n"
+           "                      menu is reached, the crop screen opens with it; a file that cannot be used is\n"
+           "                      named on standard error and in the game, which starts as always. A PICTURE\n"
+           "                      given without an option means the same\n"
            "  --version           print the version and exit\n"
            "  --help              print this text and exit\n"
            "\n"

@@ -1,6 +1,10 @@
 // Building the engine for a run: SQLite save, software renderer with DejaVu text, SDL sound or none.
 #include "app/game_session.h"
 
+#include "app/desktop_scenes.h"
+#include "own/folder_shelf.h"
+#include "own/picture_arrivals.h"
+#include "own/picture_decode.h"
 #include "platform/cache_dir.h"
 #include "platform/deferred_audio.h"
 #include "platform/entropy_seed.h"
@@ -65,6 +69,9 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     scenes::ShelfSetup shelf;
     shelf.cacheFolder = platform::resolveCacheDir(platform::cacheDirInputsFromEnvironment());
     assets_ = std::make_unique<scenes::GameAssets>(std::move(shelf));
+    // Without a data folder the player's pictures last for the run only.
+    if (!settings.dataDir.empty())
+        assets_->ownPictures().setShelf(std::make_unique<own::FolderShelf>(settings.dataDir / "pictures"));
     platform::EngineSetup setup;
     auto store = platform::SqliteStore::open(settings.saveFile, appLog_);
     const platform::SaveOutcome saveOutcome = store->outcome();
@@ -91,10 +98,18 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     dialogs_->attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));
     scenes::registerScenes(engine_->sceneRegistry(), *assets_);
+    registerDesktopScenes(engine_->sceneRegistry(), *assets_, settings.headless);
     scenes::showOnFirstMenu(*engine_, *dialogs_, scenes::saveNotice(saveOutcome));
     engine_->setScenePreparer([assets = assets_.get()](std::string_view name) { assets->prepare(name); });
+    arrivals_ = std::make_unique<own::PictureArrivals>(
+        *engine_, assets_->ownPictures().inbox(), *dialogs_,
+        [](const std::filesystem::path& file) { return own::decodePictureFile(file); });
+    for (const std::filesystem::path& file : settings.offeredPictures) arrivals_->offer(file);
 }
 
-GameSession::~GameSession() { engine_.reset(); }
+GameSession::~GameSession() {
+    arrivals_.reset();
+    engine_.reset();
+}
 
 }  // namespace zenvi::app

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/player_settings.h"
 #include "platform/dialogs.h"
@@ -16,6 +17,10 @@
 namespace zenvi::scenes {
 class GameAssets;
 class DialogOverlay;
+}
+
+namespace zenvi::own {
+class PictureArrivals;
 }
 
 namespace zenvi::app {
@@ -35,6 +40,8 @@ struct SessionSettings {
     std::filesystem::path dataDir;
     // The links of the settings file; analytics already folded with --no-analytics.
     PlayerSettings player;
+    // Picture files named on the command line, offered to the player's collection in this order.
+    std::vector<std::filesystem::path> offeredPictures;
 };
 
 // Owns what the engine uses beside it (the game's generated assets, the app log) and tears them down
@@ -50,6 +57,7 @@ public:
     platform::Engine& engine() { return *engine_; }
     platform::SoftwareRenderer& renderer() { return *renderer_; }
     platform::Log& appLog() { return appLog_; }
+    scenes::GameAssets& assets() { return *assets_; }
 
 private:
     void addDesktopServices(const SessionSettings& settings, platform::Services& services);
@@ -61,6 +69,8 @@ private:
     std::unique_ptr<platform::Clipboard> clipboard_;
     platform::SoftwareRenderer* renderer_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
+    // Pictures from the command line and dropped files; it listens to the engine, so it goes first.
+    std::unique_ptr<own::PictureArrivals> arrivals_;
 };
 
 }  // namespace zenvi::app

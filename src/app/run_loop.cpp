@@ -217,6 +217,8 @@ int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const Ru
                 break;
             }
             if (events.focus) engine.services().focus.deliver(*events.focus);
+            for (const std::string& file : events.droppedFiles) engine.services().fileDrops.deliver(file);
+            if (!events.droppedFiles.empty()) engine.noteOutsideChange();
             if (events.focus || events.needsFullRedraw) engine.noteOutsideChange();
         }
         if (!control.beforeFrame()) break;

@@ -89,6 +89,7 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     settings.headless = options.headless;
     settings.dataDir = where.dataDir;
     settings.player = player.settings;
+    settings.offeredPictures.assign(options.addPictures.begin(), options.addPictures.end());
     auto session = std::make_unique<app::GameSession>(settings, writeLogLine);
     if (where.warning) session->appLog().info(*where.warning);
     for (const std::string& problem : player.problems) session->appLog().error(problem);

@@ -20,6 +20,24 @@ std::string starsKey(std::string_view puzzleKey) {
     return "*" + std::string(puzzleKey);
 }
 
+std::string ownRecordKey(int pictureId) {
+    return "U" + std::to_string(pictureId);
+}
+
+std::string ownRecordFlag(int pictureId) {
+    return ownRecordKey(pictureId) + "#";
+}
+
+bool isOwnPictureRecordKey(std::string_view key, int pictureId) {
+    const std::string stem = ownRecordKey(pictureId);
+    if (key.substr(0, stem.size()) != stem) return false;
+    return key.size() == stem.size() || key[stem.size()] < '0' || key[stem.size()] > '9';
+}
+
+std::string ownPictureKey(int pictureId, std::string_view part) {
+    return "OwnPicture" + std::to_string(pictureId) + std::string(part);
+}
+
 bool isFlagSet(const platform::SavedState& state, std::string_view key) {
     return state.getInt(key, 0) == 1;
 }

@@ -58,6 +58,21 @@ std::string movesKey(std::string_view puzzleKey);
 // movesKey's. Written at a finish, only when more.
 std::string starsKey(std::string_view puzzleKey);
 
+// float, absent = no record: the best time of the player's own picture of that id, "U" and the id ("U7").
+// Every key of an own picture starts so, followed by a character that is not a digit ("U7#"), so that
+// deleting the picture finds them all.
+std::string ownRecordKey(int pictureId);
+// int, absent = 0: 1 = the own picture's first finish was recorded: its record key and "#".
+std::string ownRecordFlag(int pictureId);
+// Whether the key belongs to the own picture of that id (see ownRecordKey).
+bool isOwnPictureRecordKey(std::string_view key, int pictureId);
+
+// int, absent = 0: the id the next own picture gets; ids are never given twice, so no record passes on.
+inline constexpr std::string_view kOwnPictureNextId = "OwnPictureNext";
+// An own picture's entry: "OwnPicture<id>" int, its grid's code (see own/own_grid); and the floats
+// "OwnPicture<id>X", "…Y", "…W", "…H", its crop frame in the original's pixels. `part` is "" or a letter.
+std::string ownPictureKey(int pictureId, std::string_view part = {});
+
 // Flags are integers that count as set only when exactly 1.
 bool isFlagSet(const platform::SavedState& state, std::string_view key);
 

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input_keys.h"
@@ -36,6 +38,18 @@ class Input {
         held_ = false;
     }
 
+    // How much the player asked to zoom this frame, by wheel or pinch, as a factor (1: not at all; above 1:
+    // closer), and about which point of the screen.
+    float zoomThisFrame() const { return zoom_; }
+    Vec2 zoomCentre() const { return zoomCentre_; }
+    // A wheel notch or a step of a pinch: factors of one frame multiply.
+    void zoomBy(float factor, Vec2 about) {
+        if (!(factor > 0.0f)) return;
+        zoom_ *= factor;
+        zoomCentre_ = about;
+        lastDevice_ = InputDevice::Pointer;
+    }
+
     // The keys and pad buttons that went down this frame (repeats included), in the order they came.
     const std::vector<KeyPress>& keysPressedThisFrame() const { return pressed_; }
     // Whether this key or button went down this frame, repeats included.
@@ -58,6 +72,15 @@ class Input {
     // Every pad button comes up: a pad unplugged, the window left.
     void releaseAllButtons() { heldFor_.fill(std::nullopt); }
 
+    // Text typed this frame for a text field, in UTF-8 and in order; each Backspace is a '\b' in it.
+    const std::string& textThisFrame() const { return text_; }
+    void typeText(std::string_view utf8) { text_ += utf8; }
+    void eraseText() { text_ += '\b'; }
+    // Set while a text field has the keyboard: the backend then keeps the keys that type characters (Space,
+    // H, P) out of the key presses, so typing a path never presses a button.
+    bool textEntry() const { return textEntry_; }
+    void setTextEntry(bool on) { textEntry_ = on; }
+
     // Called by the engine at the start of each frame with its real length: the repeats of held d-pad
     // directions fall due, since a paused game still moves through its menu.
     void beginFrame(float realSeconds);
@@ -66,6 +89,8 @@ class Input {
         downThisFrame_ = false;
         upThisFrame_ = false;
         pressed_.clear();
+        zoom_ = 1.0f;
+        text_.clear();
     }
 
   private:
@@ -75,9 +100,13 @@ class Input {
     bool held_ = false;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
+    float zoom_ = 1.0f;
+    Vec2 zoomCentre_{};
     std::vector<KeyPress> pressed_;
     std::array<std::optional<float>, kKeyNameCount> heldFor_{};  // seconds each pad button has been held
     InputDevice lastDevice_ = InputDevice::None;
+    std::string text_;
+    bool textEntry_ = false;
 };
 
 }  // namespace zenvi::platform

@@ -40,6 +40,10 @@ bool MemoryStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+void MemoryStore::removeKey(std::string_view key) {
+    if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+}
+
 void MemoryStore::deleteAll() {
     values_.clear();
 }

@@ -23,6 +23,7 @@ public:
     void setInt(std::string_view key, std::int32_t value) override;
     void setFloat(std::string_view key, float value) override;
     bool hasKey(std::string_view key) const override;
+    void removeKey(std::string_view key) override;
     void deleteAll() override;
     std::vector<StoreEntry> entries() const override;
 

@@ -12,6 +12,7 @@
 
 #include "platform/calendar.h"
 #include "platform/announce.h"
+#include "platform/file_drops.h"
 #include "platform/main_thread.h"
 #include "platform/texture.h"
 
@@ -264,6 +265,7 @@ struct Services {
     // The system asks for less motion (a browser's prefers-reduced-motion); the game's default until the
     // player chooses.
     bool prefersReducedMotion = false;
+    FileDrops fileDrops;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine
     // calls it once, and the queue must outlive the services.

@@ -32,6 +32,12 @@ public:
     virtual void setFloat(std::string_view key, float value) = 0;
     // True when any value is stored under the key (a stored 0 or 0.0 counts).
     virtual bool hasKey(std::string_view key) const = 0;
+    // Removes the key and its value; nothing happens when it is absent. The game's stores all remove it;
+    // a store made before keys could be removed overwrites the value with an integer 0, which reads as the
+    // caller's default for a float and as "none" for every key a removal is asked of.
+    virtual void removeKey(std::string_view key) {
+        if (hasKey(key)) setInt(key, 0);
+    }
     // Removes every key.
     virtual void deleteAll() = 0;
     // Every stored key with its value, sorted by key.

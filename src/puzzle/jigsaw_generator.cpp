@@ -298,7 +298,7 @@ std::vector<JigsawPieceState> PuzzleHard::pieceStates() const {
             states.push_back({{kNowhere, kNowhere, kNowhere}, home, false});
         } else {
             const platform::Transform& t = piece->transform();
-            states.push_back({t.position(), home, isUpright(t.rotation())});
+            states.push_back({t.position(), home, countsUpright(winTolerance.get(), i, t.rotation())});
         }
     }
     return states;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/sprite_renderer.h"
 #include "puzzle/jigsaw_cut.h"
 #include "puzzle/jigsaw_slots.h"
+#include "puzzle/win_tolerance.h"
 #include "puzzle/jigsaw_win.h"
 
 namespace zenvi::puzzle {
@@ -37,6 +39,8 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
     std::int32_t sortingOrder = 0;  // the lifted piece's drawing order before it was lifted
     std::vector<platform::Ref<platform::SpriteRenderer>> _puzzle;
     std::vector<platform::Vec3> _puzzlePos;
+    // Set for the player's own pictures only: a piece that looks the same turned counts as upright.
+    std::shared_ptr<const WinTolerance> winTolerance;
     platform::Ref<platform::SceneObject> current;  // the piece being carried
     platform::Vec3 offset{};                       // piece minus pointer, at pick-up
     static inline bool isWinner = false;           // for the whole process; read by HardTouchrot

@@ -50,7 +50,8 @@ void ProgressController::onFrame() {
 }
 
 bool ProgressController::pictureWhole() const {
-    return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); });
+    return pictureIsWhole(pictures, rules().tileCount, [this](std::size_t i) { return tileAtHome(i); },
+                          winTolerance.get());
 }
 
 void ProgressController::turnAwayIfWhole() {
@@ -86,8 +87,11 @@ void ProgressController::Finnish() {
     setShown(Coins, true);
     startTime = 0.0f;
     platform::SavedState& store = engine().store();
-    store.setInt(UnlockID, 1);
-    if (rules().nextLevel) store.setInt(UnlockTwo, 1);
+    // An empty id opens nothing: the player's own pictures are no level of a pack.
+    if (!UnlockID.empty()) {
+        store.setInt(UnlockID, 1);
+        if (rules().nextLevel) store.setInt(UnlockTwo, 1);
+    }
     const bool best = decideRecord(record, Lockrecord, classEndTime()).outcome != RecordOutcome::Nothing;
     keepRecord(classEndTime());
     finishMoves(sceneObject().scene());

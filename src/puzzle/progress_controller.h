@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
 #include "puzzle/hand_over.h"
+#include "puzzle/win_tolerance.h"
 #include "puzzle/next_level.h"
 
 namespace zenvi::puzzle {
@@ -31,6 +33,8 @@ class ProgressController : public platform::Component, public PuzzleHandOver {
     explicit ProgressController(platform::SceneObject& owner) : Component(owner) {}
 
     std::vector<platform::Ref<platform::SceneObject>> pictures;  // the tiles in picture order
+    // Set for the player's own pictures only: the tiles that look the same turned or swapped count as won.
+    std::shared_ptr<const WinTolerance> winTolerance;
     platform::Ref<platform::Text> timerText;
     platform::Ref<platform::Text> timerTextEnd;
     float startTime = 0.0f;

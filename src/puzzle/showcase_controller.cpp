@@ -55,7 +55,7 @@ void ShowcaseController::onFrame() {
 }
 
 bool ShowcaseController::pictureWhole() const {
-    return pictureIsWhole(pictures, tileCount(), [this](std::size_t i) { return tileAtHome(i); });
+    return pictureIsWhole(pictures, tileCount(), [this](std::size_t i) { return tileAtHome(i); }, winTolerance.get());
 }
 
 void ShowcaseController::turnAwayIfWhole() {
@@ -182,7 +182,8 @@ bool HardShowcaseController::tileAtHome(std::size_t index) const {
     const platform::SceneObject* const tile = pick[index].get();
     if (tile == nullptr) return false;
     const LongClick* const slot = tile->getComponent<LongClick>();
-    return slot != nullptr && slot->number == static_cast<std::int32_t>(index + 1);
+    return slot != nullptr && slot->number >= 1 &&
+           countsHome(winTolerance.get(), index, static_cast<std::size_t>(slot->number - 1));
 }
 
 void HardShowcaseController::showLock(bool shown) {

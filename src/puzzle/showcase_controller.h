@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/scene_object.h"
 #include "platform/widgets.h"
 #include "puzzle/hand_over.h"
+#include "puzzle/win_tolerance.h"
 
 namespace zenvi::puzzle {
 
@@ -29,6 +31,8 @@ class ShowcaseController : public platform::Component, public PuzzleHandOver {
     explicit ShowcaseController(platform::SceneObject& owner) : Component(owner) {}
 
     std::vector<platform::Ref<platform::SceneObject>> pictures;  // the tiles in picture order
+    // Set for the player's own pictures only: the tiles that look the same turned or swapped count as won.
+    std::shared_ptr<const WinTolerance> winTolerance;
     platform::Ref<platform::SceneObject> winText;
     platform::Ref<platform::Text> timerText;
     platform::Ref<platform::Text> timerTextEnd;

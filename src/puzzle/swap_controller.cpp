@@ -12,7 +12,8 @@ bool SwapProgressController::tileAtHome(std::size_t index) const {
     const platform::SceneObject* const tile = pick[index].get();
     if (tile == nullptr) return false;
     const LongKlick* const slot = tile->getComponent<LongKlick>();
-    return slot != nullptr && slot->number == static_cast<std::int32_t>(index + 1);
+    return slot != nullptr && slot->number >= 1 &&
+           countsHome(winTolerance.get(), index, static_cast<std::size_t>(slot->number - 1));
 }
 
 void SwapProgressController::visitTileFields(platform::FieldVisitor& v) { platform::visitList(v, "pick", pick); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/sounds.h"
+#include "own/own_pictures.h"
 #include "platform/texture.h"
 #include "scenes/asset_shelf.h"
 #include "scenes/style.h"
@@ -53,6 +54,8 @@ public:
     void prepare(std::string_view sceneName);
 
     AssetShelf& shelf() { return shelf_; }
+    // The player's own pictures: the one coming in and the shelf of the kept ones.
+    own::OwnPictures& ownPictures() { return ownPictures_; }
     static ShelfSetup defaultSetup();
 
 private:
@@ -64,6 +67,7 @@ private:
     AssetShelf shelf_;
     GameSounds sounds_{shelf_};
     Style style_;
+    own::OwnPictures ownPictures_;
     std::map<std::tuple<std::string, int, int>, std::weak_ptr<const platform::Texture>> pictures_;
     std::deque<std::shared_ptr<const platform::Texture>> recentPictures_;
     // What each kind of scene asked for, by kind; and the scene running now and what it asked for so far.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "menu/screen_orientation.h"
 #include "platform/camera.h"
@@ -17,6 +18,8 @@
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
 #include "scenes/move_counter_wiring.h"
+#include "scenes/own_play.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/stats_watch.h"
 
@@ -48,6 +51,20 @@ std::vector<platform::Ref<SceneObject>> addCornerStuds(platform::Scene& scene, S
     return studs;
 }
 
+// An own picture's jigsaw keeps no clock; its win is kept as its first finish, so that its card says so.
+class OwnJigsawFinish final : public platform::ComponentOf<OwnJigsawFinish> {
+  public:
+    static constexpr std::string_view kClassName = "OwnJigsawFinish";
+    using ComponentOf::ComponentOf;
+
+    std::int32_t pictureId = 0;
+
+    void visitFields(platform::FieldVisitor& v) override { v.field("pictureId", pictureId); }
+
+  protected:
+    void onStart() override { engine().store().setInt(core::keys::ownRecordFlag(pictureId), 1); }
+};
+
 // The win panel below the picture: the words on the left, the buttons on the right, each inside the panel's
 // padding, so the heading never reaches the panel's edge or the buttons.
 namespace win {
@@ -71,29 +88,33 @@ struct WinScreen {
     MovesParts moves;
 };
 
-WinScreen addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw) {
+WinScreen addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engine, puzzle::PuzzleHard& jigsaw,
+                       const OwnPlay* own) {
     SceneObject& win = canvas.scene().createObject("WInn", &canvas);
     SceneObject& panel = style.panel(win, "Panel", win::kCentre, {win::kWidth, win::kHeight}).sceneObject();
     style.label(panel, "Title", {win::kWordsX, 34.0f}, "Картина собрана!", TextSize::Heading, palette::text,
                 {win::kWordsWidth, 0.0f});
-    style.label(panel, "Bonus", {win::kWordsX, -44.0f}, "Набор 8 открыт", TextSize::Body, palette::primaryDark,
+    style.label(panel, "Bonus", {win::kWordsX, -44.0f}, own != nullptr ? std::string(kOwnNoCoins) : "Набор 8 открыт",
+                own != nullptr ? TextSize::Caption : TextSize::Body, own != nullptr ? palette::muted : palette::primaryDark,
                 {win::kWordsWidth, 0.0f});
     ButtonParts again =
         style.button(panel, "Again", {win::kAgainX, 0.0f}, {win::kAgainWidth, win::kButtonHeight}, "Ещё раз");
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });
     ButtonParts menu = style.iconButton(panel, "Menu", {win::kMenuX, 0.0f}, Icon::Menu);
-    menu.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
+    const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
+    menu.button->addListener([&engine, wayBack] { engine.loadScene(wayBack); });
     const MovesParts moves =
         addMovesAndStars(panel, style, {win::kMovesX, -44.0f}, {win::kMovesX, 34.0f}, {win::kMovesWidth, 0.0f},
                          TextSize::Caption);
-    win.addComponent<progress::BonusPack>();
+    if (own == nullptr) win.addComponent<progress::BonusPack>();
+    else win.addComponent<OwnJigsawFinish>().pictureId = own->id;
     win.setActive(false);
     return {&win, moves};
 }
 
 }  // namespace
 
-void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
+void buildJigsawScene(platform::Scene& scene, GameAssets& assets, const OwnPlay* own) {
     addSceneSettings<menu::Orientation>(scene);
     platform::Engine& engine = scene.engine();
     engine.camera().setOrthographicSize(5.0f);
@@ -112,24 +133,28 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets) {
     picture.transform().setPosition({0.0f, 0.0f, 2.0f});  // behind the pieces
     auto& sprite = picture.addComponent<platform::SpriteRenderer>();
     sprite.sprite = platform::Sprite::of(
-        assets.picture(std::string(kJigsawScene), kPictureWidth, kPictureHeight), kPixelsPerUnit);
+        own != nullptr ? own->picture : assets.picture(std::string(kJigsawScene), kPictureWidth, kPictureHeight),
+        kPixelsPerUnit);
     const std::vector<platform::Ref<SceneObject>> studs = addCornerStuds(scene, style);
 
     auto& jigsaw = scene.createObject("PuzzleHard").addComponent<puzzle::PuzzleHard>();
     jigsaw.original = &sprite;
     jigsaw.pictures = studs;
-    watchFinish(jigsaw);
+    if (own == nullptr) watchFinish(jigsaw);  // an own picture is not the game's jigsaw
+    if (own != nullptr) jigsaw.winTolerance = own->tolerance;
 
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     const ButtonParts back = style.iconButton(canvas, "Back", {110.0f, kScreen.y - 110.0f}, Icon::Back, ButtonKind::Ghost);
-    back.button->addListener([&engine] { engine.loadScene(core::kMenuScene); });
+    const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
+    back.button->addListener([&engine, wayBack] { engine.loadScene(wayBack); });
     platform::Text& hint =
         style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f},
                     "Перетащи кусочки на место, нажми — повернёшь", TextSize::Caption, palette::textOnPrimary);
-    const WinScreen won = addWinScreen(canvas, style, engine, jigsaw);
+    const WinScreen won = addWinScreen(canvas, style, engine, jigsaw, own);
     jigsaw.WInn = won.root;
-    // The jigsaw keeps no best time, so its moves are kept under the scene's name.
-    addMoveCounter(scene, {std::string(kJigsawScene), {}, {}, nullptr}, won.moves);
+    // The jigsaw keeps no best time, so its moves are kept under the scene's name; an own picture's under its own.
+    const std::string movesOf = own != nullptr ? core::keys::ownRecordKey(own->id) : std::string(kJigsawScene);
+    addMoveCounter(scene, {movesOf, {}, {}, nullptr}, won.moves);
 
     // The waiting pieces leave the frame, the way back and the hint free, so none hides them or lies under
     // a button.

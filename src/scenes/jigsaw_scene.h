@@ -9,9 +9,12 @@
 namespace zenvi::scenes {
 
 class GameAssets;
+struct OwnPlay;
 
 inline constexpr std::string_view kJigsawScene = "Jigsaw";
 
-void buildJigsawScene(platform::Scene& scene, GameAssets& assets);
+// With an own play: its picture (at the jigsaw's size), its lenient win test, no pack opened, and the ways
+// lead to the collection.
+void buildJigsawScene(platform::Scene& scene, GameAssets& assets, const OwnPlay* own = nullptr);
 
 }  // namespace zenvi::scenes

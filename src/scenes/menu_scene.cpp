@@ -23,6 +23,7 @@
 #include "scenes/jigsaw_scene.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_share.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
@@ -139,6 +140,7 @@ struct SideEntry {
 constexpr SideEntry kSideEntries[] = {
     {"Showcase", "Витрина", kShowcaseMenuScene},
     {"Jigsaw", "Мозаика", kJigsawScene},
+    {"OwnPictures", "Мои картинки", kOwnPicturesScene},
     {"Statistics", "Статистика", kStatisticsScene},
 };
 
@@ -154,7 +156,9 @@ void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
         const float column = aloneInRow ? 0.0f : (i % 2 == 0 ? -0.5f : 0.5f);
         const Vec2 at{kMenuScreen.x * 0.5f + column * (kSize.x + kColumnGap),
                       kFirstRowY - static_cast<float>(i / 2) * kRowStep};
-        ButtonParts button = style.button(screen, entry.name, at, kSize, entry.label, ButtonKind::Secondary);
+        // An entry alone in its row spans the row, so a longer label keeps to one line.
+        const Vec2 size = aloneInRow ? Vec2{kSize.x * 2.0f + kColumnGap, kSize.y} : kSize;
+        ButtonParts button = style.button(screen, entry.name, at, size, entry.label, ButtonKind::Secondary);
         const std::string scene(entry.scene);
         button.button->addListener([&loader, scene] { loader.Activate(scene); });
     }

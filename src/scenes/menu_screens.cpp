@@ -62,8 +62,10 @@ TopBar addTopBar(SceneObject& parent, Style& style, std::string title) {
     TopBar bar;
     bar.root = &parent.scene().createObject("TopBar", &parent);
     bar.back = style.iconButton(*bar.root, "Back", {110.0f, kBarY}, Icon::Back, ButtonKind::Ghost);
+    // The title keeps between the back button and the coins, however large the text is set.
+    constexpr platform::Vec2 kTitleBox{kMenuScreen.x - 2.0f * 270.0f, 0.0f};
     style.label(*bar.root, "Title", {kMenuScreen.x * 0.5f, kBarY}, std::move(title), TextSize::Heading,
-                palette::textOnPrimary);
+                palette::textOnPrimary, kTitleBox);
     bar.coins = &addCoinBalance(*bar.root, style, {kMenuScreen.x - 190.0f, kBarY});
     bar.root->addComponent<progress::Coinss>().coinsT = bar.coins;
     bar.root->addComponent<progress::BalanceFollow>().coinsT = bar.coins;  // a purchase shows at once

@@ -13,7 +13,10 @@
 #include "puzzle/time_puzzle.h"
 #include "puzzle/time_record.h"
 #include "scenes/end_menu_motion.h"
+#include "core/saved_keys.h"
 #include "scenes/game_assets.h"
+#include "scenes/own_play.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/prepare_next.h"
 #include "scenes/result_card.h"
 #include "scenes/pack_offers.h"
@@ -136,6 +139,23 @@ void addEndMenuComponents(const EndMenuParts& menu, platform::Engine& engine, Pu
     menu.root->addComponent<PrepareNext>().nextScene = next ? next->text() : std::string(kPuzzleMenuScene);
 }
 
+// An own picture's puzzle leads back to itself and to the collection; it keeps its best time under the
+// picture's own key and pays nothing.
+void addOwnWays(const PuzzleScreens& screens, const PauseCardParts& card, platform::Engine& engine, const OwnPlay& own) {
+    progress::CountPlus& hints = *screens.hints;
+    const std::string puzzleScene = ownPuzzleScene(own.id);
+    const std::string listScene(kOwnPicturesScene);
+    const auto go = [&engine, &hints](std::string scene) { return [&engine, &hints, scene] { return leaveFor(engine, hints, scene); }; };
+    wirePauseAndBack(screens.bar, card, {go(puzzleScene), go(listScene)});
+    const EndMenuParts& menu = screens.menu;
+    auto& best = menu.best->sceneObject().addComponent<puzzle::TimeRecord>();
+    best.timerTextEnd = menu.best;
+    best.keyName = core::keys::ownRecordKey(own.id);
+    menu.replay.button->addListener(go(puzzleScene));
+    menu.menu.button->addListener(go(listScene));
+    menu.root->addComponent<PrepareNext>().nextScene = listScene;
+}
+
 }  // namespace
 
 std::optional<PuzzleKey> nextPuzzleKey(PuzzleKey key) {
@@ -148,14 +168,14 @@ platform::Vec2 designScreenOf(GridFamily family) {
     return puzzle::isLandscape(family) ? platform::Vec2{1920.0f, 1080.0f} : platform::Vec2{1080.0f, 1920.0f};
 }
 
-BoardSpot boardSpotOf(GameAssets& assets, PuzzleKey key, int tilePixels, float dropPixels) {
+BoardSpot boardSpotOf(GameAssets& assets, PuzzleKey key, int tilePixels, float dropPixels, const OwnPlay* own) {
     const puzzle::GridSize grid = puzzle::gridOf(key.family);
     const platform::Vec2 screen = designScreenOf(key.family);
     const platform::Vec2 size{static_cast<float>(grid.columns * tilePixels), static_cast<float>(grid.rows * tilePixels)};
     return {grid, tilePixels,
             {{screen.x * 0.5f, screen.y * 0.5f - dropPixels},
              size,
-             assets.picture(key.text(), static_cast<int>(size.x), static_cast<int>(size.y))}};
+             own != nullptr ? own->picture : assets.picture(key.text(), static_cast<int>(size.x), static_cast<int>(size.y))}};
 }
 
 void wirePauseAndBack(const PlayBarParts& bar, const PauseCardParts& card, WaysOut ways) {
@@ -193,8 +213,18 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     screens.help = &addHelpScreen(canvas, style, request.picture, request.howToPlay);
     screens.bar = addPlayBar(canvas, style, screen);
     const PauseCardParts pauseCard = addPauseCard(canvas, style, screen);
-    screens.menu = addEndMenu(canvas, style, screen, {.wholePicture = request.pictureAtTheFinish ? &request.picture : nullptr});
+    const PictureSpot* const whole = request.pictureAtTheFinish ? &request.picture : nullptr;
+    screens.menu = request.own == nullptr
+                       ? addEndMenu(canvas, style, screen, {.wholePicture = whole})
+                       : addEndMenu(canvas, style, screen,
+                                    {.wholePicture = whole, .withAward = false, .thumbnail = &request.picture,
+                                     .note = std::string(kOwnNoCoins)});
     screens.hints = &addHint(screens.bar, *screens.help, puzzle);
+    if (request.own != nullptr) {
+        addOwnWays(screens, pauseCard, engine, *request.own);
+        addResultCard(scene, style, {request.picture.picture, "Моя картинка", screen}, screens.menu);
+        return screens;
+    }
     addPause(screens.bar, pauseCard, engine, request.key, *screens.hints);
     addEndMenuComponents(screens.menu, engine, request.key, *screens.player, *screens.hints);
     const PuzzleKey key = request.key;
@@ -206,7 +236,7 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
 }
 
 void wireController(puzzle::ProgressController& control, PuzzleKey key, std::vector<platform::Ref<SceneObject>> tiles,
-                    const PuzzleScreens& screens) {
+                    const PuzzleScreens& screens, const OwnPlay* own) {
     const PlayBarParts& bar = screens.bar;
     const EndMenuParts& menu = screens.menu;
     control.pictures = std::move(tiles);
@@ -219,8 +249,18 @@ void wireController(puzzle::ProgressController& control, PuzzleKey key, std::vec
     control.keyRecord = puzzle::recordKey(key);
     control.Lockey = puzzle::recordFlag(key);
     control.UnlockID = puzzle::unlockId(key);
+    if (own != nullptr) {
+        control.keyRecord = core::keys::ownRecordKey(own->id);
+        control.Lockey = core::keys::ownRecordFlag(own->id);
+        control.UnlockID.clear();  // opens nothing
+        control.winTolerance = own->tolerance;
+    }
     if (auto* const pause = bar.root->getComponent<menu::PauseGame>()) pause->clock = &control;
-    watchFinish(control, key);
+    if (own == nullptr) watchFinish(control, key);  // own pictures are not the game's puzzles in the statistics
+}
+
+std::string movesKeyOf(PuzzleKey key, const OwnPlay* own) {
+    return own != nullptr ? core::keys::ownRecordKey(own->id) : puzzle::recordKey(key);
 }
 
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, SceneObject& puzzle,

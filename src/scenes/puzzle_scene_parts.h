@@ -28,6 +28,7 @@ namespace zenvi::scenes {
 
 class GameAssets;
 class GameSounds;
+struct OwnPlay;
 
 // The scene the puzzles' menu controls lead to.
 inline constexpr std::string_view kPuzzleMenuScene = core::kMenuScene;
@@ -47,7 +48,9 @@ struct BoardSpot {
     PictureSpot picture;
 };
 
-BoardSpot boardSpotOf(GameAssets& assets, puzzle::PuzzleKey key, int tilePixels, float dropPixels);
+// With an own play, its picture takes the generated one's place.
+BoardSpot boardSpotOf(GameAssets& assets, puzzle::PuzzleKey key, int tilePixels, float dropPixels,
+                      const OwnPlay* own = nullptr);
 
 // Where the pause card's "Заново" and "В меню" lead, the back button going the second way; each returns
 // whether its scene is being loaded.
@@ -79,6 +82,9 @@ struct ScreensRequest {
     std::string howToPlay;
     int canvasOrder = 0;             // above the puzzle's own canvas, where it has one
     bool pictureAtTheFinish = false;  // for scenes that hide their grid at the finish
+    // An own picture's puzzle: its record, no award, and the ways lead to it and to the collection; the
+    // key then only gives the grid's family.
+    const OwnPlay* own = nullptr;
 };
 
 PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, platform::SceneObject& puzzle,
@@ -91,9 +97,11 @@ void addPuzzleStartCounter(platform::Scene& scene);
 
 sound::SoundManage& addSoundManager(platform::Scene& scene, GameSounds& sounds, std::optional<art::SoundId> music);
 
-// The controller's screens and the key's record, flag and unlock id.
+// The controller's screens and the key's record, flag and unlock id; an own play's record instead, its
+// lenient win test, and no unlock.
 void wireController(puzzle::ProgressController& control, puzzle::PuzzleKey key,
-                    std::vector<platform::Ref<platform::SceneObject>> tiles, const PuzzleScreens& screens);
+                    std::vector<platform::Ref<platform::SceneObject>> tiles, const PuzzleScreens& screens,
+                    const OwnPlay* own = nullptr);
 
 // The intro's screens and the controller it holds back until the hand-over releases the hint.
 void wireIntro(puzzle::IntroScreen& intro, const PuzzleScreens& screens, platform::SceneObject& puzzle,
@@ -109,6 +117,10 @@ Cursor& addPuzzleCursor(platform::Scene& scene, const PuzzleScreens& screens, Cu
     return addGridCursor<Cursor>(scene, wiring);
 }
 
+// The key a puzzle's moves and stars are kept under: its record's; an own picture's own, never those of the
+// pack puzzle whose layout it borrows.
+std::string movesKeyOf(puzzle::PuzzleKey key, const OwnPlay* own);
+
 // The scene's controller and intro, in that order, wired to the tiles and the screens.
 template <class Controller, class Intro>
 struct ControlAndIntro {
@@ -120,12 +132,13 @@ struct ControlAndIntro {
 template <class Controller, class Intro>
 ControlAndIntro<Controller, Intro> addControlAndIntro(platform::Scene& scene, puzzle::PuzzleKey key,
                                                       std::vector<platform::Ref<platform::SceneObject>> tiles,
-                                                      const PuzzleScreens& screens, platform::SceneObject& puzzle) {
+                                                      const PuzzleScreens& screens, platform::SceneObject& puzzle,
+                                                      const OwnPlay* own = nullptr) {
     auto& control = scene.createObject("GameControl").addComponent<Controller>();
-    wireController(control, key, std::move(tiles), screens);
+    wireController(control, key, std::move(tiles), screens, own);
     auto& intro = scene.createObject("Intro").addComponent<Intro>();
     wireIntro(intro, screens, puzzle, control);
-    auto& moves = addMoveCounter(scene, {puzzle::recordKey(key), control.pictures, {}, screens.bar.hint.object},
+    auto& moves = addMoveCounter(scene, {movesKeyOf(key, own), control.pictures, {}, screens.bar.hint.object},
                                  screens.menu.moves);
     return {control, intro, moves};
 }

@@ -54,7 +54,8 @@ constexpr Vec2 kShareResultSize{760.0f, 120.0f};
 constexpr float kShareResultFont = 44.0f;  // the long label on one line, in the landscape column too
 constexpr float kStarSize = 76.0f;
 
-constexpr float kShareSpacing = 170.0f;  // between the centres of the share controls
+constexpr float kShareSpacing = 170.0f;
+constexpr float kNoteStrip = 100.0f;  // the height a note under the thumbnail takes  // between the centres of the share controls
 
 // Save, send the saved one, share now: the row's controls from left to right, bound to the menu's SharePuzzle.
 menu::SharePuzzle& addShareRow(EndMenuParts& parts, platform::SceneObject& panel, Style& style, Vec2 centre) {
@@ -231,9 +232,16 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     parts.replay = style.iconButton(panel, "ReplayButton", at.replay, Icon::Replay);
     parts.menu = style.iconButton(panel, "MenuButton", at.menu, Icon::Menu);
     if (thumbnail != nullptr) {
-        const float fit = std::min(at.thumbnailBox / thumbnail->size.x, at.thumbnailBox / thumbnail->size.y);
-        style.picture(panel, "Thumbnail", at.thumbnail, Vec2{thumbnail->size.x * fit, thumbnail->size.y * fit},
+        // A note takes a strip off the bottom of the thumbnail's square.
+        const float noteStrip = request.note.empty() ? 0.0f : kNoteStrip;
+        const float box = at.thumbnailBox - noteStrip;
+        const Vec2 centre{at.thumbnail.x, at.thumbnail.y + noteStrip * 0.5f};
+        const float fit = std::min(box / thumbnail->size.x, box / thumbnail->size.y);
+        style.picture(panel, "Thumbnail", centre, Vec2{thumbnail->size.x * fit, thumbnail->size.y * fit},
                       platform::Sprite::of(thumbnail->picture));
+        if (!request.note.empty())
+            style.label(panel, "Note", {at.thumbnail.x, at.thumbnail.y - at.thumbnailBox * 0.5f + noteStrip * 0.5f},
+                        request.note, TextSize::Caption, palette::muted, {at.thumbnailBox + 200.0f, noteStrip});
     }
     if (withAward) {
         parts.award = addAward(panel, style, at.award, landscape);

@@ -97,6 +97,7 @@ struct EndMenuRequest {
     bool withAward = true;
     const PictureSpot* thumbnail = nullptr;  // shown small in the award's place when there is no award
     bool withRecord = true;                  // false where the puzzle keeps no best time
+    std::string note = {};                   // a line under the thumbnail, saying why there is no award
 };
 
 // Laid out for the screen's orientation: one column in portrait, times beside the award in landscape. Its

@@ -35,34 +35,34 @@ BoardSize boardOf(GridFamily family) {
 }
 
 template <class Controller, class Intro, class Orientation>
-void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
+void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key, const OwnPlay* own) {
     addSceneSettings<Orientation>(scene);
     const BoardSize board = boardOf(key.family);
-    const BoardSpot spot = boardSpotOf(assets, key, board.tilePixels, board.dropPixels);
+    const BoardSpot spot = boardSpotOf(assets, key, board.tilePixels, board.dropPixels, own);
 
     SceneObject& puzzle = scene.createObject("Puzzle");
     puzzle.transform().setLocalPosition({0.0f, -board.dropPixels / board.pixelsPerUnit, 0.0f});
     std::vector<platform::Ref<SceneObject>> tiles =
         addRotateTiles(puzzle, spot.picture.picture, spot.grid, board.tilePixels, board.pixelsPerUnit);
     const PuzzleScreens screens =
-        addPuzzleScreens(scene, assets, puzzle, {key, spot.picture, "Нажми на плитку — она повернётся"});
+        addPuzzleScreens(scene, assets, puzzle, {key, spot.picture, "Нажми на плитку — она повернётся", 0, false, own});
     addPuzzleCursor<puzzle::RotateCursor>(scene, screens,
                                           {.grid = spot.grid, .cells = tiles, .cellPixels = static_cast<float>(board.tilePixels),
                                            .board = &puzzle, .sortingOrder = -1,
                                            .screen = designScreenOf(key.family), .help = screens.help});
-    addControlAndIntro<Controller, Intro>(scene, key, std::move(tiles), screens, puzzle);
+    addControlAndIntro<Controller, Intro>(scene, key, std::move(tiles), screens, puzzle, own);
 }
 
 }  // namespace
 
-void buildRotatePuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
+void buildRotatePuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKey key, const OwnPlay* own) {
     switch (key.family) {
         case GridFamily::X2:
-            return buildFamily<puzzle::GameControl, puzzle::StartGame, menu::OrientationPort>(scene, assets, key);
+            return buildFamily<puzzle::GameControl, puzzle::StartGame, menu::OrientationPort>(scene, assets, key, own);
         case GridFamily::X3:
-            return buildFamily<puzzle::GameControlSR, puzzle::StartGameSR, menu::OrientationPort>(scene, assets, key);
+            return buildFamily<puzzle::GameControlSR, puzzle::StartGameSR, menu::OrientationPort>(scene, assets, key, own);
         case GridFamily::X6:
-            return buildFamily<puzzle::GameControlLR, puzzle::StartGameLR, menu::Orientation>(scene, assets, key);
+            return buildFamily<puzzle::GameControlLR, puzzle::StartGameLR, menu::Orientation>(scene, assets, key, own);
         default:
             scene.engine().log().error("not a rotate puzzle: " + key.text());
     }

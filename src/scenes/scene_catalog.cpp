@@ -15,6 +15,10 @@
 #include "scenes/level_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/opening_scenes.h"
+#include "scenes/own_crop_scene.h"
+#include "scenes/own_pictures_scene.h"
+#include "scenes/own_puzzle_scene.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/showcase_menu_scene.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/statistics_scene.h"
@@ -27,7 +31,7 @@ platform::SceneRegistry::Builder puzzleSceneBuilder(std::string_view name, GameA
     const std::optional<puzzle::PuzzleKey> key = puzzle::PuzzleKey::parse(name);
     if (!key) return {};
     const auto build = puzzle::isHard(key->family) ? buildSwapPuzzleScene : buildRotatePuzzleScene;
-    return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found); };
+    return [&assets, found = *key, build](platform::Scene& scene) { build(scene, assets, found, nullptr); };
 }
 
 namespace {
@@ -64,6 +68,9 @@ void registerScenes(platform::SceneRegistry& registry, GameAssets& assets) {
     addFamily(levelSceneBuilder);
     addFamily(puzzleSceneBuilder);
     addFamily(showcaseSceneBuilder);
+    add(kOwnPicturesScene, [&assets](platform::Scene& scene) { buildOwnPicturesScene(scene, assets); });
+    add(kOwnCropScene, [&assets](platform::Scene& scene) { buildOwnCropScene(scene, assets); });
+    addFamily(ownPuzzleSceneBuilder);
 }
 
 }  // namespace zenvi::scenes

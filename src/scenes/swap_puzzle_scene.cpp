@@ -33,24 +33,24 @@ BoardLayout layoutOf(GridFamily family) {
 }
 
 template <class Controller, class Intro, class Orientation>
-void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
+void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key, const OwnPlay* own) {
     addSceneSettings<Orientation>(scene);
     const BoardLayout board = layoutOf(key.family);
-    const BoardSpot spot = boardSpotOf(assets, key, board.tilePixels, board.dropPixels);
+    const BoardSpot spot = boardSpotOf(assets, key, board.tilePixels, board.dropPixels, own);
 
     SceneObject& puzzleCanvas = assets.style().canvas(scene, std::string(puzzle::kPuzzleCanvasName), 0);
     SceneObject& puzzle = scene.createObject("Puzzle", &puzzleCanvas);
     std::vector<platform::Ref<SceneObject>> tiles = addSwapBoard<puzzle::LongKlick, puzzle::TriggerKlick>(
         puzzle, assets.style(), spot.picture, spot.grid, static_cast<float>(board.tilePixels));
     const PuzzleScreens screens = addPuzzleScreens(
-        scene, assets, puzzle, {key, spot.picture, "Нажми — плитка повернётся, удержи — перетащи её", 1, true});
+        scene, assets, puzzle, {key, spot.picture, "Нажми — плитка повернётся, удержи — перетащи её", 1, true, own});
 
     addPuzzleCursor<puzzle::SwapCursor>(scene, screens,
                                         {.grid = spot.grid, .cells = slotsOf(scene, tiles.size()),
                                          .cellPixels = static_cast<float>(board.tilePixels), .board = &puzzle,
                                          .lockCanvas = &puzzleCanvas, .words = KeysScreen::Swap,
                                          .screen = designScreenOf(key.family), .help = screens.help});
-    auto [control, intro, moves] = addControlAndIntro<Controller, Intro>(scene, key, tiles, screens, puzzle);
+    auto [control, intro, moves] = addControlAndIntro<Controller, Intro>(scene, key, tiles, screens, puzzle, own);
     moves.slots = slotsOf(scene, tiles.size());
     control.pick = tiles;
     control.Puzzle = &puzzle;
@@ -59,14 +59,14 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
 
 }  // namespace
 
-void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKey key) {
+void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, PuzzleKey key, const OwnPlay* own) {
     switch (key.family) {
         case GridFamily::X3H:
-            return buildFamily<puzzle::GameControlHard, puzzle::StartGameHard, menu::OrientationPort>(scene, assets, key);
+            return buildFamily<puzzle::GameControlHard, puzzle::StartGameHard, menu::OrientationPort>(scene, assets, key, own);
         case GridFamily::X4H:
-            return buildFamily<puzzle::SRHGameControl, puzzle::SRHStartGame, menu::OrientationPort>(scene, assets, key);
+            return buildFamily<puzzle::SRHGameControl, puzzle::SRHStartGame, menu::OrientationPort>(scene, assets, key, own);
         case GridFamily::X8H:
-            return buildFamily<puzzle::LRHGameControl, puzzle::LRHStartGame, menu::Orientation>(scene, assets, key);
+            return buildFamily<puzzle::LRHGameControl, puzzle::LRHStartGame, menu::Orientation>(scene, assets, key, own);
         default:
             scene.engine().log().error("not a swap puzzle: " + key.text());
     }

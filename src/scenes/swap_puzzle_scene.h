@@ -10,7 +10,9 @@
 namespace zenvi::scenes {
 
 class GameAssets;
+struct OwnPlay;
 
-void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key);
+// With an own play, the key gives only the family; the board shows the own picture.
+void buildSwapPuzzleScene(platform::Scene& scene, GameAssets& assets, puzzle::PuzzleKey key, const OwnPlay* own = nullptr);
 
 }  // namespace zenvi::scenes

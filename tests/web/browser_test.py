@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The browser build played in a real headless chromium through its pointer, at a phone's size: the menu, pack
 1's first puzzle solved by taps at its tiles, the end menu, then a reload that finds the level open and the
-coins kept in localStorage; and at a desktop's size by keys and a gamepad alone, from the menu into a puzzle.
+coins kept in localStorage; a picture of the player's own added through the page's file input, cut, played and
+found again after a reload (IndexedDB); and at a desktop's size by keys and a gamepad alone, from the menu into a
+puzzle.
 Then as an installed app: the manifest and its icons, the service worker in control after a reload, and with
 no server and no network a reload that starts the game with its saved state and plays a puzzle to its end; a
 new build served replaces the worker's cache. Screenshots of the menu and the puzzle at phone and desktop sizes,
@@ -631,6 +633,119 @@ def reduced_motion_followed(base):
         browser.close()
 
 
+def photo_png(path, width=900, height=700):
+    """A photo-like picture (a sky that darkens upwards, a warm diagonal sunset, some texture) as a PNG of the
+    standard library's own making."""
+    import struct
+    import zlib
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            wave = (x * 7 + y * 13) % 97
+            rows += bytes(((x * 255 // width + wave) % 256, (y * 255 // height) % 256, ((x + y) * 128 // (width + height) + wave * 2) % 256))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b""))
+
+
+def drop_on_page(browser, name, kind, picture):
+    """Drops a file onto the page as a file manager would: a small drawing as PNG, or a line of text."""
+    browser.run("""
+        const [name, kind, picture] = arguments;
+        const send = (blob) => {
+            const files = new DataTransfer();
+            files.items.add(new File([blob], name, {type: kind}));
+            document.dispatchEvent(new DragEvent("drop", {dataTransfer: files, bubbles: true, cancelable: true}));
+        };
+        if (!picture) return send(new Blob(["not a picture"]));
+        const canvas = document.createElement("canvas");
+        canvas.width = 640;
+        canvas.height = 480;
+        const context = canvas.getContext("2d");
+        const sky = context.createLinearGradient(0, 0, 0, 480);
+        sky.addColorStop(0, "#2b6cb0");
+        sky.addColorStop(1, "#f6ad55");
+        context.fillStyle = sky;
+        context.fillRect(0, 0, 640, 480);
+        context.fillStyle = "#22543d";
+        for (let i = 0; i < 12; i++) context.fillRect(i * 53, 300 - (i * 37) % 120, 30, 180);
+        canvas.toBlob(send, "image/png");""", name, kind, picture)
+
+
+def crop_frame_width(game):
+    control = game.find(game.dump(), "Canvas/Picture")
+    fields = next(c["fields"] for c in control["components"] if c["class"] == "OwnCropControl")
+    return fields["frameWidth"]
+
+
+def frame_zooms_by_wheel_and_pinch(browser, game):
+    """Over the crop screen's picture the wheel zooms in, and two fingers spread apart zoom in too."""
+    dump = game.dump()
+    x, y, w, h = game.find(dump, "Canvas/Picture")["screenRect"]
+    centre = game.to_page(dump, x + w / 2, y + h / 2)
+    before = crop_frame_width(game)
+    browser.wheel(*centre, -100)
+    time.sleep(0.5)
+    wheeled = crop_frame_width(game)
+    check(wheeled < before, f"the wheel over the picture zooms the frame in ({before:.0f} to {wheeled:.0f} pixels across)")
+    browser.pinch(*centre, 60, 120)
+    time.sleep(0.5)
+    pinched = crop_frame_width(game)
+    check(pinched < wheeled * 0.8, f"two fingers spread apart zoom it in ({wheeled:.0f} to {pinched:.0f} pixels across)")
+
+
+def own_picture_on_phone(base, shots):
+    """A picture of the player's own, added through the page's file input, cut into a 2x2 grid on the crop
+    screen, played to its end with its record kept; after a reload the collection still shows it (IndexedDB)
+    with that record. A file dropped onto the page comes in the same way, and one that is no picture is refused."""
+    browser = webdriver.Browser(*PHONE[:2], pixel_ratio=PHONE[2], phone=True)
+    try:
+        game = Game(browser)
+        browser.go(base + "?seed=7&videos=off&scene=OwnPictures")
+        game.wait_scene("OwnPictures", timeout=90)
+        time.sleep(1.0)
+        picture = shots / "own-photo.png"
+        photo_png(picture)
+        browser.choose_file("#zenvi-picture", picture.resolve())
+        check(game.wait_scene("OwnCrop", timeout=30), "a file given to the page's file input opens the crop screen")
+        time.sleep(1.0)
+        game.tap_object("Canvas/Gridr2x2")
+        time.sleep(1.0)
+        frame_zooms_by_wheel_and_pinch(browser, game)
+        browser.screenshot(shots / "web-phone-own-crop.png")
+        game.tap_object("Canvas/Play")
+        check(game.wait_scene("Own1", timeout=30), "Играть stores the picture and opens its puzzle")
+        time.sleep(4.5)  # the help, then the scrambled tiles
+        browser.screenshot(shots / "web-phone-own-playing.png")
+        game.solve_rotate_puzzle()
+        check(game.wait_shown("Canvas/MenuEnd", timeout=20), "the own puzzle's end menu shows once it is whole")
+        time.sleep(1.5)
+        check(game.shown(game.dump(), "Canvas/MenuEnd/Panel/Note"), "the end menu says own pictures pay no coins")
+        record = local_value(browser, "U1")
+        check(record is not None and record.startswith("f:"), f"the best time is kept under the picture's own key ({record})")
+        check(local_value(browser, "coins") in (None, "i:0"), "no coins are paid for an own picture")
+        browser.go(base + "?seed=7&videos=off&scene=OwnPictures")
+        game.wait_scene("OwnPictures", timeout=90)
+        time.sleep(1.0)
+        dump = game.dump()
+        card = "Canvas/Collection/Cards/Card1"
+        check(game.shown(dump, card + "/Picture"), "after a reload the collection shows the stored picture")
+        best = game.find(dump, card + "/Best")
+        check(best is not None and best["text"].startswith("Рекорд"), f"with its record ({best and best['text']})")
+        browser.screenshot(shots / "web-phone-own-pictures.png")
+        drop_on_page(browser, "notes.txt", "text/plain", False)
+        check(game.wait_shown("SystemDialog", timeout=10), "a dropped file that is no picture is refused in the game")
+        check(game.dump()["scene"] == "OwnPictures", "and the collection stays")
+        drop_on_page(browser, "drawn.png", "image/png", True)
+        check(game.wait_scene("OwnCrop", timeout=30), "a picture dropped onto the page opens the crop screen")
+    finally:
+        errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
+        check(not errors, "no errors in the console with own pictures" + ("".join("\n    " + e for e in errors[:5]) if errors else ""))
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
@@ -641,6 +756,7 @@ def main():
     with webdriver.serve(args.build) if not args.app_only else contextlib.nullcontext() as base:
         if base:
             play_on_phone(base, args.shots)
+            own_picture_on_phone(base, args.shots)
             desktop_screens(base, args.shots)
             keys_to_a_puzzle(base, args.shots)
             reduced_motion_followed(base)

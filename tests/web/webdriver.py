@@ -156,6 +156,24 @@ class Browser:
                                                          "actions": actions}]})
         self._session("DELETE", "/actions")
 
+    def wheel(self, x, y, delta_y):
+        """A turn of the mouse wheel over a point of the page (negative: away from the player), as the page's
+        wheel event (chromedriver's wheel source is not there under phone emulation)."""
+        self.run("const [x, y, dy] = arguments;"
+                 "document.elementFromPoint(x, y).dispatchEvent(new WheelEvent('wheel',"
+                 " {deltaY: dy, clientX: x, clientY: y, bubbles: true, cancelable: true}));", x, y, delta_y)
+
+    def pinch(self, x, y, start_gap, end_gap):
+        """Two fingers on either side of a point of the page, moving from one gap between them to another."""
+        def finger(name, side):
+            return {"type": "pointer", "id": name, "parameters": {"pointerType": "touch"}, "actions": [
+                {"type": "pointerMove", "duration": 0, "x": int(round(x + side * start_gap / 2)), "y": int(round(y))},
+                {"type": "pointerDown", "button": 0},
+                {"type": "pointerMove", "duration": 300, "x": int(round(x + side * end_gap / 2)), "y": int(round(y))},
+                {"type": "pointerUp", "button": 0}]}
+        self._session("POST", "/actions", {"actions": [finger("finger1", -1), finger("finger2", 1)]})
+        self._session("DELETE", "/actions")
+
     # WebDriver's codes for the keys the game reads.
     KEYS = {"left": "\ue012", "up": "\ue013", "right": "\ue014", "down": "\ue015", "enter": "\ue007",
             "tab": "\ue004", "escape": "\ue00c", "space": " ", "shift": "\ue008", "h": "h", "p": "p"}
@@ -169,6 +187,12 @@ class Browser:
                        {"type": "keyUp", "value": self.KEYS["shift"]}]
         self._session("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
         self._session("DELETE", "/actions")
+
+    def choose_file(self, css, path):
+        """Gives a file input of the page a file from the disk, as the system's file chooser would."""
+        found = self._session("POST", "/element", {"using": "css selector", "value": css})
+        element = next(iter(found.values()))
+        self._session("POST", f"/element/{element}/value", {"text": str(path)})
 
     def screenshot(self, path):
         import base64

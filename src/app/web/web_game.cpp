@@ -16,6 +16,9 @@
 #include "platform/web/web_services.h"
 #include "puzzle/puzzle_key.h"
 #include "scenes/jigsaw_scene.h"
+#include "app/web/web_picture_shelf.h"
+#include "own/own_pictures.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/rewarded_video_player.h"
 #include "scenes/scene_catalog.h"
 
@@ -70,6 +73,9 @@ WebGame::WebGame(const WebOptions& options) {
     engine_->log().addSink(writeToConsole);
     videoPlayer.attach(*engine_, assets_);
     dialogs_.attach(*engine_, assets_);
+    own::OwnPictures& ownPictures = assets_.ownPictures();
+    ownPictures.setShelf(std::make_unique<WebPictureShelf>());
+    ownPictures.pagePicker = [this] { pictures_.choose(); };
     scenes::registerScenes(engine_->sceneRegistry(), assets_);
     engine_->setScenePreparer([this](std::string_view name) { assets_.prepare(name); });
     const std::string start = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
@@ -94,6 +100,7 @@ void WebGame::frame(double nowMs) {
     page_.paintSurround(engine_->camera().backgroundColor);
     page_.deliverPointer(engine_->input(), design);
     keys_.deliver(engine_->input());
+    takePicture();
     const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
     lastMs_ = nowMs;
     const double before = emscripten_get_now();
@@ -101,6 +108,17 @@ void WebGame::frame(double nowMs) {
     stepTimes_.push_back(emscripten_get_now() - before);
     wakeLock_.keepAwake(keepsScreenAwake(engine_->scene().name()));
     if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
+}
+
+void WebGame::takePicture() {
+    std::optional<platform::web::PagePicture> taken = pictures_.take();
+    if (!taken) return;
+    if (!taken->error.empty()) {
+        dialogs_.present({"Картинка не добавлена", taken->error, "Понятно"});
+        return;
+    }
+    assets_.ownPictures().inbox().put({taken->width, taken->height, std::move(taken->rgba)}, taken->name);
+    engine_->loadScene(scenes::kOwnCropScene);
 }
 
 void WebGame::visibilityChanged(bool visible) {

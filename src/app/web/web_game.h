@@ -13,6 +13,7 @@
 #include "platform/web/web_keys.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_wake_lock.h"
+#include "platform/web/web_picture_input.h"
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 
@@ -50,6 +51,9 @@ class WebGame {
     const std::string& takeFrameStats();
 
   private:
+    // A picture the page decoded goes to the crop screen; a refusal is said in the game.
+    void takePicture();
+
     platform::Log log_;
     scenes::GameAssets assets_;
     scenes::DialogOverlay dialogs_;
@@ -59,6 +63,7 @@ class WebGame {
     platform::web::WebPage page_;
     platform::web::WebKeys keys_;
     platform::web::WebWakeLock wakeLock_;
+    platform::web::WebPictureInput pictures_;
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;

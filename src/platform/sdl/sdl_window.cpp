@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/sdl_keys.h"
 #include "platform/window_shape.h"
@@ -13,6 +14,9 @@ namespace zenvi::platform::sdl {
 namespace {
 
 constexpr Pixel kBarColor{12, 14, 22, 255};
+constexpr float kWheelNotchZoom = 1.1f;  // one wheel notch closer
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Half the design size suits a desktop; smaller screens get 90 % of their usable height or width.
 void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
@@ -25,6 +29,16 @@ void windowSizeFor(int designWidth, int designHeight, int& width, int& height) {
     height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
 }
 
+// Ctrl+V in a text field types what the clipboard holds (a path copied from a file manager).
+void pasteText(Input& input) {
+    char* text = SDL_GetClipboardText();
+    if (text) input.typeText(text);
+    SDL_free(text);
+}
+
+// The keys the game reads that also type a character into a text field.
+bool typesText(SDL_Keycode key) { return key == SDLK_SPACE || key == SDLK_h || key == SDLK_p; }
+
 }  // namespace
 
 struct SdlWindow::State {
@@ -34,9 +48,14 @@ struct SdlWindow::State {
     bool needsFull = true;
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
+    // A second finger down with the first makes a pinch: the change of their distance zooms.
+    std::optional<SDL_FingerID> secondFinger;
+    Vec2 primaryAt{};
+    Vec2 secondAt{};
     OrientationSizes sizes;
     std::optional<SDL_Event> heldRelease;
     std::unique_ptr<SdlKeys> keys;
+    bool textInput = false;  // SDL's text input (and an input method's window) runs only while a field is open
 
     ~State() {
         keys.reset();
@@ -86,6 +105,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     }
     SDL_SetWindowMinimumSize(state->window, 180, 180);
     state->keys = std::make_unique<SdlKeys>();
+    SDL_StopTextInput();
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
 }
 
@@ -111,6 +131,11 @@ Vec2 SdlWindow::toDesign(float windowX, float windowY) const {
 
 WindowEvents SdlWindow::pumpEvents(Input& input) {
     WindowEvents result;
+    if (input.textEntry() != state_->textInput) {
+        state_->textInput = input.textEntry();
+        if (state_->textInput) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     if (state_->heldRelease) {
         const SDL_Event held = *state_->heldRelease;
         state_->heldRelease.reset();
@@ -163,8 +188,11 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
             // F11, and Escape in fullscreen, belong to the window; the game never sees them.
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
             else if (event.key.keysym.sym == SDLK_ESCAPE && isFullscreen()) toggleFullscreen();
-            else state_->keys->handle(event, input);
+            else if (event.key.keysym.sym == SDLK_BACKSPACE) input.eraseText();
+            else if (input.textEntry() && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) pasteText(input);
+            else if (!(input.textEntry() && typesText(event.key.keysym.sym))) state_->keys->handle(event, input);
             break;
+        case SDL_TEXTINPUT: input.typeText(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; the finger events below carry them.
@@ -175,18 +203,37 @@ void SdlWindow::handleEvent(const SDL_Event& event, Input& input, WindowEvents& 
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(toDesign(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            input.zoomBy(std::pow(kWheelNotchZoom, static_cast<float>(notches)), toDesign(static_cast<float>(x), static_cast<float>(y)));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: fingerEvent(event, input); break;
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+            // SDL hands the text over; only files mean anything to the game.
+            if (event.drop.file && event.type == SDL_DROPFILE) result.droppedFiles.emplace_back(event.drop.file);
+            SDL_free(event.drop.file);
+            break;
         default: state_->keys->handle(event, input); break;
     }
 }
 
 void SdlWindow::fingerEvent(const SDL_Event& event, Input& input) {
-    if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) return;
     int w = 1, h = 1;
     SDL_GetWindowSize(state_->window, &w, &h);
     const Vec2 at = toDesign(event.tfinger.x * w, event.tfinger.y * h);
+    if (state_->fingerDown && event.tfinger.fingerId != state_->primaryFinger) {
+        secondFingerEvent(event, at, input);
+        return;
+    }
+    if (state_->secondFinger && event.type == SDL_FINGERMOTION) pinchTo(at, state_->secondAt, input);
+    state_->primaryAt = at;
     if (event.type == SDL_FINGERDOWN && !state_->fingerDown) {
         state_->fingerDown = true;
         state_->primaryFinger = event.tfinger.fingerId;
@@ -195,8 +242,29 @@ void SdlWindow::fingerEvent(const SDL_Event& event, Input& input) {
         input.movePointer(at);
     } else if (event.type == SDL_FINGERUP && state_->fingerDown) {
         state_->fingerDown = false;
+        state_->secondFinger.reset();
         input.releasePointer(at);
     }
+}
+
+void SdlWindow::secondFingerEvent(const SDL_Event& event, Vec2 at, Input& input) {
+    if (event.type == SDL_FINGERDOWN && !state_->secondFinger) {
+        state_->secondFinger = event.tfinger.fingerId;
+        state_->secondAt = at;
+    } else if (state_->secondFinger != event.tfinger.fingerId) {
+        return;  // a third finger
+    } else if (event.type == SDL_FINGERMOTION) {
+        pinchTo(state_->primaryAt, at, input);
+        state_->secondAt = at;
+    } else if (event.type == SDL_FINGERUP) {
+        state_->secondFinger.reset();
+    }
+}
+
+void SdlWindow::pinchTo(Vec2 primary, Vec2 second, Input& input) {
+    const float before = distance(state_->primaryAt, state_->secondAt);
+    const float now = distance(primary, second);
+    if (before > 1.0f && now > 1.0f) input.zoomBy(now / before, {(primary.x + second.x) * 0.5f, (primary.y + second.y) * 0.5f});
 }
 
 void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {

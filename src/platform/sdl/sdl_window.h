@@ -30,6 +30,8 @@ struct WindowEvents {
     bool needsFullRedraw = false;
     // The last change of focus in the pump: minimised, hidden or another window active, or back.
     std::optional<FocusChange> focus;
+    // Files dropped onto the window, in the order they came.
+    std::vector<std::string> droppedFiles;
 };
 
 // Owns SDL's video for as long as it lives. Presents through the window's own surface with SDL's
@@ -78,6 +80,8 @@ private:
     bool isPointerRelease(const SDL_Event& event) const;
     void handleEvent(const SDL_Event& event, Input& input, WindowEvents& result);
     void fingerEvent(const SDL_Event& event, Input& input);
+    void secondFingerEvent(const SDL_Event& event, Vec2 at, Input& input);
+    void pinchTo(Vec2 primary, Vec2 second, Input& input);
     Letterbox letterbox() const;
     Vec2 toDesign(float windowX, float windowY) const;
     std::unique_ptr<State> state_;

@@ -50,6 +50,7 @@ constexpr const char* kUpsert =
     "INSERT INTO saved_state(key, type, value) VALUES(?1, ?2, ?3)"
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kDeleteAll = "DELETE FROM saved_state";
+constexpr const char* kDeleteOne = "DELETE FROM saved_state WHERE key = ?1";
 constexpr std::array<const char*, 3> kSideSuffixes = {"-wal", "-shm", "-journal"};
 
 constexpr const char* kKeptForSession = "; the value is kept for this session only";
@@ -61,6 +62,7 @@ struct OpenedSave {
     DbHandle db;
     Statement upsert;
     Statement clear;
+    Statement removeOne;
     MemoryStore rows;
 };
 
@@ -154,6 +156,8 @@ std::optional<CheckFailure> prepareWrites(OpenedSave& save) {
     if (const int rc = prepare(db, kUpsert, save.upsert, SQLITE_PREPARE_PERSISTENT); rc != SQLITE_OK)
         return sqlite::failureOf(db, rc, "cannot prepare its writes");
     if (const int rc = prepare(db, kDeleteAll, save.clear, SQLITE_PREPARE_PERSISTENT); rc != SQLITE_OK)
+        return sqlite::failureOf(db, rc, "cannot prepare its writes");
+    if (const int rc = prepare(db, kDeleteOne, save.removeOne, SQLITE_PREPARE_PERSISTENT); rc != SQLITE_OK)
         return sqlite::failureOf(db, rc, "cannot prepare its writes");
     return std::nullopt;
 }
@@ -399,6 +403,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log) {
         store->db_ = std::move(save->db);
         store->upsert_ = std::move(save->upsert);
         store->clear_ = std::move(save->clear);
+        store->removeOne_ = std::move(save->removeOne);
     } else {
         store->cache_ = std::move(readOnlyRows);
     }
@@ -410,6 +415,7 @@ SqliteStore::SqliteStore(Key, fs::path file, Log& log) : file_(std::move(file)),
 SqliteStore::~SqliteStore() {
     upsert_.reset();
     clear_.reset();
+    removeOne_.reset();
     // Closing the last connection also checkpoints and removes the log; this covers a second copy still open.
     if (db_) sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
@@ -436,6 +442,19 @@ bool SqliteStore::hasKey(std::string_view key) const {
 
 std::vector<StoreEntry> SqliteStore::entries() const {
     return cache_.entries();
+}
+
+void SqliteStore::removeKey(std::string_view key) {
+    if (!cache_.hasKey(key)) return;
+    cache_.removeKey(key);
+    if (!db_) return;
+    sqlite3_stmt* remove = removeOne_.get();
+    sqlite3_bind_text(remove, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(remove);
+    sqlite3_reset(remove);
+    if (rc != SQLITE_DONE)
+        failedWrite("Could not remove key " + quotedForLog(key) + " from " + quoted(file_), rc,
+                    "; it is removed for this session only");
 }
 
 void SqliteStore::deleteAll() {
@@ -482,6 +501,7 @@ void SqliteStore::failedWrite(const std::string& what, int rc, std::string_view 
         log_.error(what + " (" + sqlite::oneLine(sqlite3_errmsg(db_.get())) + ")" + kMemoryOnly);
         upsert_.reset();
         clear_.reset();
+        removeOne_.reset();
         db_.reset();
         return;
     }

@@ -63,6 +63,7 @@ public:
     void setInt(std::string_view key, std::int32_t value) override;
     void setFloat(std::string_view key, float value) override;
     bool hasKey(std::string_view key) const override;
+    void removeKey(std::string_view key) override;
     void deleteAll() override;
     std::vector<StoreEntry> entries() const override;
 
@@ -94,6 +95,7 @@ private:
     DbHandle db_;
     Statement upsert_;
     Statement clear_;
+    Statement removeOne_;
 };
 
 }  // namespace zenvi::platform

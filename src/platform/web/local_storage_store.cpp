@@ -81,6 +81,17 @@ EM_JS(int, zenvi_storage_set, (const char* key, const char* value), {
     }
 });
 
+// Removes the one key; 0, else the failure.
+EM_JS(int, zenvi_storage_remove, (const char* key), {
+    const s = Module.zenvi.storage;
+    try {
+        s.area().removeItem(UTF8ToString(key));
+        return 0;
+    } catch (e) {
+        return s.failure(e);
+    }
+});
+
 // Removes every key with the prefix; 0, else the failure.
 EM_JS(int, zenvi_storage_remove_prefixed, (const char* prefixText), {
     const s = Module.zenvi.storage;
@@ -139,6 +150,15 @@ void LocalStorageStore::setFloat(std::string_view key, float value) {
 bool LocalStorageStore::hasKey(std::string_view key) const { return cache_.hasKey(key); }
 
 std::vector<StoreEntry> LocalStorageStore::entries() const { return cache_.entries(); }
+
+void LocalStorageStore::removeKey(std::string_view key) {
+    if (!cache_.hasKey(key)) return;
+    cache_.removeKey(key);
+    if (!persistent_) return;
+    const std::string storageKey = prefix_ + std::string(key);
+    if (const int failure = zenvi_storage_remove(storageKey.c_str()))
+        stopSaving("Could not remove key " + quotedForLog(key), failure);
+}
 
 void LocalStorageStore::deleteAll() {
     cache_.deleteAll();

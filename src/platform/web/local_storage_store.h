@@ -27,6 +27,7 @@ class LocalStorageStore final : public SavedState {
     void setFloat(std::string_view key, float value) override;
     bool hasKey(std::string_view key) const override;
     // Clears the cache and removes the prefixed keys, unreadable ones included; nothing else of the origin.
+    void removeKey(std::string_view key) override;
     void deleteAll() override;
     std::vector<StoreEntry> entries() const override;
 

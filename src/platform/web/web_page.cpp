@@ -23,13 +23,35 @@ EM_JS(void, zenvi_page_listen, (), {
         e.preventDefault();
         z.pointerQueue.push([kind, e.clientX, e.clientY]);
     };
+    // The wheel and a pinch of two fingers zoom, as factors about a point of the page.
+    z.zoomQueue = [];
+    const fingers = new Map();
+    const spread = () => {
+        const p = [...fingers.values()];
+        return p.length === 2 ? Math.hypot(p[0][0] - p[1][0], p[0][1] - p[1][1]) : 0;
+    };
+    const follow = (e) => {
+        if (!fingers.has(e.pointerId)) return;
+        const before = spread();
+        fingers.set(e.pointerId, [e.clientX, e.clientY]);
+        const now = spread();
+        if (before > 1 && now > 1) {
+            const p = [...fingers.values()];
+            z.zoomQueue.push([now / before, (p[0][0] + p[1][0]) / 2, (p[0][1] + p[1][1]) / 2]);
+        }
+    };
+    canvas.addEventListener("wheel", (e) => {
+        e.preventDefault();
+        if (e.deltaY !== 0) z.zoomQueue.push([Math.pow(1.1, e.deltaY < 0 ? 1 : -1), e.clientX, e.clientY]);
+    }, {passive: false});
     canvas.addEventListener("pointerdown", (e) => {
         if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+        if (e.pointerType === "touch") fingers.set(e.pointerId, [e.clientX, e.clientY]);
         push(1, e);
     });
-    canvas.addEventListener("pointermove", (e) => push(2, e));
-    canvas.addEventListener("pointerup", (e) => push(3, e));
-    canvas.addEventListener("pointercancel", (e) => push(3, e));
+    canvas.addEventListener("pointermove", (e) => { follow(e); push(2, e); });
+    canvas.addEventListener("pointerup", (e) => { fingers.delete(e.pointerId); push(3, e); });
+    canvas.addEventListener("pointercancel", (e) => { fingers.delete(e.pointerId); push(3, e); });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     document.addEventListener("visibilitychange", () => { z.hidden = document.hidden; });
     // The safe areas change only with the window (a turn of the phone, a bar shown), so they are read then,
@@ -61,6 +83,15 @@ EM_JS(int, zenvi_page_take_event, (float* x, float* y), {
     HEAPF32[x >> 2] = e[1];
     HEAPF32[y >> 2] = e[2];
     return e[0];
+});
+
+EM_JS(int, zenvi_page_take_zoom, (float* factor, float* x, float* y), {
+    const e = Module.zenvi.zoomQueue.shift();
+    if (!e) return 0;
+    HEAPF32[factor >> 2] = e[0];
+    HEAPF32[x >> 2] = e[1];
+    HEAPF32[y >> 2] = e[2];
+    return 1;
 });
 
 EM_JS(int, zenvi_page_hidden, (), { return Module.zenvi.hidden ? 1 : 0; });
@@ -154,6 +185,8 @@ void WebPage::deliverPointer(Input& input, Vec2 design) const {
         if (kind == kMove) input.movePointer(at);
         if (kind == kRelease) input.releasePointer(at);
     }
+    float factor = 1.0f, x = 0.0f, y = 0.0f;
+    while (zenvi_page_take_zoom(&factor, &x, &y) != 0) input.zoomBy(factor, pageToDesign({x, y}, layout_, design));
 }
 
 bool WebPage::visible() const { return zenvi_page_hidden() == 0; }

@@ -1,0 +1,92 @@
+// Pictures arriving from the command line or a drop: decoded, waiting for the menu, then framed.
+#include "own/picture_arrivals.h"
+
+#include <utility>
+
+#include "core/scene_names.h"
+#include "platform/log_text.h"
+#include "platform/scene.h"
+
+namespace zenvi::own {
+
+namespace {
+
+constexpr const char* kDismiss = "Понятно";
+
+}  // namespace
+
+// What the wrapped builders and the posted work share; `engine` and `dialogs` are cleared when the
+// arrivals go, since the registry may keep the builders longer.
+struct PictureArrivals::State {
+    platform::Engine* engine = nullptr;
+    platform::DialogPresenter* dialogs = nullptr;
+    bool menuReached = false;
+    bool cropWaiting = false;
+    std::optional<platform::DialogRequest> message;
+
+    // Shows the message at the start of the next frame, over the scene that is the engine's by then.
+    void postMessage() {
+        if (!message || !engine || !dialogs) return;
+        engine->mainThread().post([dialogs = dialogs, request = std::move(*message)] { dialogs->present(request); });
+        message.reset();
+    }
+    void postCrop() {
+        if (!engine) return;
+        cropWaiting = false;
+        engine->mainThread().post([engine = engine] { engine->loadScene(kOwnCropScene); });
+    }
+};
+
+PictureArrivals::PictureArrivals(platform::Engine& engine, PictureInbox& inbox, platform::DialogPresenter& dialogs,
+                                 PictureDecoder decode)
+    : engine_(engine), inbox_(inbox), dialogs_(dialogs), decode_(std::move(decode)), state_(std::make_shared<State>()) {
+    state_->engine = &engine_;
+    state_->dialogs = &dialogs_;
+    wrapBuilders();
+    dropSubscription_ = engine_.services().fileDrops.subscribe([this](const std::filesystem::path& file) { offer(file); });
+}
+
+PictureArrivals::~PictureArrivals() {
+    engine_.services().fileDrops.unsubscribe(dropSubscription_);
+    state_->engine = nullptr;
+    state_->dialogs = nullptr;
+}
+
+void PictureArrivals::wrapBuilders() {
+    platform::SceneRegistry& registry = engine_.sceneRegistry();
+    const std::string menu(core::kMenuScene);
+    if (auto build = registry.find(menu)) {
+        registry.add(menu, [build = std::move(build), state = state_](platform::Scene& scene) {
+            build(scene);
+            if (std::exchange(state->menuReached, true)) return;
+            // The crop screen follows the menu's first frame; a message then goes over the crop screen.
+            if (state->cropWaiting) state->postCrop();
+            else state->postMessage();
+        });
+    }
+    const std::string crop(kOwnCropScene);
+    if (auto build = registry.find(crop)) {
+        registry.add(crop, [build = std::move(build), state = state_](platform::Scene& scene) {
+            build(scene);
+            // Reached some other way (--scene), the picture needs no second opening.
+            state->cropWaiting = false;
+            state->postMessage();
+        });
+    }
+}
+
+Offered PictureArrivals::offer(const std::filesystem::path& file) {
+    Offered offered = offerPicture(file, inbox_, decode_);
+    if (!offered.accepted) {
+        engine_.log().error("Picture " + platform::quotedForLog(file.string()) + " not added: " + offered.problem);
+        state_->message = platform::DialogRequest{std::string(kRefusedTitle), offered.problem, kDismiss};
+        if (state_->menuReached) state_->postMessage();
+        return offered;
+    }
+    engine_.log().info("Picture " + platform::quotedForLog(file.string()) + " waits to be framed");
+    if (state_->menuReached) state_->postCrop();
+    else state_->cropWaiting = true;
+    return offered;
+}
+
+}  // namespace zenvi::own

@@ -1,0 +1,55 @@
+// The desktop's ways for a picture into the player's collection besides the browser: files named on the
+// command line and files dropped onto the window. A good picture waits in the inbox and the crop screen
+// opens once the main menu has been reached (at once when it has); a bad one is a message over the game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "own/picture_inbox.h"
+#include "own/picture_offer.h"
+#include "platform/dialogs.h"
+#include "platform/engine.h"
+
+namespace zenvi::own {
+
+// The screen that frames a waiting picture.
+inline constexpr std::string_view kOwnCropScene = "OwnCrop";
+
+// The title of the message that tells the player a file was refused.
+inline constexpr std::string_view kRefusedTitle = "Не открылась";  // the message below names the file
+
+class PictureArrivals {
+public:
+    // The registry must hold the menu's builder already; the arrivals wrap it (and the crop screen's, when
+    // there is one) to learn when they first run. Files dropped onto the window arrive through the
+    // engine's file drops from now on.
+    PictureArrivals(platform::Engine& engine, PictureInbox& inbox, platform::DialogPresenter& dialogs,
+                    PictureDecoder decode);
+    ~PictureArrivals();
+    PictureArrivals(const PictureArrivals&) = delete;
+    PictureArrivals& operator=(const PictureArrivals&) = delete;
+
+    // Offers one file (from the command line, or dropped): decoded at once, then the crop screen or the
+    // message follows as described above.
+    Offered offer(const std::filesystem::path& file);
+
+private:
+    struct State;
+    void wrapBuilders();
+
+    platform::Engine& engine_;
+    PictureInbox& inbox_;
+    platform::DialogPresenter& dialogs_;
+    PictureDecoder decode_;
+    // Shared with the wrapped builders, which the registry may keep after the arrivals are gone.
+    std::shared_ptr<State> state_;
+    std::uint64_t dropSubscription_ = 0;
+};
+
+}  // namespace zenvi::own

@@ -1,0 +1,24 @@
+// A picture file offered to the player's collection: decoded, and on success left in the inbox for the
+// crop screen; on failure one sentence for the player that names the file.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "own/picture_decode.h"
+#include "own/picture_inbox.h"
+
+namespace zenvi::own {
+
+using PictureDecoder = std::function<DecodeResult(const std::filesystem::path&)>;
+
+struct Offered {
+    bool accepted = false;
+    std::string problem;  // "«name.jpg»: why", when refused
+};
+
+// A good picture replaces whatever waited in the inbox; a bad one leaves the inbox as it was.
+Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode);
+
+}  // namespace zenvi::own
