@@ -53,14 +53,14 @@ ResultCard& layOut(SceneObject& canvas, SceneObject& root, Style& style, const R
 // The card is drawn where it is laid out (centred across the screen, its foot on the screen's foot) into a
 // frame of its own size, so it needs no showing and no frame passes before it is shared.
 void ResultCard::Share() {
-    SceneObject* const shown = card.get();
-    if (shown == nullptr) return;
+    SceneObject* const drawn = card.get();
+    if (drawn == nullptr) return;
     fillIn();
-    const platform::Vec3 centre = shown->transform().position();
+    const platform::Vec3 centre = drawn->transform().position();
     const platform::PixelRect area{static_cast<int>(std::lround(centre.x - kCardSize.x * 0.5f)),
                                    static_cast<int>(std::lround(centre.y - kCardSize.y * 0.5f)), kResultCardWidth,
                                    kResultCardHeight};
-    const platform::Texture picture = platform::captureSubtree(engine(), *shown, area);
+    const platform::Texture picture = platform::captureSubtree(engine(), *drawn, area);
     platform::ShareSheet& sheet = *engine().services().shareSheet;
     lastCardPath = sheet.savePicture(picture, fileName);
     if (lastCardPath.empty()) {
