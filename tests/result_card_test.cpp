@@ -1,6 +1,6 @@
 // The result card as a player shares it: the end menu's button makes a PNG of 1080 × 1350 pixels in the player's
-// pictures, holding the picture, the game's name, the words and the stars, whole on a portrait screen and
-// stitched from bands on a landscape one.
+// pictures, holding the picture, the game's name, the words and the stars, on a portrait screen and a landscape
+// one alike, and no frame the player sees ever shows the card over the end menu.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "platform/png.h"
+#include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/software_renderer.h"
 #include "puzzle/move_counter.h"
 #include "scenes/result_card.h"
 #include "screen_audit_game.h"
@@ -35,6 +37,36 @@ int countNear(const Texture& card, int y, int halfHeight, int r, int g, int b) {
     return count;
 }
 
+// Looks at each frame's draw list once it is drawn and notes the frames that drew any part of the card.
+class CardWatcher final : public platform::ComponentOf<CardWatcher> {
+  public:
+    static constexpr std::string_view kClassName = "CardWatcher";
+    CardWatcher(platform::SceneObject& owner, const platform::SoftwareRenderer& renderer,
+                const platform::SceneObject& card)
+        : ComponentOf(owner), renderer_(&renderer), card_(&card) {}
+
+    int framesSeen = 0;
+    int framesShowingCard = 0;
+
+    platform::Routine watch() {
+        for (;;) {
+            co_await platform::WaitEndOfFrame{};
+            ++framesSeen;
+            if (drewTheCard()) ++framesShowingCard;
+        }
+    }
+
+  private:
+    bool drewTheCard() const {
+        for (const platform::DrawItem& item : renderer_->lastDrawList())
+            for (const platform::SceneObject* o = item.source; o != nullptr; o = o->parent())
+                if (o == card_) return true;
+        return false;
+    }
+    const platform::SoftwareRenderer* renderer_;
+    const platform::SceneObject* card_;
+};
+
 bool gold(Pixel p) { return p.r > 220 && p.g > 140 && p.g < 230 && p.b < 110; }
 
 struct SharedCard : ::testing::TestWithParam<std::string> {};
@@ -48,15 +80,21 @@ TEST_P(SharedCard, HoldsThePictureTheNameTheWordsAndTheStarsEarned) {
     const puzzle::MoveCounter* const counter = puzzle::moveCounterOf(game.engine().scene());
     ASSERT_NE(counter, nullptr);
     ASSERT_EQ(counter->stars, 3);
-    game.tap("Canvas/MenuEnd/Panel/ShareResult");
-    game.frames(4);
     const platform::SceneObject* const canvas = game.engine().scene().find("ResultCardCanvas");
     ASSERT_NE(canvas, nullptr);
     const auto* const card = canvas->getComponent<scenes::ResultCard>();
     ASSERT_NE(card, nullptr);
+    const platform::SceneObject* const cardRoot = game.engine().scene().findIncludingInactive("ResultCard");
+    ASSERT_NE(cardRoot, nullptr);
+    auto& watcher =
+        game.engine().scene().createObject("Watcher").addComponent<CardWatcher>(game.renderer(), *cardRoot);
+    watcher.startRoutine(watcher.watch());
+    game.tap("Canvas/MenuEnd/Panel/ShareResult");
+    game.frames(4);
     ASSERT_FALSE(card->lastCardPath.empty()) << "the card was kept in the pictures";
-    EXPECT_FALSE(game.engine().scene().findIncludingInactive("ResultCard")->activeInHierarchy())
-        << "the card hides again once read back";
+    EXPECT_GE(watcher.framesSeen, 7);
+    EXPECT_EQ(watcher.framesShowingCard, 0) << "the card is drawn offscreen, never over the end menu";
+    EXPECT_FALSE(cardRoot->activeInHierarchy()) << "the card stays hidden";
 
     std::string error;
     const auto png = platform::readPng(card->lastCardPath, &error);
@@ -72,7 +110,7 @@ TEST_P(SharedCard, HoldsThePictureTheNameTheWordsAndTheStarsEarned) {
             colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
         }
     EXPECT_GT(colours.size(), 200u) << "the finished picture";
-    // The words: the game's name in dark teal at the top (the last band a short screen reads), the time and
+    // The words: the game's name in dark teal at the top, the time and
     // the moves in the text's colour below the picture, on the warm panel.
     EXPECT_GT(countNear(*png, 535, 40, 0x11, 0x6A, 0x60), 2000) << "the game's name";
     EXPECT_GT(countNear(*png, -340, 30, 0x2D, 0x31, 0x42), 800) << "the time";
@@ -83,7 +121,7 @@ TEST_P(SharedCard, HoldsThePictureTheNameTheWordsAndTheStarsEarned) {
         EXPECT_TRUE(gold(png->at(x, kCentreY - 535))) << "the star at " << x;
 }
 
-// A portrait scene reads the card in one frame, a landscape one in two bands.
+// The card sits centred across a portrait screen as wide as itself and a wider landscape one.
 INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, SharedCard, ::testing::Values("1-1x2", "1-1x8H"));
 
 }  // namespace

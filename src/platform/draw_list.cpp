@@ -147,6 +147,17 @@ void addCanvasTree(const SceneObject& object, bool isLayerRoot, DrawList& out) {
     for (const auto& child : object.children()) addCanvasTree(*child, false, out);
 }
 
+// The subtree as if its root were shown: each object below counts by its own flag, since the root's
+// hidden flag (or a hidden ancestor's) is what is passed over.
+void addSubtree(const SceneObject& object, bool isRoot, DrawList& out) {
+    if (!isRoot && (!object.activeSelf() || object.isTemplate())) return;
+    for (const auto& component : object.components()) {
+        const auto* graphic = asGraphic(component.get());
+        if (graphic && graphic->enabled() && !graphic->isDestroyed()) addGraphic(object, *graphic, out);
+    }
+    for (const auto& child : object.children()) addSubtree(*child, false, out);
+}
+
 // The value is held to [0, limit] while still a float: a corner far off screen (a tile dragged to 1e30)
 // does not fit an int, and converting it would be undefined.
 int floorWithin(float v, int limit) { return static_cast<int>(std::floor(std::clamp(v, 0.0f, static_cast<float>(limit)))); }
@@ -178,6 +189,24 @@ DrawList buildDrawList(const Scene& scene, const Camera& camera) {
     for (WorldSprite& sprite : found.sprites) list.push_back({std::move(sprite.quad), sprite.source});
     for (const Canvas* canvas : found.canvases) addCanvasTree(canvas->sceneObject(), true, list);
     return list;
+}
+
+DrawList buildSubtreeDrawList(const SceneObject& root) {
+    DrawList list;
+    addSubtree(root, true, list);
+    return list;
+}
+
+void translate(DrawList& list, Vec2 offset) {
+    for (DrawItem& item : list) {
+        if (auto* quad = std::get_if<DrawQuad>(&item.shape)) {
+            for (Vec2& c : quad->corners) c = {c.x + offset.x, c.y + offset.y};
+        } else {
+            Rect& box = std::get<DrawText>(item.shape).box;
+            box.x += offset.x;
+            box.y += offset.y;
+        }
+    }
 }
 
 PixelRect pixelBounds(const DrawItem& item, int screenWidth, int screenHeight) {

@@ -56,6 +56,14 @@ using DrawList = std::vector<DrawItem>;
 // objects, disabled components, empty texts and fully transparent items are left out.
 DrawList buildDrawList(const Scene& scene, const Camera& camera);
 
+// The widgets of one object's subtree, in the order its canvas draws them, as they would show were the
+// object itself shown: its own hidden flag is passed over, those below it are kept. Canvases nested
+// inside are drawn in their place.
+DrawList buildSubtreeDrawList(const SceneObject& root);
+
+// Moves every item of the list by the offset, in pixels.
+void translate(DrawList& list, Vec2 offset);
+
 // The smallest rectangle of pixels that covers an item (texts: their box, widened by the font size).
 PixelRect pixelBounds(const DrawItem& item, int screenWidth, int screenHeight);
 

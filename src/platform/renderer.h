@@ -3,12 +3,22 @@
 
 #include <algorithm>
 
+#include "platform/draw_list.h"
 #include "platform/math.h"
 #include "platform/texture.h"
 
 namespace zenvi::platform {
 
 class Scene;
+
+// A frame of its own that is never shown: its size, the colour it is cleared to and the factor texts are
+// enlarged by, as the screen's frame would have them.
+struct OffscreenFrame {
+    int width = 0;
+    int height = 0;
+    Color background = Color::black();
+    float textEnlargement = 1.0f;
+};
 
 // A renderer draws the world (sprites through the main camera) and then the canvases above it. It finds
 // the screen through the scene's engine. The read-backs answer for the frame drawn last.
@@ -25,6 +35,10 @@ public:
     virtual Texture readPixels(PixelRect rect);
     // The whole frame; empty before anything was drawn, or from a renderer that keeps no frame.
     virtual Texture captureScreen() { return {}; }
+    // Paints a draw list (in the frame's pixels, origin bottom-left) into a frame of its own and answers
+    // its pixels, leaving the screen and what the next frame presents as they are. No area gives an empty
+    // texture; a renderer that keeps no pixels answers with transparent ones.
+    virtual Texture drawOffscreen(DrawList list, const OffscreenFrame& frame);
 };
 
 // The rectangle of a frame, as readPixels answers it: pixels of the frame inside it, transparent
@@ -42,5 +56,9 @@ inline Texture copyPixels(const Texture& frame, PixelRect rect) {
 }
 
 inline Texture Renderer::readPixels(PixelRect rect) { return copyPixels(Texture{}, rect); }
+
+inline Texture Renderer::drawOffscreen(DrawList, const OffscreenFrame& frame) {
+    return copyPixels(Texture{}, {0, 0, frame.width, frame.height});
+}
 
 }  // namespace zenvi::platform

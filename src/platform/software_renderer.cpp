@@ -117,6 +117,14 @@ Texture SoftwareRenderer::captureScreen() {
     return frame_;
 }
 
+Texture SoftwareRenderer::drawOffscreen(DrawList list, const OffscreenFrame& frame) {
+    if (frame.width <= 0 || frame.height <= 0) return {};
+    if (text_) enlarger_.apply(list, frame.textEnlargement);
+    Texture out(frame.width, frame.height);
+    paint(out, list, {0, 0, frame.width, frame.height}, opaque(frame.background));
+    return out;
+}
+
 Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, Pixel background) {
     if (scratch_.width() != frame_.width() || scratch_.height() != frame_.height())
         scratch_ = Texture(frame_.width(), frame_.height());

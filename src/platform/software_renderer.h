@@ -26,6 +26,9 @@ public:
     void draw(Scene& scene) override;
     Texture readPixels(PixelRect rect) override;
     Texture captureScreen() override;
+    // Paints into a texture of the frame's size; the screen's frame, its pending and redrawn areas and the
+    // draw list the next frame is compared with are left untouched.
+    Texture drawOffscreen(DrawList list, const OffscreenFrame& frame) override;
 
     // With nobody watching (a headless run), a frame's changes are only noted, and painted when pixels are
     // asked for; the pixels are the same as if every frame had been painted.

@@ -1,9 +1,11 @@
-// The result card, laid out as widgets and read back from the frame, band by band where the screen is shorter.
+// The result card, laid out as widgets and drawn offscreen, so the player never sees it over the end menu.
 #include "scenes/result_card.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine.h"
+#include "platform/offscreen_capture.h"
 #include "platform/scene.h"
 #include "puzzle/move_counter.h"
 
@@ -13,7 +15,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr int kCanvasOrder = 1000;  // above every screen of the scene while it is read back
+constexpr int kCanvasOrder = 1000;  // above every screen of the scene, were it ever shown
 constexpr Vec2 kCardSize{static_cast<float>(kResultCardWidth), static_cast<float>(kResultCardHeight)};
 constexpr Vec2 kPictureBox{920.0f, 640.0f};
 constexpr float kStarSize = 120.0f;
@@ -48,10 +50,24 @@ ResultCard& layOut(SceneObject& canvas, SceneObject& root, Style& style, const R
 
 }  // namespace
 
+// The card is drawn where it is laid out (centred across the screen, its foot on the screen's foot) into a
+// frame of its own size, so it needs no showing and no frame passes before it is shared.
 void ResultCard::Share() {
-    if (making_ || !card) return;
-    making_ = true;
-    startRoutine(makeAndShare());
+    SceneObject* const drawn = card.get();
+    if (drawn == nullptr) return;
+    fillIn();
+    const platform::Vec3 centre = drawn->transform().position();
+    const platform::PixelRect area{static_cast<int>(std::lround(centre.x - kCardSize.x * 0.5f)),
+                                   static_cast<int>(std::lround(centre.y - kCardSize.y * 0.5f)), kResultCardWidth,
+                                   kResultCardHeight};
+    const platform::Texture picture = platform::captureSubtree(engine(), *drawn, area);
+    platform::ShareSheet& sheet = *engine().services().shareSheet;
+    lastCardPath = sheet.savePicture(picture, fileName);
+    if (lastCardPath.empty()) {
+        engine().log().info("The result card could not be kept; nothing was shared");
+        return;
+    }
+    sheet.shareImage(lastCardPath, message, "");
 }
 
 void ResultCard::fillIn() {
@@ -63,36 +79,6 @@ void ResultCard::fillIn() {
     const std::int32_t earned = counter != nullptr ? counter->stars : 0;
     for (std::size_t i = 0; i < starsEarned.size(); ++i)
         if (SceneObject* const star = starsEarned[i].get()) star->setActive(static_cast<std::int32_t>(i) < earned);
-}
-
-// Each pass shows the card with the rows it still needs on the screen, bottom first, and copies them once drawn.
-platform::Routine ResultCard::makeAndShare() {
-    fillIn();
-    SceneObject& shown = *card;
-    shown.setActive(true);
-    const int screenWidth = engine().screen().width();
-    const int rows = std::min(engine().screen().height(), kResultCardHeight);
-    const int left = (screenWidth - kResultCardWidth) / 2;
-    platform::Texture picture(kResultCardWidth, kResultCardHeight);
-    for (int done = 0; done < kResultCardHeight;) {
-        const int offset = std::min(done, kResultCardHeight - rows);  // the card row at the screen's foot
-        shown.transform().setPosition({static_cast<float>(screenWidth) * 0.5f,
-                                       kCardSize.y * 0.5f - static_cast<float>(offset), 0.0f});
-        co_await platform::WaitEndOfFrame{};
-        const platform::Texture band = engine().renderer().readPixels({left, 0, kResultCardWidth, rows});
-        for (int y = 0; y < rows && y < band.height(); ++y)
-            for (int x = 0; x < kResultCardWidth && x < band.width(); ++x) picture.set(x, y + offset, band.at(x, y));
-        done = offset + rows;
-    }
-    shown.setActive(false);
-    making_ = false;
-    platform::ShareSheet& sheet = *engine().services().shareSheet;
-    lastCardPath = sheet.savePicture(picture, fileName);
-    if (lastCardPath.empty()) {
-        engine().log().info("The result card could not be kept; nothing was shared");
-        co_return;
-    }
-    sheet.shareImage(lastCardPath, message, "");
 }
 
 void ResultCard::visitFields(platform::FieldVisitor& v) {

@@ -1,6 +1,6 @@
 // The result card: a picture of 1080 × 1350 pixels with the finished picture, where it comes from, the time,
-// the moves against par with their stars and the game's name, drawn by the game's own renderer and shared
-// through the share sheet as a screenshot is.
+// the moves against par with their stars and the game's name, drawn by the game's own renderer into a frame
+// of its own (never on the screen) and shared through the share sheet as a screenshot is.
 #pragma once
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/routine.h"
 #include "platform/scene_object.h"
 #include "platform/texture.h"
 #include "platform/widgets.h"
@@ -21,15 +20,14 @@ namespace zenvi::scenes {
 inline constexpr int kResultCardWidth = 1080;
 inline constexpr int kResultCardHeight = 1350;
 
-// On the card's canvas. Share() fills the card in from the puzzle's finish, shows it for the frames it takes to
-// read it back (one where the screen is as tall as the card, more where it is not, a band each), and hands
-// the picture to the share sheet.
+// On the card's canvas. Share() fills the card in from the puzzle's finish, draws it offscreen at its full
+// size while it stays hidden, and hands the picture to the share sheet, all within the press.
 class ResultCard final : public platform::ComponentOf<ResultCard> {
   public:
     static constexpr std::string_view kClassName = "ResultCard";
     using ComponentOf::ComponentOf;
 
-    platform::Ref<platform::SceneObject> card;  // hidden but while it is read back
+    platform::Ref<platform::SceneObject> card;  // always hidden: it is drawn only offscreen
     platform::Ref<platform::Text> finishTime;   // the end menu's time, copied onto the card
     platform::Ref<platform::Text> time;
     platform::Ref<platform::Text> moves;
@@ -38,15 +36,13 @@ class ResultCard final : public platform::ComponentOf<ResultCard> {
     std::string message = "Мой результат в Zenvi Puzzles";
     std::string lastCardPath;  // the card shared last; empty before the first or when it could not be kept
 
-    // Bound to the end menu's "Поделиться результатом"; a press while a card is being made is ignored.
+    // Bound to the end menu's "Поделиться результатом".
     void Share();
 
     void visitFields(platform::FieldVisitor& v) override;
 
   private:
-    platform::Routine makeAndShare();
     void fillIn();
-    bool making_ = false;
 };
 
 struct ResultCardRequest {
@@ -55,7 +51,7 @@ struct ResultCardRequest {
     platform::Vec2 screen;                             // the scene's design screen
 };
 
-// The card on a canvas of its own above every other, hidden, bound to the menu's share-result button.
+// The card on a canvas of its own, hidden, bound to the menu's share-result button.
 ResultCard& addResultCard(platform::Scene& scene, Style& style, const ResultCardRequest& request,
                           const EndMenuParts& menu);
 

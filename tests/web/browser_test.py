@@ -128,7 +128,24 @@ def result_card_offered(game):
     time.sleep(1.0)
     card = game.find(game.dump(), "ResultCardCanvas")
     fields = next((c["fields"] for c in (card or {}).get("components", []) if c["class"] == "ResultCard"), {})
-    check(fields.get("lastCardPath", "").startswith("Zenvi_Puzzles_Result"), "the result card is offered as a picture")
+    name = fields.get("lastCardPath", "")
+    check(name.startswith("Zenvi_Puzzles_Result"), "the result card is offered as a picture")
+    # The PNG offered, decoded again: its size, and the many colours of the finished picture in its middle.
+    found = game.browser.run_async(
+        "const done = arguments[arguments.length - 1];"
+        "const kept = Module.zenvi.sharePictures && Module.zenvi.sharePictures.get(arguments[0]);"
+        "if (!kept) { done(null); return; }"
+        "kept.then(b => b ? createImageBitmap(b) : null).then(image => {"
+        "  if (!image) { done(null); return; }"
+        "  const c = document.createElement('canvas'); c.width = image.width; c.height = image.height;"
+        "  const ctx = c.getContext('2d'); ctx.drawImage(image, 0, 0);"
+        "  const d = ctx.getImageData(340, 415, 400, 100).data; const colours = new Set();"
+        "  for (let i = 0; i < d.length; i += 16) colours.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);"
+        "  done([image.width, image.height, colours.size]);"
+        "}, () => done(null));", name)
+    width, height, colours = found if found else (0, 0, 0)
+    check((width, height) == (1080, 1350), f"the result card is 1080 × 1350 pixels (it is {width} × {height})")
+    check(colours > 200, f"the result card holds the finished picture ({colours} colours in its middle)")
 
 
 def set_hidden(browser, hidden):

@@ -82,4 +82,19 @@ Texture CanvasRenderer::captureScreen() {
     return readPixels({0, 0, screenState_.designWidth, screenState_.designHeight});
 }
 
+Texture CanvasRenderer::drawOffscreen(DrawList list, const OffscreenFrame& frame) {
+    if (frame.width <= 0 || frame.height <= 0) return {};
+    noteFonts();
+    enlarger_.apply(list, frame.textEnlargement);
+    const CanvasState state{frame.width, frame.height, frame.width, frame.height, frame.background, fontGeneration_};
+    // The capture canvas is borrowed: what it held for read-backs no longer stands.
+    capture_.forget();
+    canvas_script::prepareCapture(frame.width, frame.height);
+    const PixelRect all{0, 0, frame.width, frame.height};
+    paint(canvas_script::Target::Capture, list, all, state);
+    Texture out(frame.width, frame.height);
+    canvas_script::readCapture(all, out);
+    return out;
+}
+
 }  // namespace zenvi::platform::web

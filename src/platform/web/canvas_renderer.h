@@ -25,6 +25,8 @@ public:
     void draw(Scene& scene) override;
     Texture readPixels(PixelRect rect) override;
     Texture captureScreen() override;
+    // Painted on the offscreen capture canvas, never on "zenvi"; read-backs repaint that canvas after.
+    Texture drawOffscreen(DrawList list, const OffscreenFrame& frame) override;
 
 private:
     void paint(canvas_script::Target target, const DrawList& list, PixelRect area, const CanvasState& state);
