@@ -145,10 +145,11 @@ constexpr SideEntry kSideEntries[] = {
 };
 
 void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
-    constexpr Vec2 kSize{460.0f, 130.0f};
+    constexpr Vec2 kSize{470.0f, 130.0f};
+    constexpr float kLabelFont = 48.0f;  // the longest label, "Мои картинки", on one line
     constexpr float kFirstRowY = 735.0f;
     constexpr float kRowStep = 160.0f;
-    constexpr float kColumnGap = 30.0f;
+    constexpr float kColumnGap = 24.0f;
     const std::size_t count = std::size(kSideEntries);
     for (std::size_t i = 0; i < count; ++i) {
         const SideEntry& entry = kSideEntries[i];
@@ -159,6 +160,7 @@ void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
         // An entry alone in its row spans the row, so a longer label keeps to one line.
         const Vec2 size = aloneInRow ? Vec2{kSize.x * 2.0f + kColumnGap, kSize.y} : kSize;
         ButtonParts button = style.button(screen, entry.name, at, size, entry.label, ButtonKind::Secondary);
+        if (button.label != nullptr) button.label->fontSize = kLabelFont;
         const std::string scene(entry.scene);
         button.button->addListener([&loader, scene] { loader.Activate(scene); });
     }
