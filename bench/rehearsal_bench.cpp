@@ -13,6 +13,7 @@ void BM_RehearseScene(benchmark::State& state, const char* scene) {
     if (keys == 0) state.SkipWithError("nothing asked for");
     state.counters["keys"] = static_cast<double>(keys);
 }
+BENCHMARK_CAPTURE(BM_RehearseScene, logo, "LogoGame")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RehearseScene, menu, "StartGame")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RehearseScene, levels, "Levels1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RehearseScene, puzzle, "3-5x2")->Unit(benchmark::kMillisecond);

@@ -57,7 +57,7 @@ TEST(SceneRehearsal, EachKindOfSceneIsForetoldWhatItsBuildAsksFor) {
 }
 
 TEST(SceneRehearsal, AFirstVisitAfterPrepareMakesNothingInItsLoad) {
-    for (const char* scene : {"StartGame", "Levels3", "3-5x2", "9-2x4H", "2GameHard", "Jigsaw"}) {
+    for (const char* scene : {"StartGame", "Levels3", "3-5x2", "9-2x4H", "2GameHard", "1GameEasy", "Showcase", "Jigsaw"}) {
         testing::TempDir cache("zenvi-rehearsal");
         FreshRun run(cache);
         run.assets.prepare(scene);

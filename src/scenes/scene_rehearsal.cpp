@@ -2,7 +2,6 @@
 #include "scenes/scene_rehearsal.h"
 
 #include "platform/engine.h"
-#include "platform/headless/headless_driver.h"
 #include "scenes/game_assets.h"
 #include "scenes/scene_catalog.h"
 
@@ -11,6 +10,7 @@ namespace {
 
 // Long enough for what the scene's parts ask for as they start, short of any animation's end.
 constexpr int kRehearsedFrames = 2;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 ShelfSetup rehearsalShelf() {
     ShelfSetup setup;
@@ -22,14 +22,12 @@ ShelfSetup rehearsalShelf() {
 
 }  // namespace
 
-std::vector<std::string> rehearsedKeys(std::string_view sceneName, RehearsalScreen screen) {
+std::vector<std::string> rehearsedKeys(std::string_view sceneName) {
     GameAssets assets(rehearsalShelf());
     platform::Engine engine;
-    engine.screen().setSize(screen.width, screen.height);
-    platform::HeadlessDriver driver(engine);
     registerScenes(engine.sceneRegistry(), assets);
-    if (!driver.load(sceneName)) return {};
-    driver.runFor(1.0f, kRehearsedFrames);
+    if (!engine.loadSceneNow(sceneName)) return {};
+    for (int frame = 0; frame < kRehearsedFrames; ++frame) engine.step(kFrameSeconds);
     return assets.shelf().asked();
 }
 

@@ -8,14 +8,8 @@
 
 namespace zenvi::scenes {
 
-// The screen a rehearsal lays its scene out for; the game's own design size unless told.
-struct RehearsalScreen {
-    int width = 1080;
-    int height = 1920;
-};
-
 // The asset keys the scene of that name asks for while it is built and runs its first frames; none for a
-// name that is no scene.
-std::vector<std::string> rehearsedKeys(std::string_view sceneName, RehearsalScreen screen = {});
+// name that is no scene. The screen is the game's design size, as in every run.
+std::vector<std::string> rehearsedKeys(std::string_view sceneName);
 
 }  // namespace zenvi::scenes
