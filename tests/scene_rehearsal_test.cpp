@@ -68,6 +68,19 @@ TEST(SceneRehearsal, AFirstVisitAfterPrepareMakesNothingInItsLoad) {
     }
 }
 
+TEST(SceneRehearsal, TheShowcaseUnderThePickersTriggerIsMadeBeforeItsPlayButtonLoadsIt) {
+    testing::TempDir cache("zenvi-rehearsal");
+    FreshRun run(cache);
+    run.engine.setScenePreparer([&run](std::string_view name) { run.assets.prepare(name); });
+    ASSERT_TRUE(run.driver.load("Showcase"));
+    run.driver.runFor(1.0f);
+    run.assets.shelf().waitIdle();
+    const std::size_t before = run.assets.shelf().madeOnMainThread();
+    ASSERT_TRUE(run.driver.load("1GameEasy"));  // as the play button does, at once
+    run.driver.runFor(0.5f);
+    EXPECT_EQ(run.assets.shelf().madeOnMainThread(), before);
+}
+
 TEST(SceneRehearsal, ANameThatIsNoSceneForetellsNothing) {
     for (const char* name : {"", "NoSuchScene", "99-1x2", "Levels0"}) EXPECT_TRUE(rehearsedKeys(name).empty()) << name;
 }
