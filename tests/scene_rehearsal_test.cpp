@@ -68,6 +68,20 @@ TEST(SceneRehearsal, AFirstVisitAfterPrepareMakesNothingInItsLoad) {
     }
 }
 
+TEST(SceneRehearsal, APuzzleIsPreparedFromTheRehearsalOfAnotherOfItsFamily) {
+    testing::TempDir cache("zenvi-rehearsal");
+    FreshRun run(cache);
+    // Within a run, a family is rehearsed once: its other puzzles take that rehearsal with their own picture.
+    for (const char* scene : {"1-2x2", "7-3x2", "2-1x4H", "12-5x4H"}) {
+        run.assets.prepare(scene);
+        run.assets.shelf().waitIdle();
+        const std::size_t before = run.assets.shelf().madeOnMainThread();
+        ASSERT_TRUE(run.driver.load(scene)) << scene;
+        run.driver.runFor(0.5f);
+        EXPECT_EQ(run.assets.shelf().madeOnMainThread(), before) << scene;
+    }
+}
+
 TEST(SceneRehearsal, TheShowcaseUnderThePickersTriggerIsMadeBeforeItsPlayButtonLoadsIt) {
     testing::TempDir cache("zenvi-rehearsal");
     FreshRun run(cache);
