@@ -22,7 +22,11 @@ std::optional<std::string_view> showcaseSceneOf(std::int32_t cardNumber) {
 void TriggerNum::onTriggerStay(platform::BoxCollider2D& other) {
     const NumberLvl* const card = other.sceneObject().getComponent<NumberLvl>();
     if (card == nullptr) return;
-    if (const std::optional<std::string_view> scene = showcaseSceneOf(card->NumberLVL)) NameScene = std::string(*scene);
+    const std::optional<std::string_view> scene = showcaseSceneOf(card->NumberLVL);
+    if (!scene || NameScene == *scene) return;
+    NameScene = std::string(*scene);
+    // Its play button loads at once: the time the card rests here is the time to make its showcase ahead.
+    engine().prepareScene(NameScene);
 }
 
 void TriggerNum::ButtoLoad() {

@@ -193,6 +193,33 @@ std::optional<MadeAsset> makeAsset(std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<MadeAsset> blankAsset(std::string_view key) {
+    const auto parts = partsOf(key);
+    if (!parts) return std::nullopt;
+    if (parts->kind == "sound") {
+        if (!soundNamed(parts->first) || !parts->rest.empty()) return std::nullopt;
+        auto clip = std::make_shared<platform::AudioClip>();
+        clip->name = std::string(parts->first);
+        return MadeAsset{{}, std::move(clip)};
+    }
+    if (parts->kind == "icon") {
+        const auto side = numberOf(parts->rest);
+        if (!numberOf(parts->first) || !side || *side < 0) return std::nullopt;
+        return ofTexture(platform::Texture(*side, *side));
+    }
+    const auto size = sizeOf(parts->first);
+    if (!size || size->first < 0 || size->second < 0) return std::nullopt;
+    if (parts->kind == "picture") return ofTexture(platform::Texture(size->first, size->second));
+    if (parts->kind == "panel") {
+        const auto look = lookFrom(parts->rest);
+        if (!look) return std::nullopt;
+        if (size->first < 1 || size->second < 1) return ofTexture(platform::Texture());
+        const art::Insets in = art::panelInsets(*look);
+        return ofTexture(platform::Texture(size->first + in.left + in.right, size->second + in.top + in.bottom));
+    }
+    return std::nullopt;
+}
+
 std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset) {
     std::vector<std::uint8_t> out;
     if (asset.texture) {

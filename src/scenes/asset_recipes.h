@@ -31,6 +31,9 @@ std::string panelKey(int width, int height, const art::PanelLook& look);
 
 // Makes what a key names, as the art code paints or synthesises it; nothing for a key that names nothing.
 std::optional<MadeAsset> makeAsset(std::string_view key);
+// What a key names in its shape (a texture of its size, a clip of its name) with nothing painted or
+// synthesised in it: for a rehearsal that only learns what a scene asks for.
+std::optional<MadeAsset> blankAsset(std::string_view key);
 
 // The asset as bytes to keep: raw RGBA rows or raw float samples, so that reading it back is a copy.
 std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset);

@@ -1,6 +1,7 @@
 // The asset shelf: one lock over its maps; painting, synthesis and file reads happen outside it.
 #include "scenes/asset_shelf.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "art/art_version.h"
@@ -17,6 +18,7 @@ bool empty(const MadeAsset& made) { return !made.texture && !made.clip; }
 
 AssetShelf::AssetShelf(ShelfSetup setup)
     : mainThread_(std::this_thread::get_id()),
+      rehearsal_(setup.rehearsal),
       pool_(setup.workers),
       background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {
     if (setup.cacheFolder) cache_.emplace(*setup.cacheFolder, setup.cacheBytes);
@@ -38,6 +40,10 @@ MadeAsset AssetShelf::obtain(const std::string& key) {
     std::shared_ptr<Slot> slot;
     {
         std::lock_guard lock(mutex_);
+        if (rehearsal_) {
+            if (std::find(asked_.begin(), asked_.end(), key) == asked_.end()) asked_.push_back(key);
+            return blankAsset(key).value_or(MadeAsset{});
+        }
         if (auto made = stillInUse(key)) return *made;
         if (const auto found = slots_.find(key); found != slots_.end()) {
             slot = found->second;
@@ -115,6 +121,11 @@ void AssetShelf::prefill(const std::vector<std::string>& keys) {
 std::size_t AssetShelf::madeOnMainThread() const {
     std::lock_guard lock(mutex_);
     return madeOnMain_;
+}
+
+std::vector<std::string> AssetShelf::asked() const {
+    std::lock_guard lock(mutex_);
+    return asked_;
 }
 
 std::optional<std::string> AssetShelf::loadNote(const std::string& key) const {

@@ -23,6 +23,8 @@ struct ShelfSetup {
     std::optional<std::filesystem::path> cacheFolder;  // none: nothing is kept between runs
     std::uint64_t cacheBytes = 384ull << 20;           // about 90 of the largest pictures
     int workers = 2;  // for what a load waits for; one more fills the cache in the background
+    // Makes nothing: every key gets a blank of its shape, and the shelf lists what was asked for.
+    bool rehearsal = false;
 };
 
 class AssetShelf {
@@ -41,6 +43,8 @@ public:
     // How many assets were made (painted or synthesised) on the main thread; a scene change that was
     // prepared makes none.
     std::size_t madeOnMainThread() const;
+    // In a rehearsal, every key asked for so far, in the order first asked.
+    std::vector<std::string> asked() const;
     // Waits until the workers have finished everything queued; for tests and benchmarks.
     void waitIdle() {
         background_.waitIdle();
@@ -74,6 +78,8 @@ private:
     std::map<std::string, std::shared_ptr<Slot>> slots_;
     std::map<std::string, Known> known_;
     std::size_t madeOnMain_ = 0;
+    const bool rehearsal_;
+    std::vector<std::string> asked_;
     // Last: their threads are joined before anything they use goes. What a load may wait for runs at the
     // game's own priority; filling the cache ahead runs below it.
     platform::WorkerPool pool_;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scenes/asset_foresight.h"
+#include "scenes/scene_rehearsal.h"
 
 namespace zenvi::scenes {
 
@@ -108,10 +109,28 @@ void GameAssets::building(std::string_view sceneName, const std::function<void()
     for (const std::string& follower : followersOf(sceneName)) shelf_.prefill(noted(follower));
 }
 
+std::vector<std::string> GameAssets::rehearsed(std::string_view sceneName) {
+    const std::string kind = kindOf(sceneName);
+    auto found = rehearsals_.find(kind);
+    if (found == rehearsals_.end()) {
+        std::vector<std::string> keys;
+        for (const std::string& key : rehearsedKeys(sceneName)) keys.push_back(generalised(key, sceneName));
+        found = rehearsals_.emplace(kind, std::move(keys)).first;
+    }
+    std::vector<std::string> keys;
+    for (const std::string& key : found->second) keys.push_back(specialised(key, sceneName));
+    return keys;
+}
+
 void GameAssets::prepare(std::string_view sceneName) {
-    std::vector<std::string> keys = noted(sceneName);
-    for (std::string& sound : soundsOf(sceneName))
-        if (std::find(keys.begin(), keys.end(), sound) == keys.end()) keys.push_back(std::move(sound));
+    // Without workers nothing is made ahead, and a rehearsal's own assets never prepare.
+    if (!shelf_.preparesAhead()) return;
+    std::vector<std::string> keys = rehearsed(sceneName);
+    const auto add = [&keys](std::string key) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    };
+    for (std::string& key : noted(sceneName)) add(std::move(key));
+    for (std::string& sound : soundsOf(sceneName)) add(std::move(sound));
     shelf_.prepare(keys);
 }
 

@@ -49,8 +49,9 @@ public:
     // Builds a scene, noting what it (and anything while it runs) asks for, so that the next visit to a
     // scene of its kind can be prepared; also starts filling the cache for the scenes that follow it.
     void building(std::string_view sceneName, const std::function<void()>& build);
-    // Starts making, on the workers, what the scene of that name asked for when a scene of its kind last
-    // ran, so that its load finds it made.
+    // Starts making, on the workers, what the scene of that name asks for, so that its load finds it made:
+    // what a rehearsal of its kind asked for (scenes/scene_rehearsal.h; once a run), and what a scene of its
+    // kind asked for when it last ran.
     void prepare(std::string_view sceneName);
 
     AssetShelf& shelf() { return shelf_; }
@@ -61,6 +62,7 @@ public:
 private:
     std::shared_ptr<const platform::Texture> texture(const std::string& key);
     std::vector<std::string> noted(std::string_view sceneName);
+    std::vector<std::string> rehearsed(std::string_view sceneName);
     void note(const std::string& key);
     void finishNotes();
 
@@ -74,6 +76,8 @@ private:
     std::map<std::string, std::vector<std::string>> notes_;
     std::string runningScene_;
     std::vector<std::string> asked_;
+    // What a rehearsal of each kind asked for, generalised as the notes are.
+    std::map<std::string, std::vector<std::string>> rehearsals_;
 };
 
 }  // namespace zenvi::scenes
