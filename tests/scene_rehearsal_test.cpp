@@ -18,10 +18,12 @@
 namespace zenvi::scenes {
 namespace {
 
-// One of each kind: the menu, level lists, puzzles of turning and swapping families, the showcases, the jigsaw.
+// One of each kind: the menu, level lists, puzzles of turning and swapping families, the showcases, the jigsaw,
+// and the player's own pictures (an own puzzle whose picture is missing builds its notice).
 constexpr const char* kSceneKinds[] = {"StartGame", "LogoGame",     "Levels1",   "Levels7",   "1-2x2",
                                        "3-5x3H",    "5-1x8H",       "14-6x4H",   "2-4x3",     "Showcase",
-                                       "1GameEasy", "6GameEasy4x4", "4GameHard4x4", "Jigsaw", "Statistics"};
+                                       "1GameEasy", "6GameEasy4x4", "4GameHard4x4", "Jigsaw", "Statistics",
+                                       "OwnPictures", "OwnCrop", "Own1"};
 
 // A first run of the game's scenes on a headless engine with an empty cache.
 struct FreshRun {
