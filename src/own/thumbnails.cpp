@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include "own/picture_texture.h"
+
 namespace zenvi::own {
 
 struct ThumbnailMaker::Shared {
@@ -16,22 +18,6 @@ struct ThumbnailMaker::Shared {
     std::vector<Thumbnail> finished;
 };
 
-namespace {
-
-// The average of the source pixels under one target pixel, the target's edges in source pixels.
-platform::Pixel averageOver(const RgbaPicture& picture, int x0, int x1, int y0, int y1) {
-    std::uint64_t sum[4] = {0, 0, 0, 0};
-    for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* row = picture.pixels.data() + (static_cast<std::size_t>(y) * picture.width + x0) * 4;
-        for (int x = x0; x < x1; ++x, row += 4)
-            for (int c = 0; c < 4; ++c) sum[c] += row[c];
-    }
-    const std::uint64_t count = static_cast<std::uint64_t>(x1 - x0) * static_cast<std::uint64_t>(y1 - y0);
-    const auto channel = [&](int c) { return static_cast<std::uint8_t>((sum[c] + count / 2) / count); };
-    return {channel(0), channel(1), channel(2), channel(3)};
-}
-
-}  // namespace
 
 platform::Texture thumbnailOf(const RgbaPicture& picture, int size) {
     const std::size_t expected = static_cast<std::size_t>(std::max(picture.width, 0)) *
@@ -40,20 +26,7 @@ platform::Texture thumbnailOf(const RgbaPicture& picture, int size) {
     const float scale = std::min(1.0f, static_cast<float>(size) / static_cast<float>(std::max(picture.width, picture.height)));
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.width) * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture.height) * scale)));
-    platform::Texture texture(width, height);
-    // Whole source pixels per target pixel: a thumbnail needs no finer edges than that.
-    const auto edge = [](int i, int source, int target) {
-        return static_cast<int>(static_cast<long long>(i) * source / target);
-    };
-    for (int ty = 0; ty < height; ++ty) {
-        const int y0 = edge(ty, picture.height, height);
-        const int y1 = std::max(y0 + 1, edge(ty + 1, picture.height, height));
-        for (int tx = 0; tx < width; ++tx) {
-            const int x0 = edge(tx, picture.width, width);
-            const int x1 = std::max(x0 + 1, edge(tx + 1, picture.width, width));
-            texture.set(tx, height - 1 - ty, averageOver(picture, x0, x1, y0, y1));
-        }
-    }
+    platform::Texture texture = boxShrunk(picture, width, height);
     texture.markChanged();
     return texture;
 }

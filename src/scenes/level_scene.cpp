@@ -19,6 +19,7 @@
 #include "progress/unlock_lvl_big.h"
 #include "puzzle/reward_time.h"
 #include "scenes/game_assets.h"
+#include "scenes/menu_page.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
@@ -166,14 +167,11 @@ platform::Text& modeLine(SceneObject& parent, Style& style, std::string name, st
 }  // namespace
 
 void buildLevelScene(platform::Scene& scene, GameAssets& assets, int pack) {
-    addSceneSettings<menu::OrientationPort>(scene);
+    const MenuPage page = addMenuPage(scene, assets, "Набор " + std::to_string(pack));
     Style& style = assets.style();
-    platform::AudioSource& music = addMenuMusic(scene, assets);
-    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
-
-    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Набор " + std::to_string(pack));
+    core::PingLoad& loader = page.loader;
+    SceneObject& canvas = page.canvas;
+    const TopBar& bar = page.bar;
     bar.back.button->addListener([&loader] { loader.Activate(core::kMenuScene); });
 
     auto& collection = scene.createObject("Collection").addComponent<progress::CheckCollection>();

@@ -15,6 +15,7 @@
 #include "platform/focus_scope.h"
 #include "platform/scene.h"
 #include "scenes/game_assets.h"
+#include "scenes/menu_page.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
 #include "scenes/own_crop_control.h"
@@ -151,14 +152,12 @@ void addNothingWaiting(SceneObject& canvas, Style& style) {
 }  // namespace
 
 void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
-    addSceneSettings<menu::OrientationPort>(scene);
+    const MenuPage page = addMenuPage(scene, assets, "Кадр");
     Style& style = assets.style();
-    platform::AudioSource& music = addMenuMusic(scene, assets);
-    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
-    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Кадр");
-    if (SceneObject* const coins = bar.coins->sceneObject().parent()) coins->setActive(false);  // nothing here pays
+    core::PingLoad& loader = page.loader;
+    SceneObject& canvas = page.canvas;
+    const TopBar& bar = page.bar;
+    hideBalance(bar);  // nothing here pays
     own::OwnPictures& pictures = assets.ownPictures();
     bar.back.button->addListener([&loader, &pictures] {
         pictures.inbox().clear();

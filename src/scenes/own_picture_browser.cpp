@@ -11,6 +11,7 @@
 #include "platform/focus_scope.h"
 #include "platform/scene_object.h"
 #include "scenes/game_assets.h"
+#include "scenes/menu_page.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
 #include "scenes/own_browser_page.h"
@@ -128,15 +129,12 @@ BrowserPage& addPage(SceneObject& canvas, Style& style, const PictureBrowserSetu
 }  // namespace
 
 void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const PictureBrowserSetup& setup) {
-    addSceneSettings<menu::OrientationPort>(scene);
+    const MenuPage menuPage = addMenuPage(scene, assets, "Выбор картинки");
     Style& style = assets.style();
-    platform::AudioSource& music = addMenuMusic(scene, assets);
-    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
-    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Выбор картинки");
-    // Choosing a file costs nothing, and the long title needs the balance's room.
-    if (SceneObject* balance = bar.coins->sceneObject().parent()) balance->setActive(false);
+    core::PingLoad& loader = menuPage.loader;
+    SceneObject& canvas = menuPage.canvas;
+    const TopBar& bar = menuPage.bar;
+    hideBalance(bar);  // choosing a file costs nothing, and the long title needs the balance's room
     bar.back.button->addListener([&loader] { loader.Activate(kOwnPicturesScene); });
 
     BrowserPage& page = addPage(canvas, style, setup);

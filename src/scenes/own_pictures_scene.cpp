@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "puzzle/time_text.h"
 #include "scenes/game_assets.h"
+#include "scenes/menu_page.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
 #include "scenes/own_picture_browser.h"
@@ -174,16 +175,13 @@ SceneObject& addQuestion(SceneObject& canvas, Style& style, OwnCollection& colle
 }  // namespace
 
 void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
-    addSceneSettings<menu::OrientationPort>(scene);
+    const MenuPage page = addMenuPage(scene, assets, "Мои картинки");
     Style& style = assets.style();
-    platform::AudioSource& music = addMenuMusic(scene, assets);
-    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
-    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Мои картинки");
+    core::PingLoad& loader = page.loader;
+    SceneObject& canvas = page.canvas;
+    const TopBar& bar = page.bar;
     bar.back.button->addListener([&loader] { loader.Activate(core::kMenuScene); });
-    // Own pictures pay no coins, so the balance gives the long title its room.
-    if (SceneObject* const coins = bar.coins->sceneObject().parent()) coins->setActive(false);
+    hideBalance(bar);  // own pictures pay no coins, so the long title gets the balance's room
 
     SceneObject& board = scene.createObject("Collection", &canvas);
     auto& collection = board.addComponent<OwnCollection>();

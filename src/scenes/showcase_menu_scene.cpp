@@ -15,6 +15,7 @@
 #include "puzzle/reward_time.h"
 #include "scenes/card_strip.h"
 #include "scenes/game_assets.h"
+#include "scenes/menu_page.h"
 #include "scenes/menu_panels.h"
 #include "scenes/menu_screens.h"
 #include "scenes/puzzle_scene_parts.h"
@@ -59,13 +60,11 @@ void addCard(SceneObject& strip, GameAssets& assets, const ShowcaseEntry& entry,
 }  // namespace
 
 void buildShowcaseMenuScene(platform::Scene& scene, GameAssets& assets) {
-    addSceneSettings<menu::OrientationPort>(scene);
+    const MenuPage page = addMenuPage(scene, assets, "Витрина");
     Style& style = assets.style();
-    platform::AudioSource& music = addMenuMusic(scene, assets);
-    core::PingLoad& loader = addFadeAndLoad(scene, style, music);
-    SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Витрина");
+    core::PingLoad& loader = page.loader;
+    SceneObject& canvas = page.canvas;
+    const TopBar& bar = page.bar;
     bar.back.button->addListener([&loader] { loader.Activate(core::kMenuScene); });
     style.label(canvas, "Hint", {540.0f, 1600.0f}, "Листай картины и выбери одну", TextSize::Body,
                 palette::textOnPrimary);
