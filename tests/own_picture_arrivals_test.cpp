@@ -99,6 +99,31 @@ TEST_F(PictureArrivalsTest, FilesDroppedOnceTheMenuRanActAtOnceFromAnyScene) {
     EXPECT_TRUE(inbox.has());
 }
 
+TEST_F(PictureArrivalsTest, APictureDroppedDuringAPuzzleWaitsForTheNextMenuAndSaysSo) {
+    engine.sceneRegistry().add("3-5x2", [this](platform::Scene&) { built.emplace_back("3-5x2"); });
+    own::PictureArrivals arrivals(engine, inbox, dialogs, decodeByName,
+                                  [](std::string_view scene) { return scene != "3-5x2"; });
+    driver.load(core::kMenuScene);
+    driver.step(2);
+    driver.load("3-5x2");
+    engine.services().fileDrops.deliver("/p/good.png");
+    driver.step(3);
+    EXPECT_EQ(scene(), "3-5x2");  // the puzzle goes on
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, own::kWaitingTitle);
+    EXPECT_TRUE(inbox.has());
+    driver.load(core::kMenuScene);
+    driver.step(2);
+    EXPECT_EQ(scene(), own::kOwnCropScene);
+    // Dropped on a page that may be left, it opens at once.
+    driver.load(core::kMenuScene);
+    driver.step(2);
+    engine.services().fileDrops.deliver("/p/good.png");
+    driver.step(2);
+    EXPECT_EQ(scene(), own::kOwnCropScene);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 TEST_F(PictureArrivalsTest, ACropScreenReachedDirectlyNeedsNoSecondOpeningAndDropsStopWithTheArrivals) {
     {
         own::PictureArrivals arrivals(engine, inbox, dialogs, decodeByName);

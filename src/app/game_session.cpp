@@ -17,11 +17,16 @@
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sqlite/sqlite_store.h"
+#include "core/scene_names.h"
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
+#include "scenes/own_picture_browser.h"
+#include "scenes/own_scene_names.h"
 #include "scenes/rewarded_video_player.h"
 #include "scenes/save_notice.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/showcase_catalog.h"
+#include "scenes/statistics_scene.h"
 
 namespace zenvi::app {
 
@@ -33,6 +38,16 @@ std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
     auto fonts = SdlTextRasterizer::open(SdlTextRasterizer::defaultFont(false), SdlTextRasterizer::defaultFont(true), &error);
     if (!fonts) log.error("Texts will not be drawn: " + error);
     return fonts;
+}
+
+// A dropped picture may take the player from the menus' pages at once, never from a puzzle in play.
+bool leavesForAPicture(std::string_view scene) {
+    constexpr std::string_view kMenuPages[] = {core::kMenuScene,         scenes::kOwnPicturesScene,
+                                               scenes::kPictureBrowserScene, own::kOwnCropScene,
+                                               scenes::kStatisticsScene, scenes::kShowcaseMenuScene};
+    for (const std::string_view page : kMenuPages)
+        if (scene == page) return true;
+    return scene.starts_with("Levels");
 }
 
 }  // namespace
@@ -103,7 +118,7 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     engine_->setScenePreparer([assets = assets_.get()](std::string_view name) { assets->prepare(name); });
     arrivals_ = std::make_unique<own::PictureArrivals>(
         *engine_, assets_->ownPictures().inbox(), *dialogs_,
-        [](const std::filesystem::path& file) { return own::decodePictureFile(file); });
+        [](const std::filesystem::path& file) { return own::decodePictureFile(file); }, leavesForAPicture);
     for (const std::filesystem::path& file : settings.offeredPictures) arrivals_->offer(file);
 }
 

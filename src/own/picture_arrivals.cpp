@@ -38,8 +38,13 @@ struct PictureArrivals::State {
 };
 
 PictureArrivals::PictureArrivals(platform::Engine& engine, PictureInbox& inbox, platform::DialogPresenter& dialogs,
-                                 PictureDecoder decode)
-    : engine_(engine), inbox_(inbox), dialogs_(dialogs), decode_(std::move(decode)), state_(std::make_shared<State>()) {
+                                 PictureDecoder decode, LeavePolicy mayLeave)
+    : engine_(engine),
+      inbox_(inbox),
+      dialogs_(dialogs),
+      decode_(std::move(decode)),
+      mayLeave_(std::move(mayLeave)),
+      state_(std::make_shared<State>()) {
     state_->engine = &engine_;
     state_->dialogs = &dialogs_;
     wrapBuilders();
@@ -58,10 +63,11 @@ void PictureArrivals::wrapBuilders() {
     if (auto build = registry.find(menu)) {
         registry.add(menu, [build = std::move(build), state = state_](platform::Scene& scene) {
             build(scene);
-            if (std::exchange(state->menuReached, true)) return;
-            // The crop screen follows the menu's first frame; a message then goes over the crop screen.
+            const bool first = !std::exchange(state->menuReached, true);
+            // The crop screen follows the menu's frame (a picture kept from a puzzle waits for any later
+            // visit too); a message of the first start then goes over the crop screen.
             if (state->cropWaiting) state->postCrop();
-            else state->postMessage();
+            else if (first) state->postMessage();
         });
     }
     const std::string crop(kOwnCropScene);
@@ -84,8 +90,19 @@ Offered PictureArrivals::offer(const std::filesystem::path& file) {
         return offered;
     }
     engine_.log().info("Picture " + platform::quotedForLog(file.string()) + " waits to be framed");
-    if (state_->menuReached) state_->postCrop();
-    else state_->cropWaiting = true;
+    if (!state_->menuReached) {
+        state_->cropWaiting = true;
+        return offered;
+    }
+    if (!mayLeave_ || mayLeave_(engine_.scene().name())) {
+        state_->postCrop();
+        return offered;
+    }
+    // A puzzle in play is never left for a picture: it waits for the menu.
+    state_->cropWaiting = true;
+    state_->message = platform::DialogRequest{std::string(kWaitingTitle),
+                                              "Доиграй — картинка откроется, когда вернёшься в меню", kDismiss};
+    state_->postMessage();
     return offered;
 }
 

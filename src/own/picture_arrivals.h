@@ -23,14 +23,19 @@ inline constexpr std::string_view kOwnCropScene = "OwnCrop";
 
 // The title of the message that tells the player a file was refused.
 inline constexpr std::string_view kRefusedTitle = "Не открылась";  // the message below names the file
+// The title of the message that tells the player a picture waits for the menu.
+inline constexpr std::string_view kWaitingTitle = "Картинка ждёт";
 
 class PictureArrivals {
 public:
     // The registry must hold the menu's builder already; the arrivals wrap it (and the crop screen's, when
     // there is one) to learn when they first run. Files dropped onto the window arrive through the
     // engine's file drops from now on.
+    // `mayLeave` tells whether a good picture may take the player from the scene of that name at once;
+    // elsewhere (a puzzle in play) it waits for the next visit to the menu, and a message says so.
+    using LeavePolicy = std::function<bool(std::string_view sceneName)>;
     PictureArrivals(platform::Engine& engine, PictureInbox& inbox, platform::DialogPresenter& dialogs,
-                    PictureDecoder decode);
+                    PictureDecoder decode, LeavePolicy mayLeave = {});
     ~PictureArrivals();
     PictureArrivals(const PictureArrivals&) = delete;
     PictureArrivals& operator=(const PictureArrivals&) = delete;
@@ -47,6 +52,7 @@ private:
     PictureInbox& inbox_;
     platform::DialogPresenter& dialogs_;
     PictureDecoder decode_;
+    LeavePolicy mayLeave_;
     // Shared with the wrapped builders, which the registry may keep after the arrivals are gone.
     std::shared_ptr<State> state_;
     std::uint64_t dropSubscription_ = 0;
