@@ -37,7 +37,7 @@ zenvi_sources(WEB_SRC src/platform/web)
 zenvi_library(zenvi_web "${WEB_SRC}" zenvi_platform)
 
 # The player's pictures are kept raw in the page, which has no PNG codec (see src/own/web).
-zenvi_sources(GAME_SRC src/core src/puzzle src/progress src/menu src/sound src/scenes src/art src/own src/own/web)
+zenvi_sources(GAME_SRC src/core src/puzzle src/progress src/menu src/sound src/scenes src/art src/own src/own/web src/text)
 list(FILTER GAME_SRC EXCLUDE REGEX "/own/stored_picture_png\\.cpp$")
 # The scalable star is for the desktop's installed icons only (and its decimal writing needs a newer libc++).
 list(FILTER GAME_SRC EXCLUDE REGEX "/star_svg\\.cpp$")

@@ -38,6 +38,9 @@ inline constexpr std::string_view kLargerText = "LargerText";
 inline constexpr std::string_view kReducedMotion = "ReducedMotion";
 // int, absent = 0: 1 = the keys' focus ring and the tile cursor in thick black and white.
 inline constexpr std::string_view kHighContrast = "HighContrast";
+// int, absent = the system's language: 1 = Russian, 2 = English. Where the platform keeps no settings file of
+// its own (the browser); the desktop keeps the choice in settings.ini.
+inline constexpr std::string_view kLanguage = "Language";
 
 // int, absent = 0: the showcase picker's card the player last settled on, from 0; the picker opens on it.
 inline constexpr std::string_view kShowcaseCard = "ShowcaseCard";

@@ -17,6 +17,7 @@ Engine::Engine(EngineSetup setup)
       random_(setup.seed),
       camera_(screen_),
       audio_(std::move(setup.audioOutput), clock_),
+      texts_(setup.texts ? std::move(setup.texts) : std::make_shared<TextCatalog>()),
       services_(std::move(setup.services)),
       scene_(std::make_unique<Scene>(*this, "")) {
     services_.attach(mainThread_);

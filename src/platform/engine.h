@@ -23,6 +23,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "platform/text_catalog.h"
 
 namespace zenvi::platform {
 
@@ -34,6 +35,8 @@ struct EngineSetup {
     std::unique_ptr<AudioOutput> audioOutput;
     Services services;
     std::uint64_t seed = 5489u;
+    // Shared with the services that show texts of their own; empty: the engine's own catalogue.
+    std::shared_ptr<TextCatalog> texts;
 };
 
 // One frame, in this order:
@@ -69,6 +72,8 @@ public:
     Camera& camera() { return camera_; }
     Renderer& renderer() { return *renderer_; }
     Services& services() { return services_; }
+    // The texts in the player's language; the game installs its tables.
+    TextCatalog& texts() { return *texts_; }
     // With reduced motion, animations hold every movement at its final pose: things appear in place and
     // fades still play; clips keep their lengths, so nothing that waits for them changes.
     bool reducedMotion() const { return reducedMotion_; }
@@ -132,6 +137,7 @@ private:
     Screen screen_;
     Camera camera_;
     Audio audio_;
+    std::shared_ptr<TextCatalog> texts_;
     // Before the services, which may post to it until they are gone.
     MainThreadQueue mainThread_;
     Services services_;

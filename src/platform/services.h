@@ -265,6 +265,12 @@ struct Services {
     // The system asks for less motion (a browser's prefers-reduced-motion); the game's default until the
     // player chooses.
     bool prefersReducedMotion = false;
+    // The system's languages, most preferred first (the desktop's locale, the browser's language tags);
+    // the game's default until the player chooses.
+    std::vector<std::string> systemLanguages;
+    // Keeps the player's choice of language ("ru", "en") where the platform keeps its settings (the
+    // desktop's settings file); false when it could not. Empty: the game keeps it in the saved state.
+    std::function<bool(std::string_view code)> keepLanguage;
     FileDrops fileDrops;
 
     // Puts a fake in every empty slot and hands the main-thread queue to the services; the engine

@@ -5,6 +5,8 @@
 #include "core/seeing_options.h"
 #include "platform/engine.h"
 #include "scenes/menu_panels.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -24,15 +26,19 @@ constexpr float kChoicesRuleY = kFirstRowY - 4.0f * kRowStep + 70.0f;
 struct Option {
     const char* object;
     std::string_view key;
-    const char* name;
+    std::string_view name;  // a text id
 };
 
 constexpr Option kOptions[] = {
-    {"Sound", "", "Звук"},
-    {"LargerText", core::keys::kLargerText, "Крупный текст"},
-    {"ReducedMotion", core::keys::kReducedMotion, "Меньше движения"},
-    {"HighContrast", core::keys::kHighContrast, "Контрастная рамка"},
+    {"Sound", "", text::SettingsSound},
+    {"LargerText", core::keys::kLargerText, text::SettingsLargerText},
+    {"ReducedMotion", core::keys::kReducedMotion, text::SettingsReducedMotion},
+    {"HighContrast", core::keys::kHighContrast, text::SettingsHighContrast},
 };
+
+std::string spokenState(platform::Engine& engine, const std::string& name, bool on) {
+    return text::texts(engine).format(on ? text::SettingsSpokenOn : text::SettingsSpokenOff, {{"name", name}});
+}
 
 }  // namespace
 
@@ -57,15 +63,16 @@ void SettingsRows::toggle(std::size_t index) {
         switchOf->Sound();
     }
     refresh();
-    engine().services().announcer->announce(row.name + (isOn(row) ? ": вкл." : ": выкл."));
+    engine().services().announcer->announce(spokenState(engine(), row.name, isOn(row)));
 }
 
 void SettingsRows::refresh() {
+    const platform::TextCatalog& words = text::texts(engine());
     for (const Row& row : rows) {
         const bool on = isOn(row);
-        if (platform::Text* const state = row.state.get()) state->text = on ? "Вкл." : "Выкл.";
+        if (platform::Text* const state = row.state.get()) state->text = words.text(on ? text::SettingsOn : text::SettingsOff);
         if (platform::Image* const mark = row.mark.get()) mark->setEnabled(on);
-        if (platform::Button* const toggle = row.toggle.get()) toggle->spokenName = row.name + (on ? ": вкл." : ": выкл.");
+        if (platform::Button* const toggle = row.toggle.get()) toggle->spokenName = spokenState(engine(), row.name, on);
     }
 }
 
@@ -73,7 +80,8 @@ void SettingsRows::visitFields(platform::FieldVisitor& v) { v.field("sound", sou
 
 void addSettingsPanel(SceneObject& screen, SceneObject& panels, Style& style, sound::CheckAudio& soundSwitch,
                       Vec2 gearAt) {
-    const ModalParts modal = addModal(panels, style, "Settings", kPanel, "Настройки");
+    const platform::TextCatalog& words = text::texts(screen.scene().engine());
+    const ModalParts modal = addModal(panels, style, "Settings", kPanel, std::string(words.text(text::SettingsTitle)));
     auto& settings = modal.root->addComponent<SettingsRows>();
     settings.sound = &soundSwitch;
     for (std::size_t i = 0; i < std::size(kOptions); ++i) {
@@ -81,16 +89,18 @@ void addSettingsPanel(SceneObject& screen, SceneObject& panels, Style& style, so
         const float y = kFirstRowY - static_cast<float>(i) * kRowStep;
         platform::Text& name = style.label(*modal.panel, std::string(option.object) + "Name",
                                            {-kPanel.x * 0.5f + metrics::panelPadding + kNameWidth * 0.5f, y},
-                                           option.name, TextSize::Body, palette::text, {kNameWidth, 120.0f});
+                                           std::string(words.text(option.name)), TextSize::Body, palette::text,
+                                           {kNameWidth, 120.0f});
         name.alignment = platform::TextAlignment::Left;
-        ButtonParts toggle = style.button(*modal.panel, option.object, {kSwitchX, y}, kSwitch, "Выкл.",
+        ButtonParts toggle = style.button(*modal.panel, option.object, {kSwitchX, y}, kSwitch,
+                                          std::string(words.text(text::SettingsOff)),
                                           ButtonKind::Secondary);
         // The label moves right of the mark, so "on" reads by the tick as well as the word.
         toggle.label->sceneObject().transform().setLocalPosition({28.0f, 0.0f, 0.0f});
         toggle.label->size = {kSwitch.x - 90.0f, kSwitch.y};
         platform::Image& mark = style.icon(*toggle.object, "Mark", {-78.0f, 0.0f}, Icon::Check, 52.0f,
                                            palette::primaryDark);
-        settings.rows.push_back({std::string(option.key), option.name, toggle.label, &mark, toggle.button});
+        settings.rows.push_back({std::string(option.key), std::string(words.text(option.name)), toggle.label, &mark, toggle.button});
         toggle.button->addListener([&settings, i] { settings.toggle(i); });
         if (i == 0) modal.focus->startOn(*toggle.button);
     }
@@ -103,7 +113,7 @@ void addSettingsPanel(SceneObject& screen, SceneObject& panels, Style& style, so
     rule.raycastTarget = false;
 
     ButtonParts gear = style.iconButton(screen, "SettingsButton", gearAt, Icon::Gear, ButtonKind::Ghost);
-    gear.button->spokenName = "Настройки";
+    gear.button->spokenName = std::string(words.text(text::SettingsTitle));
     SceneObject* const root = modal.root;
     gear.button->addListener([root] { root->setActive(true); });
 }
