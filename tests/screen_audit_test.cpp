@@ -1,7 +1,7 @@
 // The screen audit: every screen of the game rendered headless and checked from its pixels and objects.
 // Texts must stand out from the pixels behind them, controls must keep off the puzzle and each other,
-// and nothing a player reads or taps may be cut by the screen's edge. ZENVI_AUDIT_SHOTS=DIR keeps a
-// picture of every audited screen in DIR.
+// and nothing a player reads or taps may be cut by the screen's edge; in both languages.
+// ZENVI_AUDIT_SHOTS=DIR keeps a picture of every audited screen in DIR.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -264,16 +264,17 @@ class ScreenAudit : public ::testing::TestWithParam<Screen> {};
 
 // Reaches the screen, with the larger text option on or off, and audits it as it is and as each colour
 // vision sees it (there, only contrast can differ).
-void auditScreen(const Screen& screen, bool largerText) {
+void auditScreen(const Screen& screen, bool largerText, bool english = false) {
     AuditedGame game;
     if (largerText) game.engine().store().setInt("LargerText", 1);
+    if (english) game.engine().store().setInt("Language", 2);
     game.open(screen.scene);
     screen.reach(game);
     if (::testing::Test::HasFatalFailure()) return;
     ASSERT_EQ(game.engine().scene().name(), screen.scene) << screen.name << " left its scene";
     const FrameRules rules = sizedFor(screen.rules, game.engine().screen());
     const std::vector<Finding> findings = auditFrame(game.engine(), game.renderer(), rules);
-    const std::string name = largerText ? screen.name + ", larger text" : screen.name;
+    const std::string name = screen.name + (english ? ", English" : "") + (largerText ? ", larger text" : "");
     if (const char* shots = std::getenv("ZENVI_AUDIT_SHOTS")) {
         std::filesystem::create_directories(shots);
         platform::writePng(std::filesystem::path(shots) / fileNameOf(name), game.renderer().frame());
@@ -294,6 +295,14 @@ class ScreenAuditLargerText : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ScreenAuditLargerText, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), true); }
 
+class ScreenAuditEnglish : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenAuditEnglish, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), false, true); }
+
+class ScreenAuditEnglishLargerText : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenAuditEnglishLargerText, TextsReadAndControlsKeepClear) { auditScreen(GetParam(), true, true); }
+
 std::string testName(const ::testing::TestParamInfo<Screen>& info) {
     std::string name;
     for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -302,6 +311,9 @@ std::string testName(const ::testing::TestParamInfo<Screen>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenAudit, ::testing::ValuesIn(allScreens()), testName);
 INSTANTIATE_TEST_SUITE_P(EveryScreenLargerText, ScreenAuditLargerText, ::testing::ValuesIn(allScreens()), testName);
+INSTANTIATE_TEST_SUITE_P(EveryScreenEnglish, ScreenAuditEnglish, ::testing::ValuesIn(allScreens()), testName);
+INSTANTIATE_TEST_SUITE_P(EveryScreenEnglishLargerText, ScreenAuditEnglishLargerText, ::testing::ValuesIn(allScreens()),
+                         testName);
 
 }  // namespace
 }  // namespace zenvi::testing::audit
