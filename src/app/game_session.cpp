@@ -88,6 +88,7 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     if (!settings.dataDir.empty())
         assets_->ownPictures().setShelf(std::make_unique<own::FolderShelf>(settings.dataDir / "pictures"));
     platform::EngineSetup setup;
+    setup.texts = texts_;
     auto store = platform::SqliteStore::open(settings.saveFile, appLog_);
     const platform::SaveOutcome saveOutcome = store->outcome();
     setup.store = std::move(store);

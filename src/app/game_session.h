@@ -63,6 +63,8 @@ private:
     void addDesktopServices(const SessionSettings& settings, platform::Services& services);
 
     platform::Log appLog_;
+    // The player's language, shared by the engine and the services that show texts of their own.
+    std::shared_ptr<platform::TextCatalog> texts_ = std::make_shared<platform::TextCatalog>();
     std::unique_ptr<scenes::GameAssets> assets_;
     // The share sheet tells the player through these, so they outlive the engine's services.
     std::unique_ptr<scenes::DialogOverlay> dialogs_;

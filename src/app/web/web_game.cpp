@@ -51,6 +51,7 @@ WebGame::WebGame(const WebOptions& options) {
     log_.addSink(writeToConsole);
     clipboard_ = std::make_unique<web::WebClipboard>(log_);
     platform::EngineSetup setup;
+    setup.texts = texts_;
     setup.seed = options.seed ? *options.seed : platform::entropySeed();
     setup.store = std::make_unique<web::LocalStorageStore>(log_);
     auto renderer = std::make_unique<web::CanvasRenderer>();

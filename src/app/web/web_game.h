@@ -55,6 +55,8 @@ class WebGame {
     void takePicture();
 
     platform::Log log_;
+    // The player's language, shared by the engine and the services that show texts of their own.
+    std::shared_ptr<platform::TextCatalog> texts_ = std::make_shared<platform::TextCatalog>();
     scenes::GameAssets assets_;
     scenes::DialogOverlay dialogs_;
     std::unique_ptr<platform::Clipboard> clipboard_;
