@@ -16,9 +16,9 @@ namespace {
 
 // Design pixels of the panel's switches, as a player taps them: the gear in the top bar, then the rows.
 constexpr const char* kOpenSettings = "0.5 tap 680 1810\n";
-constexpr const char* kLargerText = "1.0 tap 790 1060\n";
-constexpr const char* kReducedMotion = "1.2 tap 790 870\n";
-constexpr const char* kHighContrast = "1.4 tap 790 680\n";
+constexpr const char* kLargerText = "1.0 tap 790 1160\n";
+constexpr const char* kReducedMotion = "1.2 tap 790 970\n";
+constexpr const char* kHighContrast = "1.4 tap 790 780\n";
 
 // One data folder played through several runs, as a player's starts follow each other.
 class Player {

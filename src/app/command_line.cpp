@@ -100,6 +100,13 @@ std::optional<std::string>* textOption(const std::string& arg, Options& o) {
     return nullptr;
 }
 
+void readLanguage(ArgumentReader& reader, const std::string& arg, Options& o) {
+    const std::optional<std::string> code = reader.value(arg);
+    if (!code) return;
+    if (*code != "ru" && *code != "en") return reader.fail(arg + " is ru or en, not " + platform::quotedForLog(*code));
+    o.language = *code;
+}
+
 void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
     if (std::optional<std::string>* into = textOption(arg, o)) {
         if (auto text = reader.value(arg)) *into = std::move(*text);
@@ -121,6 +128,8 @@ void readOption(ArgumentReader& reader, const std::string& arg, Options& o) {
         o.noVideos = true;
     } else if (arg == "--no-analytics") {
         o.noAnalytics = true;
+    } else if (arg == "--lang") {
+        readLanguage(reader, arg, o);
     } else if (arg == "--print-save") {
         o.printSave = true;
     } else if (arg == "--add-picture") {
@@ -171,6 +180,8 @@ std::string helpText() {
            "  --no-videos         never have a rewarded video ready, so levels open only for coins or progress\n"
            "  --no-analytics      collect no usage events and write no analytics.jsonl (also the setting\n"
            "                      \"analytics = off\" in DIR/settings.ini)\n"
+           "  --lang ru|en        speak Russian or English in this run, whatever the setting \"language\" in\n"
+           "                      DIR/settings.ini or the system's locale (LC_ALL, LC_MESSAGES, LANG) says\n"
            "  --add-picture FILE  offer the picture FILE (PNG, JPEG or WebP) for the player's own puzzles: once the\n"
            "                      menu is reached, the crop screen opens with it; a file that cannot be used is\n"
            "                      named on standard error and in the game, which starts as always. A PICTURE\n"

@@ -35,6 +35,7 @@ struct Options {
     bool reportTiming = false;               // --timing: first-frame time, peak memory and CPU time
     bool noVideos = false;                   // --no-videos: no rewarded video is ever ready
     bool noAnalytics = false;                // --no-analytics: no usage event is collected or written
+    std::optional<std::string> language;     // --lang ru|en: this run's language, over the settings file
     // --add-picture FILE, and any argument that is not an option (a file manager's "open with"): pictures
     // offered to the player's collection, in the order given.
     std::vector<std::string> addPictures;

@@ -1,6 +1,8 @@
 // Building the engine for a run: SQLite save, software renderer with DejaVu text, SDL sound or none.
 #include "app/game_session.h"
 
+#include <cstdlib>
+
 #include "app/desktop_scenes.h"
 #include "own/folder_shelf.h"
 #include "own/picture_arrivals.h"
@@ -27,10 +29,16 @@
 #include "scenes/scene_catalog.h"
 #include "scenes/showcase_catalog.h"
 #include "scenes/statistics_scene.h"
+#include "text/language.h"
 
 namespace zenvi::app {
 
 namespace {
+
+std::optional<std::string> environment(const char* name) {
+    const char* const value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
 
 std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
     using platform::sdl::SdlTextRasterizer;
@@ -77,6 +85,18 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
     const bool collect = settings.player.analytics && !settings.dataDir.empty();
     services.analytics = std::make_unique<desktop::JsonLinesAnalytics>(settings.dataDir / "analytics.jsonl", appLog_, collect);
     services.storeLinks = {settings.player.storeLink, settings.player.makerLink};
+    addLanguageServices(settings, services);
+}
+
+void GameSession::addLanguageServices(const SessionSettings& settings, platform::Services& services) {
+    services.systemLanguages = {text::effectiveLocale(environment("LC_ALL"), environment("LC_MESSAGES"),
+                                                      environment("LANG"))};
+    if (settings.settingsFile.empty()) return;
+    services.keepLanguage = [this, file = settings.settingsFile](std::string_view code) {
+        if (keepSetting(file, "language", code)) return true;
+        appLog_.error(file.string() + ": could not be written, so the language chosen lasts for this run only");
+        return false;
+    };
 }
 
 GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink) {
@@ -110,6 +130,9 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     setup.services.rewardedVideo = std::move(videos);
     addDesktopServices(settings, setup.services);
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
+    if (settings.language)
+        if (const std::optional<text::Language> language = text::parseLanguage(*settings.language))
+            text::speak(engine_->texts(), *language);
     videoPlayer.attach(*engine_, *assets_);
     dialogs_->attach(*engine_, *assets_);
     engine_->log().addSink(std::move(sink));

@@ -40,6 +40,10 @@ struct SessionSettings {
     std::filesystem::path dataDir;
     // The links of the settings file; analytics already folded with --no-analytics.
     PlayerSettings player;
+    // This run's language: --lang, else the settings file's; none: the saved choice or the system's locale.
+    std::optional<std::string> language;
+    // Where the player's choice of language is kept; empty: in the saved state.
+    std::filesystem::path settingsFile;
     // Picture files named on the command line, offered to the player's collection in this order.
     std::vector<std::filesystem::path> offeredPictures;
 };
@@ -61,6 +65,7 @@ public:
 
 private:
     void addDesktopServices(const SessionSettings& settings, platform::Services& services);
+    void addLanguageServices(const SessionSettings& settings, platform::Services& services);
 
     platform::Log appLog_;
     // The player's language, shared by the engine and the services that show texts of their own.

@@ -27,6 +27,9 @@ std::string apply(std::string_view key, std::string_view value, PlayerSettings& 
     } else if (key == "analytics") {
         if (value != "on" && value != "off") return "analytics is \"on\" or \"off\", not " + platform::quotedForLog(value);
         settings.analytics = value == "on";
+    } else if (key == "language") {
+        if (value != "ru" && value != "en") return "language is \"ru\" or \"en\", not " + platform::quotedForLog(value);
+        settings.language = std::string(value);
     } else {
         return "unknown setting " + platform::quotedForLog(key);
     }
@@ -67,6 +70,51 @@ ReadSettings readSettingsFile(const std::filesystem::path& file) {
         return read;
     }
     return parseSettings(*found.bytes, file.string());
+}
+
+namespace {
+
+// The key of a "key = value" line; empty for a comment, a blank line or a line without '='.
+std::string_view keyOfLine(std::string_view raw) {
+    const std::string_view line = trimmed(raw);
+    if (line.empty() || line.front() == '#') return {};
+    const auto equals = line.find('=');
+    return equals == std::string_view::npos ? std::string_view{} : trimmed(line.substr(0, equals));
+}
+
+}  // namespace
+
+std::string withSetting(std::string_view text, std::string_view key, std::string_view value) {
+    const std::string setting = std::string(key) + " = " + std::string(value);
+    std::string written;
+    bool placed = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        const bool lastLine = end == std::string_view::npos;
+        text = lastLine ? std::string_view{} : text.substr(end + 1);
+        if (keyOfLine(raw) == key) {
+            if (placed) continue;
+            placed = true;
+            written += setting;
+        } else {
+            written += raw;
+        }
+        if (!lastLine) written += '\n';
+    }
+    if (!placed) {
+        if (!written.empty() && written.back() != '\n') written += '\n';
+        written += setting + '\n';
+    }
+    return written;
+}
+
+bool keepSetting(const std::filesystem::path& file, std::string_view key, std::string_view value) {
+    const platform::ReadFile found = platform::readRegularFile(file);
+    if (!found.missing && !found.bytes) return false;
+    const std::string text = found.bytes.value_or(std::string{});
+    std::string reason;
+    return platform::replaceFile(file, withSetting(text, key, value), &reason);
 }
 
 }  // namespace zenvi::app

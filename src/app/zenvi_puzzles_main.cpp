@@ -89,6 +89,8 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     settings.headless = options.headless;
     settings.dataDir = where.dataDir;
     settings.player = player.settings;
+    settings.language = options.language ? options.language : player.settings.language;
+    if (!where.dataDir.empty()) settings.settingsFile = where.dataDir / app::kSettingsFileName;
     settings.offeredPictures.assign(options.addPictures.begin(), options.addPictures.end());
     auto session = std::make_unique<app::GameSession>(settings, writeLogLine);
     if (where.warning) session->appLog().info(*where.warning);

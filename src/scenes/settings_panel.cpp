@@ -4,6 +4,7 @@
 #include "core/saved_keys.h"
 #include "core/seeing_options.h"
 #include "platform/engine.h"
+#include "platform/focus_scope.h"
 #include "scenes/menu_panels.h"
 #include "text/language.h"
 #include "text/text_ids.h"
@@ -14,14 +15,29 @@ namespace {
 using platform::SceneObject;
 using platform::Vec2;
 
-constexpr Vec2 kPanel{900.0f, 1120.0f};
-constexpr float kFirstRowY = 290.0f;
+constexpr Vec2 kPanel{900.0f, 1320.0f};
+constexpr float kFirstRowY = 390.0f;
 constexpr float kRowStep = 190.0f;
 constexpr Vec2 kSwitch{250.0f, 120.0f};
 constexpr float kSwitchX = 250.0f;
 constexpr float kNameWidth = 430.0f;
-// Below the rows: kept for the language choice, apart from the options by a rule.
+// Below the rows, apart from the options by a rule: the language, its name over one button a language.
 constexpr float kChoicesRuleY = kFirstRowY - 4.0f * kRowStep + 70.0f;
+constexpr float kLanguageNameY = kChoicesRuleY - 75.0f;
+constexpr float kLanguageButtonsY = kChoicesRuleY - 200.0f;
+constexpr Vec2 kLanguageButton{370.0f, 110.0f};
+constexpr float kLanguageButtonX = 200.0f;
+
+struct LanguageOption {
+    text::Language language;
+    const char* object;
+    std::string_view name;  // a text id; each language is named in its own words
+};
+
+constexpr LanguageOption kLanguages[] = {
+    {text::Language::Russian, "LanguageRussian", text::LanguageRussian},
+    {text::Language::English, "LanguageEnglish", text::LanguageEnglish},
+};
 
 struct Option {
     const char* object;
@@ -38,6 +54,25 @@ constexpr Option kOptions[] = {
 
 std::string spokenState(platform::Engine& engine, const std::string& name, bool on) {
     return text::texts(engine).format(on ? text::SettingsSpokenOn : text::SettingsSpokenOff, {{"name", name}});
+}
+
+// The language's name in both languages, over a button for each language that names it in its own words.
+void addLanguageChoice(SceneObject& panel, Style& style, SettingsRows& settings, const platform::TextCatalog& words) {
+    style.label(panel, "LanguageName", {0.0f, kLanguageNameY}, std::string(words.text(text::SettingsLanguage)),
+                TextSize::Body, palette::text, {kPanel.x - 2.0f * metrics::panelPadding, 90.0f});
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+        const LanguageOption& option = kLanguages[i];
+        const float x = (i == 0 ? -1.0f : 1.0f) * kLanguageButtonX;
+        ButtonParts button = style.button(panel, option.object, {x, kLanguageButtonsY}, kLanguageButton,
+                                          std::string(words.text(option.name)), ButtonKind::Secondary);
+        // As on the switches: the mark beside the chosen one, so it reads by shape and not by colour.
+        button.label->sceneObject().transform().setLocalPosition({34.0f, 0.0f, 0.0f});
+        button.label->size = {kLanguageButton.x - 130.0f, kLanguageButton.y};
+        platform::Image& mark = style.icon(*button.object, "Mark", {-kLanguageButton.x * 0.5f + 55.0f, 0.0f},
+                                           Icon::Check, 52.0f, palette::primaryDark);
+        settings.languages.push_back({option.language, &mark, button.button});
+        button.button->addListener([&settings, language = option.language] { settings.chooseLanguage(language); });
+    }
 }
 
 }  // namespace
@@ -74,6 +109,38 @@ void SettingsRows::refresh() {
         if (platform::Image* const mark = row.mark.get()) mark->setEnabled(on);
         if (platform::Button* const toggle = row.toggle.get()) toggle->spokenName = spokenState(engine(), row.name, on);
     }
+    const text::Language spoken = text::languageOf(engine());
+    for (const LanguageButton& choice : languages) {
+        const bool chosen = choice.language == spoken;
+        if (platform::Image* const mark = choice.mark.get()) mark->setEnabled(chosen);
+        if (platform::Button* const button = choice.button.get()) {
+            const std::string name(words.text(kLanguages[std::size_t(choice.language)].name));
+            button->spokenName = chosen ? spokenState(engine(), name, true) : name;
+        }
+    }
+}
+
+void SettingsRows::chooseLanguage(text::Language language) {
+    platform::Engine& game = engine();
+    if (text::languageOf(game) == language) return;
+    const bool kept = text::chooseLanguage(game, language);
+    const platform::TextCatalog& words = text::texts(game);
+    game.services().announcer->announce(words.format(text::SettingsLanguageChosen,
+                                                     {{"language", std::string(words.text(kLanguages[std::size_t(language)].name))}}));
+    if (!kept) game.services().announcer->announce(std::string(words.text(text::SettingsLanguageNotKept)));
+    // The new scene is in place by the next frame; its panel opens there with the focus where it was.
+    game.loadScene(game.scene().name());
+    game.mainThread().post([&game, language] {
+        for (const auto& root : game.scene().roots()) {
+            SettingsRows* const rows = root->getComponentInChildren<SettingsRows>();
+            if (rows == nullptr) continue;
+            rows->sceneObject().setActive(true);
+            platform::FocusScope* const scope = rows->sceneObject().getComponent<platform::FocusScope>();
+            for (const LanguageButton& choice : rows->languages)
+                if (choice.language == language && scope != nullptr) scope->remembered = choice.button;
+            return;
+        }
+    });
 }
 
 void SettingsRows::visitFields(platform::FieldVisitor& v) { v.field("sound", sound); }
@@ -111,6 +178,7 @@ void addSettingsPanel(SceneObject& screen, SceneObject& panels, Style& style, so
     rule.size = {kPanel.x - 2.0f * metrics::panelPadding, 4.0f};
     rule.setColor(palette::panelBorder);
     rule.raycastTarget = false;
+    addLanguageChoice(*modal.panel, style, settings, words);
 
     ButtonParts gear = style.iconButton(screen, "SettingsButton", gearAt, Icon::Gear, ButtonKind::Ghost);
     gear.button->spokenName = std::string(words.text(text::SettingsTitle));

@@ -1,5 +1,6 @@
 // The settings panel "Настройки" of the main menu: sound, larger text, reduced motion and the high-contrast
-// focus, each a row whose switch says its state in words and with a mark, kept across starts.
+// focus, each a row whose switch says its state in words and with a mark, and the language; kept across
+// starts.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/widgets.h"
 #include "scenes/style.h"
 #include "sound/check_audio.h"
+#include "text/language.h"
 
 namespace zenvi::scenes {
 
@@ -30,12 +32,23 @@ class SettingsRows final : public platform::ComponentOf<SettingsRows> {
     std::vector<Row> rows;
     platform::Ref<sound::CheckAudio> sound;
 
+    // One button a language; the one spoken now carries the mark.
+    struct LanguageButton {
+        text::Language language;
+        platform::Ref<platform::Image> mark;
+        platform::Ref<platform::Button> button;
+    };
+    std::vector<LanguageButton> languages;
+
     // Whether the row's option is on now.
     bool isOn(const Row& row);
     // Turns the row's option over, shows it and says it.
     void toggle(std::size_t row);
     // Shows every row as its option stands.
     void refresh();
+    // Speaks and keeps the language, then builds the menu again in it with this panel open on the same
+    // button; the language spoken now changes nothing.
+    void chooseLanguage(text::Language language);
 
     void visitFields(platform::FieldVisitor& v) override;
 
