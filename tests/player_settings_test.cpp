@@ -105,5 +105,31 @@ TEST(PlayerSettingsTest, AMissingFileGivesTheDefaults) {
     EXPECT_NE(read.problems[0].find("settings.ini:2:"), std::string::npos);
 }
 
+// Writing one setting keeps every other byte of the player's file; reading it back gives the value.
+TEST(PlayerSettingsTest, KeepingASettingChangesOnlyItsLine) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "language = en\n"},
+        {"analytics = off", "analytics = off\nlanguage = en\n"},
+        {"# language = ru\r\nanalytics = off\r\n", "# language = ru\r\nanalytics = off\r\nlanguage = en\n"},
+        {"  language=ru  \nmaker_link = https://x.example/a#b\nlanguage = ru\n",
+         "language = en\nmaker_link = https://x.example/a#b\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string written = withSetting(c.before, "language", "en");
+        EXPECT_EQ(written, c.after) << c.before;
+        EXPECT_EQ(parseSettings(written, "settings.ini").settings.language, "en") << c.before;
+    }
+    const testing::TempDir dir("zenvi-settings");
+    EXPECT_TRUE(keepSetting(dir.path() / "settings.ini", "language", "ru"));
+    EXPECT_EQ(readSettingsFile(dir.path() / "settings.ini").settings.language, "ru");
+    std::filesystem::create_directory(dir.path() / "folder");
+    EXPECT_FALSE(keepSetting(dir.path() / "folder", "language", "ru")) << "a folder is never replaced";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder"));
+}
+
 }  // namespace
 }  // namespace zenvi::app
