@@ -8,9 +8,10 @@
 # screen, the pack selection, a closed pack's offer, a pack's level grid, and a level's offer. "dialogs" keeps
 # the rate prompt and the saved-screenshot dialog with its long path in docs/screens-dialogs.png. "seeing" keeps
 # the settings panel, the larger text and the colour-blind views in docs/settings.png, docs/larger-text.png and
-# docs/colour-blind.png.
-# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu|dialogs|seeing] (default: one key per family, two
-# showcases, the jigsaw, the menus and the dialogs).
+# docs/colour-blind.png. "english" keeps the menus and a puzzle in English in docs/screens-menu-en.png and
+# docs/screens-3-5x2-en.png, and the settings panel in English in docs/settings-en.png.
+# Usage: scripts/docs_screens.sh [KEY...|SHOWCASE...|jigsaw|menu|dialogs|seeing|english] (default: one key per
+# family, two showcases, the jigsaw, the menus, the dialogs, the seeing options and English).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=build/release/zenvi-puzzles
@@ -18,6 +19,9 @@ art=build/release/zenvi-art
 [[ -x $game && -x $art ]] || cmake --build --preset release --target zenvi-puzzles zenvi-art >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game's language for the runs below, and what the pictures' names end in for it.
+language=(--lang ru)
+suffix=""
 
 # The script that solves the board of a dump: swap tiles are carried home by long presses and drags, then
 # every tile is turned upright by taps. Screenshots go to the work folder.
@@ -102,7 +106,7 @@ PY
 
 shoot() {
     local key=$1 data="$work/$1"
-    run() { rm -rf "$data"; "$game" --headless --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null 2>&1; }
+    run() { rm -rf "$data"; "$game" --headless "${language[@]}" --seed 7 --data-dir "$data" --scene "$key" --script "$work/script.txt" >/dev/null 2>&1; }
     printf '3.5 dump %s\n3.5 quit\n' "$work/board.json" >"$work/script.txt"
     run
     local kind=""
@@ -114,8 +118,8 @@ shoot() {
     local height=640 screens=()
     [[ $key == *x6 || $key == *x8H ]] && height=360  # landscape screens are wider
     for name in help play carried clip solved end folded; do [[ -f $work/$name.png ]] && screens+=("$work/$name.png"); done
-    "$art" strip "docs/screens-$key.png" "$height" "${screens[@]}"
-    echo "docs/screens-$key.png"
+    "$art" strip "docs/screens-$key$suffix.png" "$height" "${screens[@]}"
+    echo "docs/screens-$key$suffix.png"
 }
 
 # The jigsaw: the picture before the cut, the pieces scattered, one carried, and the win. The pieces are carried
@@ -207,9 +211,10 @@ shoot_menus() {
 16.0 screenshot $work/level-offer.png
 16.1 quit
 SCRIPT
-    "$game" --headless --seed 7 --data-dir "$work/menus" --script "$work/script.txt" >/dev/null 2>&1
-    "$art" strip docs/screens-menu.png 640 "$work"/{main,select,pack-offer,levels,level-offer}.png
-    echo docs/screens-menu.png
+    rm -rf "$work/menus"
+    "$game" --headless "${language[@]}" --seed 7 --data-dir "$work/menus" --script "$work/script.txt" >/dev/null 2>&1
+    "$art" strip "docs/screens-menu$suffix.png" 640 "$work"/{main,select,pack-offer,levels,level-offer}.png
+    echo "docs/screens-menu$suffix.png"
 }
 
 # Screens that take a long way to reach (the rate prompt asks from the third start on, the saved-screenshot
@@ -242,14 +247,30 @@ shoot_seeing() {
     echo docs/settings.png docs/larger-text.png docs/colour-blind.png
 }
 
+# The menus, a puzzle and the settings panel in English.
+shoot_english() {
+    local tests=build/release/zenvi_tests shots="$work/english"
+    language=(--lang en)
+    suffix=-en
+    shoot_menus
+    shoot 3-5x2
+    language=(--lang ru)
+    suffix=""
+    [[ -x $tests ]] || cmake --build --preset release --target zenvi_tests >/dev/null
+    ZENVI_AUDIT_SHOTS="$shots" "$tests" --gtest_filter='EveryScreenEnglish*/*settings*' >/dev/null
+    "$art" strip docs/settings-en.png 800 "$shots"/{settings__English,settings__all_on__English__larger_text}.png
+    echo docs/settings-en.png
+}
+
 keys=("$@")
-[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu dialogs seeing)
+[[ ${#keys[@]} -gt 0 ]] || keys=(3-5x2 5-2x3 9-1x6 6-4x3H 4-3x4H 11-1x8H 1GameEasy 4GameHard4x4 jigsaw menu dialogs seeing english)
 for key in "${keys[@]}"; do
     case $key in
         menu) shoot_menus ;;
         jigsaw) shoot_jigsaw ;;
         dialogs) shoot_audited ;;
         seeing) shoot_seeing ;;
+        english) shoot_english ;;
         *) shoot "$key" ;;
     esac
 done
