@@ -41,6 +41,7 @@ TEST(Announcements, NameTheScreenThenFollowTheFocus) {
     EXPECT_EQ(heard(game).size(), before) << "a focus that stays is said once";
     game.tap("Canvas/MainMenu/SettingsButton");
     game.wait(0.5f);
+    EXPECT_EQ(heard(game).back(), "Настройки") << "a panel is named as it opens";
     game.tap("Panels/Settings/Panel/LargerText");
     game.wait(0.2f);
     EXPECT_EQ(heard(game).back(), "Крупный текст: вкл.");

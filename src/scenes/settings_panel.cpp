@@ -183,7 +183,11 @@ void addSettingsPanel(SceneObject& screen, SceneObject& panels, Style& style, so
     ButtonParts gear = style.iconButton(screen, "SettingsButton", gearAt, Icon::Gear, ButtonKind::Ghost);
     gear.button->spokenName = std::string(words.text(text::SettingsTitle));
     SceneObject* const root = modal.root;
-    gear.button->addListener([root] { root->setActive(true); });
+    // Said as it opens, before the keys first move the focus inside it.
+    gear.button->addListener([root, title = gear.button->spokenName] {
+        root->setActive(true);
+        root->scene().engine().services().announcer->announce(title);
+    });
 }
 
 }  // namespace zenvi::scenes
