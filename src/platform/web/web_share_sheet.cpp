@@ -163,18 +163,18 @@ WebShareSheet::~WebShareSheet() {
 
 void WebShareSheet::shareText(std::string_view text, std::string_view subject) {
     const std::string copied(text);
-    startShare(text, {}, subject, {}, [this, copied] { copyAndTell(copied, text(kShareTextCopied)); });
+    startShare(text, {}, subject, {}, [this, copied] { copyAndTell(copied, words(kShareTextCopied)); });
 }
 
 void WebShareSheet::shareLink(std::string_view link, std::string_view subject) {
     const std::string copied(link);
-    startShare({}, link, subject, {}, [this, copied] { copyAndTell(copied, text(kShareLinkCopied)); });
+    startShare({}, link, subject, {}, [this, copied] { copyAndTell(copied, words(kShareLinkCopied)); });
 }
 
 void WebShareSheet::shareImage(std::string_view imagePath, std::string_view message, std::string_view subject) {
     if (imagePath.empty() || !isKept(imagePath)) {
         log_.error("Refused to share " + quotedForLog(imagePath) + ": not a screenshot taken in this visit");
-        presentShare(text(kSharePictureFailed));
+        presentShare(words(kSharePictureFailed));
         return;
     }
     const std::string name(imagePath);
@@ -247,7 +247,7 @@ void WebShareSheet::copyAndTell(std::string_view copied, std::string message) {
 }
 
 void WebShareSheet::presentShare(std::string message) {
-    dialogs_.present({text(kShareTitle), std::move(message), text(kShareDismiss)});
+    dialogs_.present({words(kShareTitle), std::move(message), words(kShareDismiss)});
 }
 
 std::string WebShareSheet::freeName(const std::string& stem) const {

@@ -58,7 +58,7 @@ class WebShareSheet final : public ShareSheet {
                     std::string_view pictureName, std::function<void()> fallback);
     void copyAndTell(std::string_view copied, std::string message);
     void presentShare(std::string message);
-    std::string text(std::string_view id) const { return std::string(texts_.text(id)); }
+    std::string words(std::string_view id) const { return std::string(texts_.text(id)); }
     std::string offered(const Texture& picture, std::string_view fileName);
     std::string freeName(const std::string& stem) const;
     bool isKept(std::string_view name) const;
