@@ -808,6 +808,9 @@ def own_picture_on_phone(base, shots):
         browser.screenshot(shots / "web-phone-own-pictures.png")
         drop_on_page(browser, "notes.txt", "text/plain", False)
         check(game.wait_shown("SystemDialog", timeout=10), "a dropped file that is no picture is refused in the game")
+        dump = game.dump()
+        refusal = [(game.find(dump, "SystemDialog/Panel/" + part) or {}).get("text") for part in ("Title", "Message")]
+        check(refusal == ["Картинка не добавлена", "Это не картинка"], f"and says why ({refusal})")
         check(game.dump()["scene"] == "OwnPictures", "and the collection stays")
         drop_on_page(browser, "drawn.png", "image/png", True)
         check(game.wait_scene("OwnCrop", timeout=30), "a picture dropped onto the page opens the crop screen")
