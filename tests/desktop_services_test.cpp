@@ -21,6 +21,7 @@
 #include "platform/main_thread.h"
 #include "platform/log.h"
 #include "platform/log_text.h"
+#include "russian_catalogue.h"
 #include "temp_dir.h"
 
 namespace zenvi::platform::desktop {
@@ -72,6 +73,7 @@ struct PlayerSees final : DialogPresenter {
     void present(const DialogRequest& request) override { shown.push_back(request); }
     std::vector<DialogRequest> shown;
     MemoryClipboard clipboard;
+    TextCatalog texts = testing::russianCatalogue();
 };
 
 TEST(DesktopLinks, OnlyWebLinksWithAHostAndNothingHiddenAreOpenable) {
@@ -160,7 +162,7 @@ TEST(DesktopLinks, SystemOpenerPassesTheLinkAsOneUnchangedArgument) {
     const LogCapture capture(log);
     RecordingProgram recorder;
     PlayerSees sees;
-    SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
+    SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, recorder.program());
     // Each of these would be taken apart, run or unquoted by a shell.
     for (const std::string link : {"https://example.com/a;b", "https://example.com/$(id)`id`",
                                    "https://example.com/'single'\"double\"", "https://x/a&b|c>d<e*"}) {
@@ -178,7 +180,7 @@ TEST(DesktopLinks, TheProgramGetsQuietStandardStreams) {
     Log log;
     RecordingProgram recorder;
     PlayerSees sees;
-    SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
+    SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, recorder.program());
     opener.open("https://example.com");
     ASSERT_FALSE(recorder.awaitArguments().empty());
     EXPECT_EQ(recorder.streams(), "/dev/null\n/dev/null\n/dev/null\n");
@@ -189,7 +191,7 @@ TEST(DesktopLinks, SystemOpenerRefusesABadLinkWithOneEscapedErrorLineAndStartsNo
     const LogCapture capture(log);
     RecordingProgram recorder;
     PlayerSees sees;
-    SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
+    SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, recorder.program());
     opener.open("file:///etc/passwd\n[info] forged");
     EXPECT_EQ(opener.reapFinished(), 0u);
     ASSERT_EQ(capture.lines().size(), 1u);
@@ -201,7 +203,7 @@ TEST(DesktopLinks, AProgramThatCannotStartIsOneErrorLine) {
     Log log;
     const LogCapture capture(log);
     PlayerSees sees;
-    SystemLinkOpener opener(log, sees.clipboard, sees, "/nonexistent/zenvi-open");
+    SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, "/nonexistent/zenvi-open");
     opener.open("https://example.com");
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
@@ -247,7 +249,7 @@ TEST(DesktopLinks, AnOpenerThatEndsIsCollectedAtTheNextFramesWithoutAnotherOpen)
     PlayerSees sees;
     MainThreadQueue frames;
     FakeOpener fake(0);
-    SystemLinkOpener opener(log, sees.clipboard, sees, fake.program());
+    SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, fake.program());
     opener.attachMainThread(frames);
     opener.open("https://example.com/rate");
     const pid_t pid = fake.awaitPid();
@@ -277,7 +279,7 @@ TEST(DesktopLinks, WhenNothingOpensThePlayerIsToldAndGetsTheLinkOnTheClipboard) 
         PlayerSees sees;
         MainThreadQueue frames;
         FakeOpener fake(c.exitStatus);
-        SystemLinkOpener opener(log, sees.clipboard, sees, c.starts ? fake.program() : "/nonexistent/zenvi-open");
+        SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, c.starts ? fake.program() : "/nonexistent/zenvi-open");
         opener.attachMainThread(frames);
         opener.open(link);
         if (c.starts) {
@@ -290,9 +292,11 @@ TEST(DesktopLinks, WhenNothingOpensThePlayerIsToldAndGetsTheLinkOnTheClipboard) 
             continue;
         }
         ASSERT_EQ(sees.shown.size(), 1u);
-        EXPECT_EQ(sees.shown[0], linkNotOpenedMessage(link));
-        EXPECT_THAT(sees.shown[0].message, HasSubstr("буфер обмена"));
-        EXPECT_THAT(sees.shown[0].message, HasSubstr(link));
+        EXPECT_EQ(sees.shown[0], linkNotOpenedMessage(sees.texts, link));
+        EXPECT_EQ(sees.shown[0], (DialogRequest{"Не открылось",
+                                                "Ссылка не открылась. Она скопирована в буфер обмена: вставьте её в "
+                                                "адресную строку браузера.\n" + link,
+                                                "Хорошо"}));
         EXPECT_EQ(sees.clipboard.text(), link);
     }
 }
@@ -304,18 +308,18 @@ TEST(DesktopLinks, AFolderOpensAsOneArgumentAndAFailureNamesItWithoutTouchingThe
     RecordingProgram recorder;
     const std::string folder = "/home/player/Картинки/Zenvi Puzzles";
     {
-        SystemLinkOpener opener(log, sees.clipboard, sees, recorder.program());
+        SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, recorder.program());
         opener.openFolder(folder);
         EXPECT_EQ(recorder.awaitArguments(), "1\n" + folder + "\n");
     }
     FakeOpener failing(4);
-    SystemLinkOpener opener(log, sees.clipboard, sees, failing.program());
+    SystemLinkOpener opener(log, sees.texts, sees.clipboard, sees, failing.program());
     opener.attachMainThread(frames);
     opener.openFolder(folder);
     ASSERT_GT(failing.awaitPid(), 0);
     EXPECT_TRUE(eventuallyAcrossFrames(frames, [&] { return !sees.shown.empty(); }));
     ASSERT_EQ(sees.shown.size(), 1u);
-    EXPECT_THAT(sees.shown[0].message, HasSubstr(folder));
+    EXPECT_EQ(sees.shown[0], (DialogRequest{"Не открылось", "Папку открыть не получилось. Она здесь:\n" + folder, "Хорошо"}));
     EXPECT_EQ(sees.clipboard.text(), "");
 }
 

@@ -8,7 +8,9 @@
 
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/pictures_folder.h"
+#include "platform/platform_texts.h"
 #include "platform/png.h"
+#include "russian_catalogue.h"
 #include "temp_dir.h"
 
 namespace zenvi::platform::desktop {
@@ -97,7 +99,8 @@ Texture smallFrame() {
 class DesktopShare : public ::testing::Test {
 protected:
     DesktopShareSheet sheetWith(std::function<Texture()> capture) {
-        return DesktopShareSheet(log_, folder_, std::move(capture), clipboard_, dialogs_, [] { return "20261223-040506"; });
+        return DesktopShareSheet(log_, texts_, folder_, std::move(capture), clipboard_, dialogs_,
+                                 [] { return "20261223-040506"; });
     }
     fs::path inFolder(const std::string& name) const { return fs::canonical(folder_) / name; }
     std::size_t errorLines() const {
@@ -116,6 +119,7 @@ protected:
     LogCapture capture_{log_};
     MemoryClipboard clipboard_;
     RecordingDialogs dialogs_;
+    TextCatalog texts_ = testing::russianCatalogue();
     DesktopShareSheet sheet_ = sheetWith(smallFrame);
 };
 
@@ -222,6 +226,34 @@ TEST_F(DesktopShare, TextsAndLinksGoToTheClipboard) {
                                           "Хорошо"}));
 }
 
+// The sheet is made before the player's language is known, and the player may change it while playing:
+// each message is told in the language spoken at the time.
+TEST_F(DesktopShare, MessagesFollowTheLanguageSpokenWhenTheyAreShown) {
+    TextCatalog texts;
+    DesktopShareSheet sheet(log_, texts, folder_, smallFrame, clipboard_, dialogs_, [] { return "20261223-040506"; },
+                            [](const fs::path&) {});
+    const std::string path = sheet.captureScreen("Shot");
+    text::speak(texts, text::Language::English);
+    sheet.shareImage(path, "#Zenvi_Puzzles", "");
+    sheet.shareLink("https://example.com", "");
+    text::speak(texts, text::Language::Russian);
+    sheet.shareText("Привет", "");
+    ASSERT_EQ(dialogs_.shown.size(), 3u);
+    EXPECT_EQ(dialogs_.shown[0],
+              (DialogRequest{"Share", "The picture is saved in the file " + path + ".\nIts message is copied to the clipboard.",
+                             "OK", "Open folder"}));
+    EXPECT_EQ(dialogs_.shown[1].message, "The link is copied to the clipboard: paste it anywhere you like.");
+    EXPECT_EQ(dialogs_.shown[2].title, "Поделиться");
+}
+
+// The platform names its texts by ids of its own; the game's tables must give each one a text.
+TEST(PlatformTexts, EveryIdThePlatformUsesHasATextInBothLanguages) {
+    for (const text::Language language : {text::Language::Russian, text::Language::English}) {
+        const TextCatalog texts = testing::catalogueIn(language);
+        for (const std::string_view id : kPlatformTextIds) EXPECT_TRUE(texts.has(id)) << texts.language() << ": " << id;
+    }
+}
+
 TEST_F(DesktopShare, TheAlertAfterAFailedCaptureSaysItFailed) {
     std::ofstream(dir_.path() / "Pictures") << "a regular file where the folder should go";
     EXPECT_EQ(sheet_.captureScreen("Shot"), "");
@@ -244,7 +276,7 @@ TEST_F(DesktopShare, AlertsArePresentedAsGivenAndLogged) {
 // The messages about a saved picture offer its folder, opened through the desktop's opener; others do not.
 TEST_F(DesktopShare, MessagesAboutASavedPictureOfferToOpenItsFolder) {
     std::vector<fs::path> opened;
-    DesktopShareSheet sheet(log_, folder_, smallFrame, clipboard_, dialogs_, [] { return "20261223-040506"; },
+    DesktopShareSheet sheet(log_, texts_, folder_, smallFrame, clipboard_, dialogs_, [] { return "20261223-040506"; },
                             [&opened](const fs::path& folder) { opened.push_back(folder); });
     const std::string path = sheet.captureScreen("Zenvi_Puzzles");
     struct Case {

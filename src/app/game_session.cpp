@@ -72,12 +72,12 @@ void GameSession::addDesktopServices(const SessionSettings& settings, platform::
     if (settings.headless) {
         services.linkOpener = std::make_unique<desktop::LoggingLinkOpener>(appLog_);
     } else {
-        auto opener = std::make_unique<desktop::SystemLinkOpener>(appLog_, *clipboard_, *dialogs_);
+        auto opener = std::make_unique<desktop::SystemLinkOpener>(appLog_, *texts_, *clipboard_, *dialogs_);
         openFolder = [&system = *opener](const std::filesystem::path& folder) { system.openFolder(folder); };
         services.linkOpener = std::move(opener);
     }
     services.shareSheet = std::make_unique<desktop::DesktopShareSheet>(
-        appLog_, desktop::screenshotFolder(desktop::picturesFolderInputsFromEnvironment()),
+        appLog_, *texts_, desktop::screenshotFolder(desktop::picturesFolderInputsFromEnvironment()),
         [this] { return renderer_->captureScreen(); }, *clipboard_, *dialogs_, &platform::screenshotTimestampNow,
         std::move(openFolder));
     services.reachability = std::make_unique<desktop::InterfaceReachability>();

@@ -1,13 +1,13 @@
 // The messages the services share.
 #include "platform/dialogs.h"
 
+#include "platform/platform_texts.h"
+
 namespace zenvi::platform {
 
-DialogRequest linkNotOpenedMessage(std::string_view link) {
-    return {"Не открылось",
-            "Ссылка не открылась. Она скопирована в буфер обмена: вставьте её в адресную строку браузера.\n" +
-                std::string(link),
-            "Хорошо"};
+DialogRequest linkNotOpenedMessage(const TextCatalog& texts, std::string_view link) {
+    return {std::string(texts.text(kNotOpenedTitle)), texts.format(kLinkNotOpened, {{"link", std::string(link)}}),
+            std::string(texts.text(kShareDismiss))};
 }
 
 }  // namespace zenvi::platform

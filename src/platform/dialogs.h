@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_catalog.h"
+
 namespace zenvi::platform {
 
 // A modal message: a title, the message and a button that dismisses it; and, when actionLabel is not
@@ -31,7 +33,7 @@ public:
 };
 
 // What the player is told when a link could not be opened; the link is put on the clipboard with it.
-DialogRequest linkNotOpenedMessage(std::string_view link);
+DialogRequest linkNotOpenedMessage(const TextCatalog& texts, std::string_view link);
 
 // The system clipboard, text only.
 class Clipboard {

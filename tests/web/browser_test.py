@@ -8,7 +8,8 @@ Then as an installed app: the manifest and its icons, the service worker in cont
 no server and no network a reload that starts the game with its saved state and plays a puzzle to its end; a
 new build served replaces the worker's cache. Screenshots of the menu and the puzzle at phone and desktop sizes,
 and of the app in standalone mode under a phone's notch, go to the folder given by --shots. Exit status 0 when
-every check held."""
+every check held. Every browser prefers Russian, the game's own language, unless a check asks for another; one
+check plays with English asked for by the address and by the browser."""
 import argparse
 import contextlib
 import json
@@ -650,6 +651,59 @@ def reduced_motion_followed(base):
         browser.close()
 
 
+def page_language(browser):
+    """The language the page is marked with, and the canvas's label for screen readers."""
+    return browser.run("return [document.documentElement.lang, document.getElementById('zenvi').getAttribute('aria-label'),"
+                       " document.getElementById('zenvi-live').lang];")
+
+
+def reduced_motion_toggled(browser, game):
+    """Opens the settings and turns reduced motion over; the row's word for its state afterwards."""
+    game.tap_object("Canvas/MainMenu/SettingsButton")
+    time.sleep(0.5)
+    game.tap_object("Panels/Settings/Panel/ReducedMotion")
+    time.sleep(0.3)
+    return (game.find(game.dump(), "Panels/Settings/Panel/ReducedMotion/Label") or {}).get("text")
+
+
+def languages_followed(base):
+    """?lang=en speaks English for that visit only, over a Russian browser: the page's marks and what the live
+    region says follow it, and nothing is saved. A first visit without it speaks the browser's language: English
+    for an English browser (where an unknown ?lang is ignored), Russian for a Russian one."""
+    address = base + "?seed=7&videos=off&scene=StartGame"
+    browser = webdriver.Browser(*DESKTOP, languages="ru")
+    try:
+        game = Game(browser)
+        browser.go(address + "&lang=en")
+        game.wait_scene("StartGame")
+        time.sleep(1.0)
+        check(page_language(browser) == ["en", "Zenvi Puzzles — a game", "en"],
+              f"?lang=en marks the page and its canvas as English ({page_language(browser)})")
+        state = reduced_motion_toggled(browser, game)
+        lines = said(browser)
+        check(state == "On" and "Reduce motion: on" in lines, f"and the game speaks English ({state}, {lines[-2:]})")
+        check(local_value(browser, "Language") is None, "the address's language is not saved")
+        browser.go(address)
+        game.wait_scene("StartGame")
+        time.sleep(1.0)
+        check(page_language(browser) == ["ru", "Zenvi Puzzles — игра", "ru"],
+              f"the next visit without it is Russian again, as the browser is ({page_language(browser)})")
+    finally:
+        browser.close()
+    browser = webdriver.Browser(*DESKTOP, languages="en-GB,en")
+    try:
+        game = Game(browser)
+        browser.go(address + "&lang=xx")
+        game.wait_scene("StartGame")
+        time.sleep(1.0)
+        check(page_language(browser)[0] == "en", "a first visit in an English browser speaks English")
+        check(reduced_motion_toggled(browser, game) == "On", "its settings too")
+        check(any("xx" in entry["message"] and "ignored" in entry["message"] for entry in browser.console()),
+              "an unknown ?lang is ignored with a line in the console")
+    finally:
+        browser.close()
+
+
 def photo_png(path, width=900, height=700):
     """A photo-like picture (a sky that darkens upwards, a warm diagonal sunset, some texture) as a PNG of the
     standard library's own making."""
@@ -754,6 +808,9 @@ def own_picture_on_phone(base, shots):
         browser.screenshot(shots / "web-phone-own-pictures.png")
         drop_on_page(browser, "notes.txt", "text/plain", False)
         check(game.wait_shown("SystemDialog", timeout=10), "a dropped file that is no picture is refused in the game")
+        dump = game.dump()
+        refusal = [(game.find(dump, "SystemDialog/Panel/" + part) or {}).get("text") for part in ("Title", "Message")]
+        check(refusal == ["Картинка не добавлена", "Это не картинка"], f"and says why ({refusal})")
         check(game.dump()["scene"] == "OwnPictures", "and the collection stays")
         drop_on_page(browser, "drawn.png", "image/png", True)
         check(game.wait_scene("OwnCrop", timeout=30), "a picture dropped onto the page opens the crop screen")
@@ -777,6 +834,7 @@ def main():
             desktop_screens(base, args.shots)
             keys_to_a_puzzle(base, args.shots)
             reduced_motion_followed(base)
+            languages_followed(base)
     with webdriver.serve(args.build) as base:
         standalone_under_a_notch(base, args.shots)
     plays_offline(args.build, args.shots)

@@ -67,9 +67,11 @@ class WebDriverError(RuntimeError):
 
 class Browser:
     """One headless chromium session. `phone` emulates a phone of that CSS size and pixel ratio (touch input);
-    `app` opens that address in an app window, as an installed web app shows (display-mode: standalone)."""
+    `app` opens that address in an app window, as an installed web app shows (display-mode: standalone).
+    `languages` are the browser's preferred languages (navigator.languages), most preferred first: Russian
+    unless a test asks for others, whatever the machine's own locale."""
 
-    def __init__(self, width, height, pixel_ratio=1.0, phone=False, app=None):
+    def __init__(self, width, height, pixel_ratio=1.0, phone=False, app=None, languages="ru"):
         self.port = free_port()
         self.driver = subprocess.Popen([CHROMEDRIVER, f"--port={self.port}"], stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
@@ -78,7 +80,8 @@ class Browser:
         options = {"binary": CHROMIUM,
                    "args": ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                             "--autoplay-policy=no-user-gesture-required", f"--window-size={width},{height}"]
-                                   + ([f"--app={app}"] if app else [])}
+                                   + ([f"--app={app}"] if app else []),
+                   "prefs": {"intl.accept_languages": languages}}
         if phone:
             options["mobileEmulation"] = {"deviceMetrics": {"width": width, "height": height,
                                                             "pixelRatio": pixel_ratio, "touch": True}}

@@ -9,6 +9,8 @@
 
 #include "app/scene_dump.h"
 #include "platform/entropy_seed.h"
+#include "platform/log_text.h"
+#include "platform/platform_texts.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/local_storage_store.h"
 #include "platform/web/web_audio.h"
@@ -21,6 +23,7 @@
 #include "scenes/own_scene_names.h"
 #include "scenes/rewarded_video_player.h"
 #include "scenes/scene_catalog.h"
+#include "text/language.h"
 
 namespace zenvi::app {
 namespace {
@@ -64,14 +67,16 @@ WebGame::WebGame(const WebOptions& options) {
     scenes::RewardedVideoPlayer& videoPlayer = *videos;
     setup.services.rewardedVideo = std::move(videos);
     setup.services.shareSheet = std::make_unique<web::WebShareSheet>(
-        log_, [&canvas] { return canvas.captureScreen(); }, *clipboard_, dialogs_);
-    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_, *clipboard_, dialogs_);
+        log_, *texts_, [&canvas] { return canvas.captureScreen(); }, *clipboard_, dialogs_);
+    setup.services.linkOpener = std::make_unique<web::WebLinkOpener>(log_, *texts_, *clipboard_, dialogs_);
     setup.services.reachability = std::make_unique<web::WebReachability>();
     setup.services.analytics = std::make_unique<web::ConsoleAnalytics>(log_, options.analytics);
     setup.services.announcer = std::make_unique<web::WebAnnouncer>();
     setup.services.prefersReducedMotion = web::browserPrefersReducedMotion();
+    setup.services.systemLanguages = web::browserLanguages();
     engine_ = std::make_unique<platform::Engine>(std::move(setup));
     engine_->log().addSink(writeToConsole);
+    speakFirstLanguage(options.language);
     videoPlayer.attach(*engine_, assets_);
     dialogs_.attach(*engine_, assets_);
     own::OwnPictures& ownPictures = assets_.ownPictures();
@@ -88,6 +93,19 @@ WebGame::WebGame(const WebOptions& options) {
 
 WebGame::~WebGame() { engine_.reset(); }
 
+void WebGame::speakFirstLanguage(const std::string& asked) {
+    if (!asked.empty()) {
+        if (const std::optional<text::Language> language = text::parseLanguage(asked)) {
+            text::speak(engine_->texts(), *language);
+        } else {
+            log_.info("The address asks for the language " + platform::quotedForLog(asked) +
+                      ", which the game does not speak; ignored");
+        }
+    }
+    text::texts(*engine_);
+    pageLanguage_.follow();
+}
+
 void WebGame::frame(double nowMs) {
     const bool visible = page_.visible();
     if (visible != wasVisible_) {
@@ -102,6 +120,7 @@ void WebGame::frame(double nowMs) {
     page_.deliverPointer(engine_->input(), design);
     keys_.deliver(engine_->input());
     takePicture();
+    pageLanguage_.follow();
     const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
     lastMs_ = nowMs;
     const double before = emscripten_get_now();
@@ -115,7 +134,9 @@ void WebGame::takePicture() {
     std::optional<platform::web::PagePicture> taken = pictures_.take();
     if (!taken) return;
     if (!taken->error.empty()) {
-        dialogs_.present({"Картинка не добавлена", taken->error, "Понятно"});
+        const platform::TextCatalog& words = *texts_;
+        dialogs_.present({std::string(words.text(platform::kPictureRefusedTitle)), taken->error,
+                          std::string(words.text(platform::kPictureRefusedDismiss))});
         return;
     }
     assets_.ownPictures().inbox().put({taken->width, taken->height, std::move(taken->rgba)}, taken->name);

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/web/web_keys.h"
+#include "platform/web/page_language.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_wake_lock.h"
 #include "platform/web/web_picture_input.h"
@@ -23,12 +24,13 @@ class WebAudioOutput;
 
 namespace zenvi::app {
 
-// What the page's address may ask for: ?scene=NAME&seed=N&analytics=off&videos=off.
+// What the page's address may ask for: ?scene=NAME&seed=N&analytics=off&videos=off&lang=ru|en.
 struct WebOptions {
     std::string startScene;
     std::optional<std::uint64_t> seed;  // none: seeded from the browser's entropy
     bool analytics = true;
     bool videos = true;
+    std::string language;  // as the address gives it; spoken for this visit only, never kept
 };
 
 class WebGame {
@@ -53,6 +55,8 @@ class WebGame {
   private:
     // A picture the page decoded goes to the crop screen; a refusal is said in the game.
     void takePicture();
+    // The language the address asks for, else the one the player chose before, else the browser's.
+    void speakFirstLanguage(const std::string& asked);
 
     platform::Log log_;
     // The player's language, shared by the engine and the services that show texts of their own.
@@ -65,7 +69,8 @@ class WebGame {
     platform::web::WebPage page_;
     platform::web::WebKeys keys_;
     platform::web::WebWakeLock wakeLock_;
-    platform::web::WebPictureInput pictures_;
+    platform::web::WebPictureInput pictures_{*texts_};
+    platform::web::PageLanguage pageLanguage_{*texts_};
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;

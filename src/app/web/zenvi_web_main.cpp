@@ -38,6 +38,7 @@ WebOptions optionsFromAddress() {
         options.seed = parsed;
     options.analytics = query("analytics") != "off";
     options.videos = query("videos") != "off";
+    options.language = query("lang");
     return options;
 }
 

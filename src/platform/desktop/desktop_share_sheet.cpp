@@ -12,16 +12,13 @@
 #include "platform/desktop/pictures_folder.h"
 #include "platform/desktop/unique_fd.h"
 #include "platform/log_text.h"
+#include "platform/platform_texts.h"
 #include "platform/png.h"
 #include "platform/safe_file.h"
 
 namespace zenvi::platform::desktop {
 namespace {
 
-constexpr const char* kShareTitle = "Поделиться";
-constexpr const char* kDismiss = "Хорошо";
-constexpr const char* kOpenFolder = "Открыть папку";
-constexpr const char* kCaptureFailed = "Не удалось сохранить снимок экрана.";
 constexpr int kMaxNameAttempts = 1000;
 
 std::filesystem::path candidate(const std::filesystem::path& folder, std::string_view stem, int attempt) {
@@ -79,10 +76,11 @@ std::filesystem::path writtenInto(const ReservedFile& file, const std::filesyste
 }  // namespace
 
 
-DesktopShareSheet::DesktopShareSheet(Log& log, std::filesystem::path folder, std::function<Texture()> captureFrame,
-                                     Clipboard& clipboard, DialogPresenter& dialogs,
+DesktopShareSheet::DesktopShareSheet(Log& log, const TextCatalog& texts, std::filesystem::path folder,
+                                     std::function<Texture()> captureFrame, Clipboard& clipboard, DialogPresenter& dialogs,
                                      std::function<std::string()> timestamp, FolderOpener openFolder)
     : log_(log),
+      texts_(texts),
       folder_(std::move(folder)),
       captureFrame_(std::move(captureFrame)),
       clipboard_(clipboard),
@@ -92,12 +90,12 @@ DesktopShareSheet::DesktopShareSheet(Log& log, std::filesystem::path folder, std
 
 void DesktopShareSheet::shareText(std::string_view text, std::string_view) {
     clipboard_.setText(text);
-    presentShare("Текст скопирован в буфер обмена: его можно вставить куда угодно.");
+    presentShare(kShareTextCopied);
 }
 
 void DesktopShareSheet::shareLink(std::string_view link, std::string_view) {
     clipboard_.setText(link);
-    presentShare("Ссылка скопирована в буфер обмена: её можно вставить куда угодно.");
+    presentShare(kShareLinkCopied);
 }
 
 void DesktopShareSheet::shareImage(std::string_view imagePath, std::string_view message, std::string_view) {
@@ -105,14 +103,12 @@ void DesktopShareSheet::shareImage(std::string_view imagePath, std::string_view 
     std::error_code ec;
     if (imagePath.empty() || !std::filesystem::is_regular_file(path, ec) || !isInsideFolder(path, folder_)) {
         log_.error("Refused to share " + quotedForLog(imagePath) + ": not a picture in " + folder_.string());
-        presentShare("Не удалось поделиться картинкой.");
+        presentShare(kSharePictureFailed);
         return;
     }
     const std::filesystem::path shown = std::filesystem::canonical(path, ec);
     clipboard_.setText(message);
-    presentShare("Картинка сохранена в файле " + (ec ? path : shown).string() +
-                     ".\nСообщение к ней скопировано в буфер обмена.",
-                 true);
+    presentShareText(texts_.format(kSharePictureSaved, {{"path", (ec ? path : shown).string()}}), true);
 }
 
 std::string DesktopShareSheet::captureScreen(std::string_view fileName) {
@@ -138,7 +134,7 @@ std::string DesktopShareSheet::savePicture(const Texture& picture, std::string_v
 void DesktopShareSheet::showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) {
     // The alert that follows a failed capture would announce a file that is not there: say it failed.
     if (std::exchange(captureFailed_, false)) {
-        presentShare(kCaptureFailed);
+        presentShare(kShareCaptureFailed);
         return;
     }
     DialogRequest request{std::string(title), std::string(message), std::string(dismissLabel), {}, {}};
@@ -147,16 +143,21 @@ void DesktopShareSheet::showAlert(std::string_view title, std::string_view messa
     log_.info(std::string(title) + ": " + std::string(message));
 }
 
-void DesktopShareSheet::presentShare(std::string message, bool aboutSavedPicture) {
+void DesktopShareSheet::presentShare(std::string_view id, bool aboutSavedPicture) {
+    presentShareText(std::string(texts_.text(id)), aboutSavedPicture);
+}
+
+void DesktopShareSheet::presentShareText(std::string message, bool aboutSavedPicture) {
     captureFailed_ = false;  // whatever is presented now says what happened
-    DialogRequest request{kShareTitle, std::move(message), kDismiss, {}, {}};
+    DialogRequest request{std::string(texts_.text(kShareTitle)), std::move(message),
+                          std::string(texts_.text(kShareDismiss)), {}, {}};
     if (aboutSavedPicture) offerFolder(request);
     dialogs_.present(request);
 }
 
 void DesktopShareSheet::offerFolder(DialogRequest& request) const {
     if (!openFolder_) return;
-    request.actionLabel = kOpenFolder;
+    request.actionLabel = texts_.text(kShareOpenFolder);
     request.action = [open = openFolder_, folder = folder_] { open(folder); };
 }
 

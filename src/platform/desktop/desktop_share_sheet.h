@@ -21,8 +21,9 @@ public:
     using FolderOpener = std::function<void(const std::filesystem::path&)>;
 
     // captureFrame gives the frame as last drawn (empty when there is none); timestamp names the files;
-    // openFolder, when given, lets the messages about a saved picture offer to open its folder.
-    DesktopShareSheet(Log& log, std::filesystem::path folder, std::function<Texture()> captureFrame,
+    // openFolder, when given, lets the messages about a saved picture offer to open its folder; the texts
+    // are the player's language, in which the messages are told.
+    DesktopShareSheet(Log& log, const TextCatalog& texts, std::filesystem::path folder, std::function<Texture()> captureFrame,
                       Clipboard& clipboard, DialogPresenter& dialogs, std::function<std::string()> timestamp,
                       FolderOpener openFolder = {});
 
@@ -44,11 +45,13 @@ public:
     void showAlert(std::string_view title, std::string_view message, std::string_view dismissLabel) override;
 
 private:
-    void presentShare(std::string message, bool aboutSavedPicture = false);
+    void presentShare(std::string_view id, bool aboutSavedPicture = false);
+    void presentShareText(std::string message, bool aboutSavedPicture);
     void offerFolder(DialogRequest& request) const;
     std::string savedFrame(const Texture& frame, std::string_view fileName);
 
     Log& log_;
+    const TextCatalog& texts_;
     const std::filesystem::path folder_;
     const std::function<Texture()> captureFrame_;
     Clipboard& clipboard_;

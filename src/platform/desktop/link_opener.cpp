@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/log_text.h"
+#include "platform/platform_texts.h"
 
 namespace zenvi::platform::desktop {
 namespace {
@@ -14,8 +15,9 @@ void refuse(Log& log, std::string_view link) {
 
 }  // namespace
 
-SystemLinkOpener::SystemLinkOpener(Log& log, Clipboard& clipboard, DialogPresenter& dialogs, std::string program)
-    : log_(log), clipboard_(clipboard), dialogs_(dialogs), program_(std::move(program)) {}
+SystemLinkOpener::SystemLinkOpener(Log& log, const TextCatalog& texts, Clipboard& clipboard, DialogPresenter& dialogs,
+                                   std::string program)
+    : log_(log), texts_(texts), clipboard_(clipboard), dialogs_(dialogs), program_(std::move(program)) {}
 
 void SystemLinkOpener::attachMainThread(MainThreadQueue& mainThread) {
     mainThread_ = &mainThread;
@@ -62,10 +64,11 @@ std::size_t SystemLinkOpener::reapFinished() {
 void SystemLinkOpener::tellFailure(const Target& target) {
     if (target.isLink) {
         clipboard_.setText(target.text);
-        dialogs_.present(linkNotOpenedMessage(target.text));
+        dialogs_.present(linkNotOpenedMessage(texts_, target.text));
         return;
     }
-    dialogs_.present({"Не открылось", "Папку открыть не получилось. Она здесь:\n" + target.text, "Хорошо"});
+    dialogs_.present({std::string(texts_.text(kNotOpenedTitle)), texts_.format(kFolderNotOpened, {{"folder", target.text}}),
+                      std::string(texts_.text(kShareDismiss))});
 }
 
 // One collection a frame while anything runs: a finished opener is never left a zombie for long.

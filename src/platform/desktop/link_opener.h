@@ -21,7 +21,9 @@ namespace zenvi::platform::desktop {
 // when it ends in failure, or cannot start, the player is told so and a link is put on the clipboard.
 class SystemLinkOpener final : public LinkOpener {
 public:
-    SystemLinkOpener(Log& log, Clipboard& clipboard, DialogPresenter& dialogs, std::string program = "xdg-open");
+    // The texts are the player's language, in which a failure is told.
+    SystemLinkOpener(Log& log, const TextCatalog& texts, Clipboard& clipboard, DialogPresenter& dialogs,
+                     std::string program = "xdg-open");
 
     // Collection runs on this queue from then on; without one, only reapFinished() collects.
     void attachMainThread(MainThreadQueue& mainThread) override;
@@ -43,6 +45,7 @@ private:
     void collectSoon();
 
     Log& log_;
+    const TextCatalog& texts_;
     Clipboard& clipboard_;
     DialogPresenter& dialogs_;
     std::string program_;

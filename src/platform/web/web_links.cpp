@@ -32,7 +32,7 @@ void WebLinkOpener::open(std::string_view link) {
     if (!zenvi_links_open(std::string(link).c_str())) {
         log_.error("The browser did not open the link " + quotedForLog(link));
         clipboard_.setText(link);
-        dialogs_.present(linkNotOpenedMessage(link));
+        dialogs_.present(linkNotOpenedMessage(texts_, link));
         return;
     }
     log_.info("Opening the link " + quotedForLog(link) + " in a new tab");

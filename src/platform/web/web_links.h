@@ -11,8 +11,9 @@ namespace zenvi::platform::web {
 
 class WebLinkOpener final : public LinkOpener {
   public:
-    WebLinkOpener(Log& log, Clipboard& clipboard, DialogPresenter& dialogs)
-        : log_(log), clipboard_(clipboard), dialogs_(dialogs) {}
+    // The texts are the player's language, told when a link did not open.
+    WebLinkOpener(Log& log, const TextCatalog& texts, Clipboard& clipboard, DialogPresenter& dialogs)
+        : log_(log), texts_(texts), clipboard_(clipboard), dialogs_(dialogs) {}
 
     // Opens an openable link (see isOpenableLink) in a new tab without handing it this page; anything
     // else is one error line, and a browser that blocks the tab is one too, with the link put on the
@@ -21,6 +22,7 @@ class WebLinkOpener final : public LinkOpener {
 
   private:
     Log& log_;
+    const TextCatalog& texts_;
     Clipboard& clipboard_;
     DialogPresenter& dialogs_;
 };

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/platform_texts.h"
+
 namespace zenvi::platform::web {
 namespace {
 
@@ -15,11 +17,11 @@ EM_JS(void, zenvi_pictures_listen, (double mostPixels), {
     const refuse = (name, error) => z.pictureQueue.push({name: name, error: error});
     const decode = (file) => {
         if (!file) return;
-        if (file.type && !file.type.startsWith("image/")) return refuse(file.name, "Это не картинка");
+        if (file.type && !file.type.startsWith("image/")) return refuse(file.name, "not-a-picture");
         createImageBitmap(file, {imageOrientation: "from-image"}).then((bitmap) => {
             const w = bitmap.width, h = bitmap.height;
-            if (!w || !h) return refuse(file.name, "В этой картинке нет ни одной точки");
-            if (w * h > mostPixels) return refuse(file.name, "Картинка слишком большая: больше 50 мегапикселей");
+            if (!w || !h) return refuse(file.name, "no-pixels");
+            if (w * h > mostPixels) return refuse(file.name, "too-large");
             const canvas = document.createElement("canvas");
             canvas.width = w;
             canvas.height = h;
@@ -27,7 +29,7 @@ EM_JS(void, zenvi_pictures_listen, (double mostPixels), {
             context.drawImage(bitmap, 0, 0);
             if (bitmap.close) bitmap.close();
             z.pictureQueue.push({name: file.name, width: w, height: h, pixels: context.getImageData(0, 0, w, h).data});
-        }).catch(() => refuse(file.name, "Эту картинку не получается прочитать"));
+        }).catch(() => refuse(file.name, "unreadable"));
     };
     const input = document.createElement("input");
     input.type = "file";
@@ -61,7 +63,7 @@ EM_JS(int, zenvi_pictures_peek, (int* width, int* height), {
 });
 
 // Copies the waiting picture's pixels (when `into` is not null), takes it off the queue and returns its
-// name, or its refusal's words after a newline.
+// name, or its refusal's reason after a newline.
 EM_JS(char*, zenvi_pictures_take, (std::uint8_t* into), {
     const e = Module.zenvi.pictureQueue.shift();
     if (into && e.pixels) HEAPU8.set(e.pixels, into);
@@ -72,6 +74,14 @@ EM_JS(char*, zenvi_pictures_take, (std::uint8_t* into), {
     return out;
 });
 
+// The id of the player's words for a refusal's reason; a reason the page does not give reads as unreadable.
+std::string_view refusalText(std::string_view reason) {
+    if (reason == "not-a-picture") return kPictureNotAPicture;
+    if (reason == "no-pixels") return kPictureNoPixels;
+    if (reason == "too-large") return kPictureTooLarge;
+    return kPictureUnreadable;
+}
+
 std::string takeText(std::uint8_t* into) {
     char* const raw = zenvi_pictures_take(into);
     std::string text(raw);
@@ -81,7 +91,7 @@ std::string takeText(std::uint8_t* into) {
 
 }  // namespace
 
-WebPictureInput::WebPictureInput() { zenvi_pictures_listen(static_cast<double>(kMostPagePixels)); }
+WebPictureInput::WebPictureInput(const TextCatalog& texts) : texts_(texts) { zenvi_pictures_listen(static_cast<double>(kMostPagePixels)); }
 
 void WebPictureInput::choose() { zenvi_pictures_choose(); }
 
@@ -94,7 +104,8 @@ std::optional<PagePicture> WebPictureInput::take() {
         const std::string text = takeText(nullptr);
         const std::size_t newline = text.find('\n');
         picture.name = text.substr(0, newline);
-        picture.error = newline == std::string::npos ? text : text.substr(newline + 1);
+        const std::string reason = newline == std::string::npos ? text : text.substr(newline + 1);
+        picture.error = texts_.text(refusalText(reason));
         return picture;
     }
     picture.width = width;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text_catalog.h"
+
 namespace zenvi::platform::web {
 
 // One picture the page decoded, or why it could not: the player's words.
@@ -23,12 +25,16 @@ inline constexpr std::int64_t kMostPagePixels = 50'000'000;
 
 class WebPictureInput {
   public:
-    // Adds the hidden file input and listens for drops, for the game's lifetime.
-    WebPictureInput();
+    // Adds the hidden file input and listens for drops, for the game's lifetime; refusals are told in the texts'
+    // language.
+    explicit WebPictureInput(const TextCatalog& texts);
     // Opens the system's file chooser; only a press of the player's may (browsers refuse it otherwise).
     void choose();
     // The oldest picture or refusal that arrived since the last call, if any.
     std::optional<PagePicture> take();
+
+  private:
+    const TextCatalog& texts_;
 };
 
 }  // namespace zenvi::platform::web

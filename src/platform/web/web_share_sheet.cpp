@@ -9,20 +9,11 @@
 #include <utility>
 
 #include "platform/log_text.h"
+#include "platform/platform_texts.h"
 #include "platform/safe_file_stem.h"
 
 namespace zenvi::platform::web {
 namespace {
-
-constexpr const char* kShareTitle = "Поделиться";
-constexpr const char* kDismiss = "Хорошо";
-constexpr const char* kTextCopied = "Текст скопирован в буфер обмена: его можно вставить куда угодно.";
-constexpr const char* kLinkCopied = "Ссылка скопирована в буфер обмена: её можно вставить куда угодно.";
-constexpr const char* kImageFailed = "Не удалось поделиться картинкой.";
-
-std::string imageDownloaded(std::string_view name) {
-    return "Картинка скачана в файл " + std::string(name) + ".\nСообщение к ней скопировано в буфер обмена.";
-}
 
 // The sheets alive, the pictures kept by name (each a promise of its PNG blob, or of null when encoding
 // failed), and the helpers the calls below share.
@@ -154,9 +145,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zenvi_share_ended(WebShareSheet* sheet, int
 }
 
 
-WebShareSheet::WebShareSheet(Log& log, std::function<Texture()> captureFrame, Clipboard& clipboard,
-                             DialogPresenter& dialogs, std::function<std::string()> timestamp)
+WebShareSheet::WebShareSheet(Log& log, const TextCatalog& texts, std::function<Texture()> captureFrame,
+                             Clipboard& clipboard, DialogPresenter& dialogs, std::function<std::string()> timestamp)
     : log_(log),
+      texts_(texts),
       captureFrame_(std::move(captureFrame)),
       clipboard_(clipboard),
       dialogs_(dialogs),
@@ -171,23 +163,25 @@ WebShareSheet::~WebShareSheet() {
 
 void WebShareSheet::shareText(std::string_view text, std::string_view subject) {
     const std::string copied(text);
-    startShare(text, {}, subject, {}, [this, copied] { copyAndTell(copied, kTextCopied); });
+    startShare(text, {}, subject, {}, [this, copied] { copyAndTell(copied, words(kShareTextCopied)); });
 }
 
 void WebShareSheet::shareLink(std::string_view link, std::string_view subject) {
     const std::string copied(link);
-    startShare({}, link, subject, {}, [this, copied] { copyAndTell(copied, kLinkCopied); });
+    startShare({}, link, subject, {}, [this, copied] { copyAndTell(copied, words(kShareLinkCopied)); });
 }
 
 void WebShareSheet::shareImage(std::string_view imagePath, std::string_view message, std::string_view subject) {
     if (imagePath.empty() || !isKept(imagePath)) {
         log_.error("Refused to share " + quotedForLog(imagePath) + ": not a screenshot taken in this visit");
-        presentShare(kImageFailed);
+        presentShare(words(kSharePictureFailed));
         return;
     }
     const std::string name(imagePath);
     const std::string copied(message);
-    startShare(message, {}, subject, name, [this, name, copied] { copyAndTell(copied, imageDownloaded(name)); });
+    startShare(message, {}, subject, name, [this, name, copied] {
+        copyAndTell(copied, texts_.format(kSharePictureDownloaded, {{"name", name}}));
+    });
 }
 
 std::string WebShareSheet::captureScreen(std::string_view fileName) {
@@ -252,7 +246,9 @@ void WebShareSheet::copyAndTell(std::string_view copied, std::string message) {
     presentShare(std::move(message));
 }
 
-void WebShareSheet::presentShare(std::string message) { dialogs_.present({kShareTitle, std::move(message), kDismiss}); }
+void WebShareSheet::presentShare(std::string message) {
+    dialogs_.present({words(kShareTitle), std::move(message), words(kShareDismiss)});
+}
 
 std::string WebShareSheet::freeName(const std::string& stem) const {
     std::string name = stem + ".png";

@@ -22,8 +22,9 @@ class WebShareSheet final : public ShareSheet {
   public:
     static constexpr std::size_t kMaxKeptPictures = 8;
 
-    // captureFrame gives the frame as last drawn (empty when there is none); timestamp names the files.
-    WebShareSheet(Log& log, std::function<Texture()> captureFrame, Clipboard& clipboard,
+    // captureFrame gives the frame as last drawn (empty when there is none); timestamp names the files; the
+    // texts are the player's language, in which the dialogs are told.
+    WebShareSheet(Log& log, const TextCatalog& texts, std::function<Texture()> captureFrame, Clipboard& clipboard,
                   DialogPresenter& dialogs, std::function<std::string()> timestamp = screenshotTimestampNow);
     // Shares still in flight no longer report to a sheet that is gone.
     ~WebShareSheet() override;
@@ -57,6 +58,7 @@ class WebShareSheet final : public ShareSheet {
                     std::string_view pictureName, std::function<void()> fallback);
     void copyAndTell(std::string_view copied, std::string message);
     void presentShare(std::string message);
+    std::string words(std::string_view id) const { return std::string(texts_.text(id)); }
     std::string offered(const Texture& picture, std::string_view fileName);
     std::string freeName(const std::string& stem) const;
     bool isKept(std::string_view name) const;
@@ -65,6 +67,7 @@ class WebShareSheet final : public ShareSheet {
     int nextRequest(std::function<void()> onFailure);
 
     Log& log_;
+    const TextCatalog& texts_;
     const std::function<Texture()> captureFrame_;
     Clipboard& clipboard_;
     DialogPresenter& dialogs_;
