@@ -10,6 +10,7 @@
 #include "menu/forget_menu_choice.h"
 #include "scenes/spoken_names.h"
 #include "sound/saved_sound.h"
+#include "text/language.h"
 
 namespace zenvi::scenes {
 
@@ -23,6 +24,8 @@ platform::SceneRegistry::Builder withEverySceneParts(platform::SceneRegistry::Bu
     if (!build) return build;
     return [build = std::move(build)](platform::Scene& scene) {
         core::applySeeingOptions(scene.engine());
+        // The language is settled before anything of the scene, or a service, says a word.
+        text::texts(scene.engine());
         build(scene);
         addEverySceneParts(scene);
         scene.engine().services().announcer->announce(spokenSceneName(scene.name()));
