@@ -7,6 +7,8 @@
 #include <string>
 
 #include "own/picture_decode.h"
+#include "own/picture_offer.h"
+#include "text/language.h"
 #include "own_picture_files.h"
 #include "temp_dir.h"
 
@@ -172,6 +174,27 @@ TEST(PictureDecode, FilesAreReadSafely) {
         EXPECT_FALSE(result.picture) << r.name;
         EXPECT_NE(result.error.find(r.says), std::string::npos) << r.name << ": " << result.error;
     }
+}
+
+// The decoders know no catalogue: their refusal keeps its text's id and arguments, and the offer says it in
+// the player's language, the file named.
+TEST(PictureDecode, ARefusalIsSaidInThePlayersLanguage) {
+    platform::TextCatalog english;
+    text::speak(english, text::Language::English);
+    const testing::TempDir dir("zenvi-own-decode-english");
+    const Bytes huge = pngHeaderOf(10000, 9000);
+    std::ofstream(dir.path() / "huge.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    PictureInbox inbox;
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {{"missing.png", "“missing.png”: File not found: missing.png."},
+                 {"huge.png", "“huge.png”: The picture is too big (10000×9000): 50 megapixels at most."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(offerPicture(dir.path() / c.name, inbox, decodePictureFile, english).problem, c.says);
+    EXPECT_EQ(offerPicture(dir.path() / "missing.png", inbox, decodePictureFile).problem,
+              "«missing.png»: Файл не найден: missing.png.");
 }
 
 }  // namespace

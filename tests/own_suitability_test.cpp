@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "own/suitability.h"
+#include "platform/text_catalog.h"
+#include "text/language.h"
 
 namespace zenvi::own {
 namespace {
@@ -174,6 +176,25 @@ TEST(Suitability, TheJigsawsToleranceListsPiecesFromTheBottomLeftAsItsPuzzleDoes
     for (std::size_t piece = 0; piece < 15; ++piece)
         EXPECT_EQ(tolerance.uprightTurns[piece][2], piece == 10) << piece;
     EXPECT_EQ(toleranceFrom(s).uprightTurns, tolerance.uprightTurns);
+}
+
+// The player's language names the count with its own plural forms, one tile and many, several problems at once.
+TEST(Suitability, TheVerdictIsSaidInThePlayersLanguage) {
+    platform::TextCatalog english;
+    text::speak(english, text::Language::English);
+    const struct {
+        RgbaPicture picture;
+        OwnGrid grid;
+        const char* verdict;
+    } cases[] = {
+        {pictureFor(OwnGrid::Swap4x4, photo, {{5, flat}}), OwnGrid::Swap4x4,
+         "1 tile is nearly one colour — pick a bigger grid or another frame"},
+        {pictureFor(OwnGrid::Rotate3x3, photo, {{0, flat}, {4, rings}, {8, rings}, {2, flat}}), OwnGrid::Rotate3x3,
+         "2 tiles are nearly one colour, 2 tiles look the same turned — pick a bigger grid or another frame"},
+        {pictureFor(OwnGrid::Rotate3x3, photo), OwnGrid::Rotate3x3, "Good fit"},
+        {RgbaPicture{}, OwnGrid::Rotate3x3, "The picture isn't ready for this grid"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(checkSuitability(c.picture, c.grid, english).verdict, c.verdict);
 }
 
 }  // namespace

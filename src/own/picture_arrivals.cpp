@@ -6,14 +6,10 @@
 #include "core/scene_names.h"
 #include "platform/log_text.h"
 #include "platform/scene.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::own {
-
-namespace {
-
-constexpr const char* kDismiss = "Понятно";
-
-}  // namespace
 
 // What the wrapped builders and the posted work share; `engine` and `dialogs` are cleared when the
 // arrivals go, since the registry may keep the builders longer.
@@ -82,10 +78,12 @@ void PictureArrivals::wrapBuilders() {
 }
 
 Offered PictureArrivals::offer(const std::filesystem::path& file) {
-    Offered offered = offerPicture(file, inbox_, decode_);
+    const platform::TextCatalog& words = text::texts(engine_);
+    Offered offered = offerPicture(file, inbox_, decode_, words);
     if (!offered.accepted) {
         engine_.log().error("Picture " + platform::quotedForLog(file.string()) + " not added: " + offered.problem);
-        state_->message = platform::DialogRequest{std::string(kRefusedTitle), offered.problem, kDismiss};
+        state_->message = platform::DialogRequest{std::string(words.text(text::OwnRefusedTitle)), offered.problem,
+                                                  std::string(words.text(text::OwnDismiss))};
         if (state_->menuReached) state_->postMessage();
         return offered;
     }
@@ -100,8 +98,9 @@ Offered PictureArrivals::offer(const std::filesystem::path& file) {
     }
     // A puzzle in play is never left for a picture: it waits for the menu.
     state_->cropWaiting = true;
-    state_->message = platform::DialogRequest{std::string(kWaitingTitle),
-                                              "Доиграй — картинка откроется, когда вернёшься в меню", kDismiss};
+    state_->message = platform::DialogRequest{std::string(words.text(text::OwnWaitingTitle)),
+                                              std::string(words.text(text::OwnWaitingText)),
+                                              std::string(words.text(text::OwnDismiss))};
     state_->postMessage();
     return offered;
 }

@@ -21,9 +21,9 @@ namespace zenvi::own {
 // The screen that frames a waiting picture.
 inline constexpr std::string_view kOwnCropScene = "OwnCrop";
 
-// The title of the message that tells the player a file was refused.
-inline constexpr std::string_view kRefusedTitle = "Не открылась";  // the message below names the file
-// The title of the message that tells the player a picture waits for the menu.
+// The titles of the messages that tell the player a file was refused (the message names the file) and that a
+// picture waits for the menu, as the game's default language says them; the player reads them in theirs.
+inline constexpr std::string_view kRefusedTitle = "Не открылась";
 inline constexpr std::string_view kWaitingTitle = "Картинка ждёт";
 
 class PictureArrivals {

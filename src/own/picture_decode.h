@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "own/player_message.h"
 #include "own/rgba_picture.h"
 
 namespace zenvi::own {
@@ -19,7 +20,10 @@ inline constexpr std::size_t kMaxPictureFileBytes = 256u << 20;
 
 struct DecodeResult {
     std::optional<RgbaPicture> picture;
-    std::string error;  // one Russian sentence for the player, when there is no picture
+    // Why there is no picture: one sentence in the game's default language, for the log, and the same by
+    // text id for the player's language (empty from a decoder that gives only the sentence).
+    std::string error;
+    PlayerMessage refusal = {};
 };
 
 // Decodes the bytes of a PNG, JPEG or WebP file. Anything else, a damaged or cut-short file, a size of

@@ -7,6 +7,8 @@
 
 #include "platform/data_dir.h"
 #include "platform/safe_file.h"
+#include "text/default_words.h"
+#include "text/text_ids.h"
 
 namespace zenvi::own {
 namespace {
@@ -79,11 +81,15 @@ std::optional<EntryKind> shownKind(const fs::directory_entry& entry) {
     return EntryKind::Picture;
 }
 
-std::string problemOf(const std::error_code& ec) {
-    if (ec == std::errc::permission_denied) return "Эту папку не открыть: нет доступа";
-    if (ec == std::errc::no_such_file_or_directory) return "Такой папки нет";
-    if (ec == std::errc::not_a_directory) return "Это не папка";
-    return "Эту папку не прочитать";
+std::string_view problemOf(const std::error_code& ec) {
+    if (ec == std::errc::permission_denied) return text::OwnFolderNoAccess;
+    if (ec == std::errc::no_such_file_or_directory) return text::OwnFolderMissing;
+    if (ec == std::errc::not_a_directory) return text::OwnFolderNotFolder;
+    return text::OwnFolderUnreadable;
+}
+
+StartPlace placeOf(std::string_view labelId, fs::path folder) {
+    return {std::string(text::defaultWords().text(labelId)), std::move(folder), labelId};
 }
 
 int hexDigit(char c) {
@@ -149,10 +155,10 @@ std::vector<StartPlace> startPlaces(const FolderInputs& inputs, std::optional<st
         pictures = picturesDirFromUserDirs(*userDirsText, homeText);
     if (!pictures && home) pictures = *home / "Pictures";
     std::vector<StartPlace> places;
-    if (pictures) places.push_back({"Картинки", *pictures});
+    if (pictures) places.push_back(placeOf(text::OwnPlacePictures, *pictures));
     // With the pictures folder set to the home folder (as xdg-user-dirs does when ~/Pictures is missing),
     // one button is enough.
-    if (home && !(pictures && sameFolder(*pictures, *home))) places.push_back({"Домой", *home});
+    if (home && !(pictures && sameFolder(*pictures, *home))) places.push_back(placeOf(text::OwnPlaceHome, *home));
     return places;
 }
 
@@ -176,11 +182,15 @@ bool isPictureName(std::string_view name) {
 }
 
 FolderListing listFolder(const fs::path& folder, std::size_t limit) {
+    return listFolder(folder, text::defaultWords(), limit);
+}
+
+FolderListing listFolder(const fs::path& folder, const platform::TextCatalog& words, std::size_t limit) {
     FolderListing listing;
     std::error_code ec;
     fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
     if (ec) {
-        listing.problem = problemOf(ec);
+        listing.problem = std::string(words.text(problemOf(ec)));
         return listing;
     }
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_catalog.h"
+
 namespace zenvi::own {
 
 // Everything the start folders depend on; an absent variable is std::nullopt and an empty one counts as unset.
@@ -32,8 +34,9 @@ std::optional<std::filesystem::path> picturesDirFromUserDirs(std::string_view te
 
 // One of the folders the picture browser offers to start from.
 struct StartPlace {
-    std::string label;  // for the player: "Картинки", "Домой"
+    std::string label;  // for the player, in the game's default language: "Картинки", "Домой"
     std::filesystem::path folder;
+    std::string_view labelId = {};  // the label's text id, for the player's language; empty: only the label
 };
 
 // The pictures folder ($XDG_PICTURES_DIR when absolute, else what userDirsText names, else ~/Pictures) and
@@ -66,7 +69,10 @@ struct FolderListing {
 inline constexpr std::size_t kMaxListedEntries = 3000;
 
 // Lists the folder: hidden entries (a leading dot) and files that are not pictures are left out, entries
-// that cannot be examined are skipped, links are followed.
+// that cannot be examined are skipped, links are followed. The problem is said in the catalogue's language;
+// without one, in the game's default language.
+FolderListing listFolder(const std::filesystem::path& folder, const platform::TextCatalog& words,
+                         std::size_t limit = kMaxListedEntries);
 FolderListing listFolder(const std::filesystem::path& folder, std::size_t limit = kMaxListedEntries);
 
 // What the player typed into the path field as a path: surrounding spaces and quotes gone, a leading "~"

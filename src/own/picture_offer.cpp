@@ -3,17 +3,29 @@
 
 #include <utility>
 
+#include "text/default_words.h"
+#include "text/text_ids.h"
+
 namespace zenvi::own {
 
-Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode) {
+std::string refusalIn(const platform::TextCatalog& words, const DecodeResult& decoded) {
+    if (!decoded.refusal.empty()) return wordsOf(words, decoded.refusal);
+    if (!decoded.error.empty()) return decoded.error;
+    return std::string(words.text(text::OwnOfferNotPicture));
+}
+
+Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode,
+                     const platform::TextCatalog& words) {
     DecodeResult decoded = decode ? decode(file) : DecodeResult{};
     const std::string name = file.filename().string();
-    if (!decoded.picture) {
-        const std::string reason = decoded.error.empty() ? std::string("это не картинка.") : decoded.error;
-        return {false, "«" + name + "»: " + reason};
-    }
+    if (!decoded.picture)
+        return {false, words.format(text::OwnOfferRefused, {{"name", name}, {"reason", refusalIn(words, decoded)}})};
     inbox.put(std::move(*decoded.picture), name);
     return {true, {}};
+}
+
+Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode) {
+    return offerPicture(file, inbox, decode, text::defaultWords());
 }
 
 }  // namespace zenvi::own

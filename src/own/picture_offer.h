@@ -8,6 +8,7 @@
 
 #include "own/picture_decode.h"
 #include "own/picture_inbox.h"
+#include "platform/text_catalog.h"
 
 namespace zenvi::own {
 
@@ -18,7 +19,13 @@ struct Offered {
     std::string problem;  // "«name.jpg»: why", when refused
 };
 
-// A good picture replaces whatever waited in the inbox; a bad one leaves the inbox as it was.
+// Why the decoder gave no picture, in the catalogue's language.
+std::string refusalIn(const platform::TextCatalog& words, const DecodeResult& decoded);
+
+// A good picture replaces whatever waited in the inbox; a bad one leaves the inbox as it was. The problem
+// is said in the catalogue's language; without one, in the game's default language.
+Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode,
+                     const platform::TextCatalog& words);
 Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode);
 
 }  // namespace zenvi::own

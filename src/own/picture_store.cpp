@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "core/saved_keys.h"
+#include "text/default_words.h"
+#include "text/text_ids.h"
 
 namespace zenvi::own {
 namespace {
@@ -71,24 +73,23 @@ std::vector<OwnPictureEntry> PictureStore::list() const {
 }
 
 PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid grid, CropFrame crop,
-                                      const std::string& sourceName) {
+                                      const std::string& sourceName, const platform::TextCatalog& words) {
     const OwnGridInfo& info = gridInfo(grid);
     if (!gridPicture.valid() || gridPicture.width != info.pictureWidth ||
         gridPicture.height != info.pictureHeight)
-        return {std::nullopt, "Картинка не подготовлена для этой сетки."};
+        return {std::nullopt, std::string(words.text(text::OwnStoreNotPrepared))};
     const std::vector<OwnPictureEntry> kept = list();
     if (kept.size() >= static_cast<std::size_t>(kMaxOwnPictures))
-        return {std::nullopt, "Картинок уже " + std::to_string(kMaxOwnPictures) +
-                                  " — удалите какую-нибудь, чтобы добавить новую."};
+        return {std::nullopt, words.format(text::OwnCollectionFull, {{"most", std::to_string(kMaxOwnPictures)}})};
     // Past every id given and every id listed, so that a picture never takes another's place or records.
     int last = std::max(state_.getInt(keys::kOwnPictureNextId, 0), 0);
     for (const OwnPictureEntry& entry : kept) last = std::max(last, entry.id);
     if (last >= std::numeric_limits<std::int32_t>::max() - 1)
-        return {std::nullopt, "Картинку не удалось сохранить: номера картинок кончились."};
+        return {std::nullopt, std::string(words.text(text::OwnStoreNoIds))};
     const int id = last + 1;
     std::string reason;
     if (!shelf_.write(fileName(id), codec_.encode(gridPicture), &reason))
-        return {std::nullopt, "Картинку не удалось сохранить: на диске нет места или нет доступа."};
+        return {std::nullopt, std::string(words.text(text::OwnStoreNoRoom))};
     state_.setInt(keys::kOwnPictureNextId, id);
     const std::string name = shortened(sourceName);
     const std::span<const std::uint8_t> nameBytes(reinterpret_cast<const std::uint8_t*>(name.data()),
@@ -104,17 +105,24 @@ PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid gr
     return {id, {}};
 }
 
-PictureStore::Loaded PictureStore::load(int id) const {
+PictureStore::Added PictureStore::add(const RgbaPicture& gridPicture, OwnGrid grid, CropFrame crop,
+                                      const std::string& sourceName) {
+    return add(gridPicture, grid, crop, sourceName, text::defaultWords());
+}
+
+PictureStore::Loaded PictureStore::load(int id, const platform::TextCatalog& words) const {
     const std::optional<OwnPictureEntry> found = entry(id);
-    if (!found) return {std::nullopt, "Такой картинки нет в коллекции."};
+    if (!found) return {std::nullopt, std::string(words.text(text::OwnStoreMissing))};
     const std::optional<std::vector<std::uint8_t>> bytes = shelf_.read(fileName(id));
-    if (!bytes) return {std::nullopt, "Файл картинки пропал — её можно только удалить."};
+    if (!bytes) return {std::nullopt, std::string(words.text(text::OwnStoreFileGone))};
     std::optional<RgbaPicture> picture = codec_.decode(*bytes);
     const OwnGridInfo& info = gridInfo(found->grid);
     if (!picture || picture->width != info.pictureWidth || picture->height != info.pictureHeight)
-        return {std::nullopt, "Файл картинки повреждён — её можно только удалить."};
+        return {std::nullopt, std::string(words.text(text::OwnStoreFileBroken))};
     return {std::move(picture), {}};
 }
+
+PictureStore::Loaded PictureStore::load(int id) const { return load(id, text::defaultWords()); }
 
 bool PictureStore::remove(int id) {
     // The entry first, so that a removal cut short leaves a stray file rather than a card without a picture.

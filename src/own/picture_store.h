@@ -12,6 +12,7 @@
 #include "own/rgba_picture.h"
 #include "own/stored_picture.h"
 #include "platform/store.h"
+#include "platform/text_catalog.h"
 
 namespace zenvi::own {
 
@@ -43,7 +44,11 @@ class PictureStore {
     std::vector<OwnPictureEntry> list() const;
     std::optional<OwnPictureEntry> entry(int id) const;
     // Keeps the picture cut for the grid (the grid's picture size) under a new id, never given before.
+    // The errors are said in the catalogue's language; without one, in the game's default language.
+    Added add(const RgbaPicture& gridPicture, OwnGrid grid, CropFrame crop, const std::string& sourceName,
+              const platform::TextCatalog& words);
     Added add(const RgbaPicture& gridPicture, OwnGrid grid, CropFrame crop, const std::string& sourceName);
+    Loaded load(int id, const platform::TextCatalog& words) const;
     Loaded load(int id) const;
     // Removes the picture's file, its entry and its records; true when none of them is left.
     bool remove(int id);

@@ -6,6 +6,8 @@
 
 #include "art/tile_distance.h"
 #include "own/crop_frame.h"
+#include "text/default_words.h"
+#include "text/text_ids.h"
 
 namespace zenvi::own {
 namespace {
@@ -46,23 +48,11 @@ TileCheck checkTile(const art::TileLook& look) {
     return check;
 }
 
-// "1 плитка", "3 плитки", "5 плиток" and the verb or adjective in the number it needs.
-std::string countOf(int n, const char* one, const char* few, const char* many) {
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char* word = many;
-    if (lastTwo < 11 || lastTwo > 14) {
-        if (last == 1)
-            word = one;
-        else if (last >= 2 && last <= 4)
-            word = few;
-    }
-    return std::to_string(n) + " " + word;
-}
-
-std::string verdictOf(const std::vector<TileCheck>& tiles) {
+// What is wrong with how many tiles, and what to do, in the catalogue's language.
+std::string verdictOf(const platform::TextCatalog& words, const Suitability& checked) {
+    if (checked.tiles.empty() && !checked.suitable) return std::string(words.text(text::OwnFitNotReady));
     int flat = 0, turns = 0, alike = 0;
-    for (const TileCheck& tile : tiles) {
+    for (const TileCheck& tile : checked.tiles) {
         if (tile.flat)
             ++flat;
         else if (tile.looksUprightTurned[1] || tile.looksUprightTurned[2] || tile.looksUprightTurned[3])
@@ -70,21 +60,15 @@ std::string verdictOf(const std::vector<TileCheck>& tiles) {
         else if (!tile.lookalikes.empty())
             ++alike;
     }
-    if (flat + turns + alike == 0) return "Подходит";
-    std::vector<std::string> problems;
-    if (flat > 0)
-        problems.push_back(
-            countOf(flat, "плитка почти однотонна", "плитки почти однотонны", "плиток почти однотонны"));
-    if (turns > 0)
-        problems.push_back(countOf(turns, "плитка почти одинакова при повороте",
-                                   "плитки почти одинаковы при повороте",
-                                   "плиток почти одинаковы при повороте"));
-    if (alike > 0)
-        problems.push_back(countOf(alike, "плитку не отличить от других", "плитки не отличить от других",
-                                   "плиток не отличить от других"));
-    std::string text;
-    for (std::size_t i = 0; i < problems.size(); ++i) text += (i == 0 ? "" : ", ") + problems[i];
-    return text + " — выберите сетку крупнее или другой кадр";
+    if (flat + turns + alike == 0) return std::string(words.text(text::OwnFitGood));
+    std::string problems;
+    const auto add = [&](std::string_view id, int n) {
+        if (n > 0) problems += (problems.empty() ? "" : ", ") + words.count(id, n);
+    };
+    add(text::OwnFitFlat, flat);
+    add(text::OwnFitTurns, turns);
+    add(text::OwnFitAlike, alike);
+    return words.format(text::OwnFitAdvice, {{"problems", problems}});
 }
 
 Suitability measure(const RgbaPicture& gridPicture, OwnGrid grid) {
@@ -93,8 +77,7 @@ Suitability measure(const RgbaPicture& gridPicture, OwnGrid grid) {
     result.grid = grid;
     if (gridPicture.width != info.pictureWidth || gridPicture.height != info.pictureHeight ||
         !gridPicture.valid()) {
-        result.suitable = false;
-        result.verdict = "Картинка не готова для этой сетки";
+        result.suitable = false;  // and no tiles: the verdict says the picture is not ready
         return result;
     }
     const std::vector<art::TileLook> looks = looksOf(gridPicture, info);
@@ -113,7 +96,6 @@ Suitability measure(const RgbaPicture& gridPicture, OwnGrid grid) {
         if (tile.marked) ++result.markedCount;
     }
     result.suitable = result.markedCount == 0;
-    result.verdict = verdictOf(result.tiles);
     return result;
 }
 
@@ -150,10 +132,15 @@ std::optional<OwnGrid> suggestionFor(const RgbaPicture& gridPicture, OwnGrid gri
 
 }  // namespace
 
-Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid) {
+Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid, const platform::TextCatalog& words) {
     Suitability result = measure(gridPicture, grid);
     if (!result.suitable && !result.tiles.empty()) result.suggested = suggestionFor(gridPicture, grid);
+    result.verdict = verdictOf(words, result);
     return result;
+}
+
+Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid) {
+    return checkSuitability(gridPicture, grid, text::defaultWords());
 }
 
 namespace {

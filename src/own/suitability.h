@@ -9,6 +9,7 @@
 
 #include "own/own_grid.h"
 #include "own/rgba_picture.h"
+#include "platform/text_catalog.h"
 #include "puzzle/win_tolerance.h"
 
 namespace zenvi::own {
@@ -34,7 +35,9 @@ struct Suitability {
 // How far a tile's colours may stray from their mean, per channel at a glance, for it to count as flat.
 inline constexpr double kFlatSpread = 3.0;
 
-// Checks the picture cut for the grid (as cropAndScale makes it: the grid's picture size).
+// Checks the picture cut for the grid (as cropAndScale makes it: the grid's picture size). The verdict is said
+// in the catalogue's language; without one, in the game's default language.
+Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid, const platform::TextCatalog& words);
 Suitability checkSuitability(const RgbaPicture& gridPicture, OwnGrid grid);
 
 using WinTolerance = puzzle::WinTolerance;

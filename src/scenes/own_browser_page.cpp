@@ -5,6 +5,8 @@
 
 #include "platform/scene_object.h"
 #include "platform/utf8.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -39,7 +41,7 @@ int BrowserPage::pageCount() const {
 
 void BrowserPage::showFolder(const std::filesystem::path& folder) {
     folder_ = folder;
-    listing_ = own::listFolder(folder);
+    listing_ = own::listFolder(folder, text::texts(engine()));
     page_ = 0;
     fillPage();
 }
@@ -70,15 +72,18 @@ void BrowserPage::fillPage() {
         fillTile(tiles[i], at < listing_.entries.size() ? &listing_.entries[at] : nullptr);
     }
     if (folderLabel) folderLabel->text = shortenedStart(folder_.string(), 40);
+    const platform::TextCatalog& words = text::texts(engine());
     if (pageLabel) {
         pageLabel->text = pageCount() > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pageCount()) : "";
         // A folder of more than the listing keeps says so, so nobody pages on looking for the rest.
-        if (listing_.cutShort) pageLabel->text += " · первые " + std::to_string(listing_.entries.size());
+        if (listing_.cutShort)
+            pageLabel->text = words.format(text::OwnPageFirst, {{"page", pageLabel->text},
+                                                                {"kept", std::to_string(listing_.entries.size())}});
     }
     if (emptyLabel) {
         const bool nothing = listing_.entries.empty();
         emptyLabel->sceneObject().setActive(nothing);
-        emptyLabel->text = !listing_.problem.empty() ? listing_.problem : "Здесь нет ни папок, ни картинок";
+        emptyLabel->text = !listing_.problem.empty() ? listing_.problem : std::string(words.text(text::OwnFolderEmpty));
     }
     if (previous) previous->interactable = page_ > 0;
     if (next) next->interactable = page_ + 1 < pageCount();
@@ -95,7 +100,7 @@ void BrowserPage::fillTile(BrowserTile& tile, const own::FolderEntry* entry) {
         tile.picture->sprite = {};
         tile.picture->sceneObject().setActive(false);
     }
-    if (tile.mark) tile.mark->text = folder ? "Папка" : "…";
+    if (tile.mark) tile.mark->text = folder ? std::string(text::texts(engine()).text(text::OwnFolderMark)) : kEllipsis;
     if (!folder && thumbnails) thumbnails->request(entry->path);
 }
 

@@ -8,6 +8,8 @@
 #include "platform/transform.h"
 #include "scenes/own_scene_names.h"
 #include "scenes/style.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -117,7 +119,7 @@ const own::Suitability& OwnCropControl::suitability() {
 void OwnCropControl::runCheck() {
     checkDue_ = false;
     if (source() == nullptr) return;
-    check_ = own::checkSuitability(own::cutForCheck(*source(), checkCopy, frame_, grid_), grid_);
+    check_ = own::checkSuitability(own::cutForCheck(*source(), checkCopy, frame_, grid_), grid_, text::texts(engine()));
     layOut();
     showReadout();
 }
@@ -169,7 +171,10 @@ void OwnCropControl::showReadout() {
     if (platform::Text* const label = readout.verdict.get())
         label->setColor(check_.suitable ? palette::success : palette::accent);
     setText(readout.advice, advice);
-    setText(readout.suggestion, check_.suggested && *check_.suggested != grid_ ? "Совет: " + ownGridTitle(*check_.suggested) : "");
+    const platform::TextCatalog& words = text::texts(engine());
+    setText(readout.suggestion, check_.suggested && *check_.suggested != grid_
+                                    ? words.format(text::OwnSuggestion, {{"grid", ownGridTitle(words, *check_.suggested)}})
+                                    : "");
     for (const auto& [grid, button] : readout.gridButtons) {
         platform::SceneObject* const target = button.get();
         platform::SceneObject* const highlight = readout.highlight.get();

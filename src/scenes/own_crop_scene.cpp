@@ -21,6 +21,8 @@
 #include "scenes/own_crop_control.h"
 #include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -114,6 +116,7 @@ FrameButtons addFrameButtons(SceneObject& canvas, Style& style, OwnCropControl& 
 }
 
 void addGridButtons(SceneObject& canvas, Style& style, OwnCropControl& control) {
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
     SceneObject& highlight =
         style.panel(canvas, "GridChosen", gridButtonAt(1), kGridButton + Vec2{22.0f, 22.0f}, buttonLook(ButtonKind::Primary))
             .sceneObject();
@@ -122,7 +125,7 @@ void addGridButtons(SceneObject& canvas, Style& style, OwnCropControl& control) 
     for (int i = 0; i < static_cast<int>(std::size(kButtonOrder)); ++i) {
         const own::OwnGrid grid = kButtonOrder[i];
         ButtonParts button = style.button(canvas, "Grid" + std::string(own::gridInfo(grid).id), gridButtonAt(i), kGridButton,
-                                          ownGridTitle(grid), ButtonKind::Secondary);
+                                          ownGridTitle(words, grid), ButtonKind::Secondary);
         button.label->fontSize = kGridLabelSize;
         button.button->addListener([&control, grid] { control.choose(grid); });
         control.readout.gridButtons.emplace_back(grid, button.object);
@@ -133,7 +136,7 @@ void addGridButtons(SceneObject& canvas, Style& style, OwnCropControl& control) 
 void play(OwnCropControl& control, own::OwnPictures& pictures, platform::Engine& engine, core::PingLoad& loader) {
     own::PictureStore store(engine.store(), pictures.shelf());
     const own::PictureStore::Added added =
-        store.add(control.gridPicture(), control.grid(), control.frame(), pictures.inbox().sourceName());
+        store.add(control.gridPicture(), control.grid(), control.frame(), pictures.inbox().sourceName(), text::texts(engine));
     if (!added.id) {
         if (platform::Text* const verdict = control.readout.verdict.get()) {
             verdict->text = added.error;
@@ -146,13 +149,15 @@ void play(OwnCropControl& control, own::OwnPictures& pictures, platform::Engine&
 }
 
 void addNothingWaiting(SceneObject& canvas, Style& style) {
-    style.label(canvas, "Nothing", {540.0f, 1100.0f}, "Картинка не выбрана", TextSize::Heading, palette::textOnPrimary);
+    style.label(canvas, "Nothing", {540.0f, 1100.0f}, std::string(text::texts(canvas.scene().engine()).text(text::OwnNothingWaiting)),
+                TextSize::Heading, palette::textOnPrimary);
 }
 
 }  // namespace
 
 void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
-    const MenuPage page = addMenuPage(scene, assets, "Кадр");
+    const platform::TextCatalog& words = text::texts(scene.engine());
+    const MenuPage page = addMenuPage(scene, assets, std::string(words.text(text::OwnCropTitle)));
     Style& style = assets.style();
     core::PingLoad& loader = page.loader;
     SceneObject& canvas = page.canvas;
@@ -188,7 +193,8 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
     const FrameButtons frameButtons = addFrameButtons(canvas, style, control);
     addGridButtons(canvas, style, control);
     platform::Engine& engine = scene.engine();
-    const ButtonParts start = style.button(canvas, "Play", {540.0f, kPlayY}, {metrics::buttonWidth, metrics::buttonHeight}, "Играть");
+    const ButtonParts start = style.button(canvas, "Play", {540.0f, kPlayY}, {metrics::buttonWidth, metrics::buttonHeight},
+                                         std::string(words.text(text::OwnPlay)));
     start.button->addListener([&control, &pictures, &engine, &loader] { play(control, pictures, engine, loader); });
     focus.startOn(*start.button);
     focus.shortcuts = {{platform::NavigationMove::None, platform::KeyName::LeftShoulder, frameButtons.zoomOut.button},

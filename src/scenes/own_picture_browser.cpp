@@ -17,6 +17,8 @@
 #include "scenes/own_browser_page.h"
 #include "scenes/own_path_entry.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -57,8 +59,9 @@ BrowserTile addTile(SceneObject& parent, Style& style, int index) {
 // The panel with the path field: "Открыть" takes a folder or a picture file, the close control goes back.
 PathEntry& addPathPanel(SceneObject& canvas, Style& style, BrowserPage& page,
                         const std::function<void(const std::filesystem::path&)>& choose, std::string home) {
-    const ModalParts modal = addModal(canvas, style, "PathPanel", kPathPanel, "Путь к картинке");
-    style.label(*modal.panel, "Hint", {0.0f, 140.0f}, "Папка или файл PNG, JPEG, WebP", TextSize::Caption,
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
+    const ModalParts modal = addModal(canvas, style, "PathPanel", kPathPanel, std::string(words.text(text::OwnPathTitle)));
+    style.label(*modal.panel, "Hint", {0.0f, 140.0f}, std::string(words.text(text::OwnPathHint)), TextSize::Caption,
                 palette::muted, {820.0f, 50.0f});
     style.panel(*modal.panel, "FieldBack", {0.0f, 40.0f}, {840.0f, 110.0f}, boardLook()).raycastTarget = false;
     platform::Text& field = style.label(*modal.panel, "Field", {0.0f, 40.0f}, "|", TextSize::Body,
@@ -66,7 +69,8 @@ PathEntry& addPathPanel(SceneObject& canvas, Style& style, BrowserPage& page,
     field.alignment = platform::TextAlignment::Left;  // a path grows to the right, as in any field
     auto& entry = modal.root->addComponent<PathEntry>();
     entry.field = &field;
-    const ButtonParts open = style.button(*modal.panel, "Open", {0.0f, -180.0f}, {520.0f, 140.0f}, "Открыть");
+    const ButtonParts open = style.button(*modal.panel, "Open", {0.0f, -180.0f}, {520.0f, 140.0f},
+                                         std::string(words.text(text::OwnPathOpen)));
     SceneObject* const root = modal.root;
     open.button->addListener([&entry, &page, root, choose, home = std::move(home)] {
         const std::filesystem::path path = own::typedPath(entry.typed, home);
@@ -85,10 +89,12 @@ struct ProblemPanel {
 };
 
 ProblemPanel addProblemPanel(SceneObject& canvas, Style& style) {
-    const ModalParts modal = addModal(canvas, style, "ProblemPanel", kProblemPanel, "Не открылась");
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
+    const ModalParts modal = addModal(canvas, style, "ProblemPanel", kProblemPanel, std::string(words.text(text::OwnRefusedTitle)));
     ProblemPanel panel{modal.root, nullptr};
     panel.message = &style.label(*modal.panel, "Message", {0.0f, 20.0f}, "", TextSize::Caption, palette::text, {860.0f, 200.0f});
-    const ButtonParts ok = style.button(*modal.panel, "Ok", {0.0f, -170.0f}, {400.0f, 130.0f}, "Понятно");
+    const ButtonParts ok = style.button(*modal.panel, "Ok", {0.0f, -170.0f}, {400.0f, 130.0f},
+                                       std::string(words.text(text::OwnDismiss)));
     ok.button->addListener([root = modal.root] { root->setActive(false); });
     modal.focus->startOn(*ok.button);
     return panel;
@@ -96,13 +102,16 @@ ProblemPanel addProblemPanel(SceneObject& canvas, Style& style) {
 
 // The start folders, and "up" on the right.
 void addPlaces(SceneObject& canvas, Style& style, BrowserPage& page, const std::vector<own::StartPlace>& places) {
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
     for (std::size_t i = 0; i < places.size() && i < 2; ++i) {
         const Vec2 at{200.0f + static_cast<float>(i) * 340.0f, kPlacesY};
-        const ButtonParts place = style.button(canvas, "Place" + std::to_string(i), at, {310.0f, 110.0f}, places[i].label,
+        const ButtonParts place = style.button(canvas, "Place" + std::to_string(i), at, {310.0f, 110.0f},
+                                               places[i].labelId.empty() ? places[i].label : std::string(words.text(places[i].labelId)),
                                                ButtonKind::Ghost);
         place.button->addListener([&page, folder = places[i].folder] { page.showFolder(folder); });
     }
-    const ButtonParts up = style.button(canvas, "Up", {880.0f, kPlacesY}, {310.0f, 110.0f}, "Вверх", ButtonKind::Ghost);
+    const ButtonParts up = style.button(canvas, "Up", {880.0f, kPlacesY}, {310.0f, 110.0f}, std::string(words.text(text::OwnUp)),
+                                     ButtonKind::Ghost);
     up.button->addListener([&page] { page.goUp(); });
     page.up = up.button;
 }
@@ -129,7 +138,8 @@ BrowserPage& addPage(SceneObject& canvas, Style& style, const PictureBrowserSetu
 }  // namespace
 
 void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const PictureBrowserSetup& setup) {
-    const MenuPage menuPage = addMenuPage(scene, assets, "Выбор картинки");
+    const platform::TextCatalog& words = text::texts(scene.engine());
+    const MenuPage menuPage = addMenuPage(scene, assets, std::string(words.text(text::OwnBrowserTitle)));
     Style& style = assets.style();
     core::PingLoad& loader = menuPage.loader;
     SceneObject& canvas = menuPage.canvas;
@@ -147,13 +157,14 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
     next.button->addListener([&page] { page.turnPage(1); });
     page.previous = previous.button;
     page.next = next.button;
-    const ButtonParts typePath = style.button(canvas, "TypePath", {540.0f, kBottomY}, {560.0f, 130.0f}, "Ввести путь",
+    const ButtonParts typePath = style.button(canvas, "TypePath", {540.0f, kBottomY}, {560.0f, 130.0f},
+                                              std::string(words.text(text::OwnTypePath)),
                                               ButtonKind::Secondary);
 
     const ProblemPanel problem = addProblemPanel(canvas, style);
     // A good picture waits in the inbox for the crop screen; a bad one says why, and the browser stays.
-    page.choose = [&assets, &loader, decode = setup.decode, problem](const std::filesystem::path& file) {
-        const own::Offered offered = own::offerPicture(file, assets.ownPictures().inbox(), decode);
+    page.choose = [&assets, &loader, &words, decode = setup.decode, problem](const std::filesystem::path& file) {
+        const own::Offered offered = own::offerPicture(file, assets.ownPictures().inbox(), decode, words);
         if (offered.accepted) {
             loader.Activate(kOwnCropScene);
             return;

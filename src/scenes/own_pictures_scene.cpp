@@ -25,6 +25,8 @@
 #include "scenes/own_picture_browser.h"
 #include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -45,11 +47,12 @@ Vec2 cardCentre(int slot) {
 }
 
 // The jigsaw keeps no clock, so its card says only whether it was finished.
-std::string bestTimeText(const platform::SavedState& store, const own::OwnPictureEntry& entry) {
+std::string bestTimeText(const platform::TextCatalog& words, const platform::SavedState& store,
+                         const own::OwnPictureEntry& entry) {
     const int id = entry.id;
-    if (!core::keys::isFlagSet(store, core::keys::ownRecordFlag(id))) return "Ещё не собрана";
-    if (own::gridInfo(entry.grid).jigsaw) return "Собрана";
-    return "Рекорд " + puzzle::clockText(store.getFloat(core::keys::ownRecordKey(id), 0.0f));
+    if (!core::keys::isFlagSet(store, core::keys::ownRecordFlag(id))) return std::string(words.text(text::OwnCardNotSolved));
+    if (own::gridInfo(entry.grid).jigsaw) return std::string(words.text(text::OwnCardSolved));
+    return words.format(text::OwnCardBest, {{"time", puzzle::clockText(store.getFloat(core::keys::ownRecordKey(id), 0.0f))}});
 }
 
 // The page of cards, the page switch and the question before a picture goes.
@@ -92,9 +95,10 @@ class OwnCollection final : public platform::ComponentOf<OwnCollection> {
 
 void OwnCollection::addCard(SceneObject& cards, const own::OwnPictureEntry& entry, int slot) {
     Style& style = assets->style();
+    const platform::TextCatalog& words = text::texts(engine());
     const int id = entry.id;
     ButtonParts card = style.button(cards, "Card" + std::to_string(id), cardCentre(slot), kCardSize, "", ButtonKind::Secondary);
-    const own::PictureStore::Loaded loaded = store().load(id);
+    const own::PictureStore::Loaded loaded = store().load(id, words);
     if (loaded.picture) {
         const auto thumbnail = own::fittedTextureOf(*loaded.picture, static_cast<int>(kCardPicture.x), static_cast<int>(kCardPicture.y));
         const Vec2 size{static_cast<float>(thumbnail->width()), static_cast<float>(thumbnail->height())};
@@ -102,12 +106,12 @@ void OwnCollection::addCard(SceneObject& cards, const own::OwnPictureEntry& entr
         core::PingLoad* const go = loader;
         card.button->addListener([go, id] { go->Activate(ownPuzzleScene(id)); });
     } else {
-        style.label(*card.object, "Broken", {0.0f, kCardPictureY}, "Картинка не читается", TextSize::Caption,
+        style.label(*card.object, "Broken", {0.0f, kCardPictureY}, std::string(words.text(text::OwnCardUnreadable)), TextSize::Caption,
                     palette::danger, {kCardPicture.x, 60.0f});
         card.button->interactable = false;
     }
-    style.label(*card.object, "Grid", {0.0f, -95.0f}, ownGridTitle(entry.grid), TextSize::Caption, palette::text, {430.0f, 50.0f});
-    style.label(*card.object, "Best", {0.0f, -160.0f}, bestTimeText(engine().store(), entry), TextSize::Caption, palette::text,
+    style.label(*card.object, "Grid", {0.0f, -95.0f}, ownGridTitle(words, entry.grid), TextSize::Caption, palette::text, {430.0f, 50.0f});
+    style.label(*card.object, "Best", {0.0f, -160.0f}, bestTimeText(words, engine().store(), entry), TextSize::Caption, palette::text,
                 {430.0f, 50.0f});
     // A small round button on the picture's corner, as photo apps have it.
     const ButtonParts remove = style.iconButton(*card.object, "Delete", {175.0f, 170.0f}, Icon::Close);
@@ -125,9 +129,13 @@ void OwnCollection::showPage(int wanted) {
     const std::size_t first = static_cast<std::size_t>(page) * kCardsPerPage;
     for (std::size_t i = first; i < entries.size() && i < first + kCardsPerPage; ++i)
         addCard(cards, entries[i], static_cast<int>(i - first));
-    if (platform::Text* const text = status.get()) {
-        text->text = "Картинок: " + std::to_string(entries.size()) + " из " + std::to_string(own::kMaxOwnPictures);
-        if (pages > 1) text->text += " · страница " + std::to_string(page + 1) + " из " + std::to_string(pages);
+    if (platform::Text* const line = status.get()) {
+        const platform::TextCatalog& words = text::texts(engine());
+        const std::string count = std::to_string(entries.size()), most = std::to_string(own::kMaxOwnPictures);
+        line->text = pages > 1 ? words.format(text::OwnStatusPaged, {{"count", count}, {"most", most},
+                                                                    {"page", std::to_string(page + 1)},
+                                                                    {"pages", std::to_string(pages)}})
+                               : words.format(text::OwnStatus, {{"count", count}, {"most", most}});
     }
     if (SceneObject* const arrow = previous.get()) arrow->setActive(page > 0);
     if (SceneObject* const arrow = next.get()) arrow->setActive(page + 1 < pages);
@@ -142,26 +150,31 @@ void OwnCollection::answer(bool remove) {
 }
 
 SceneObject& addEmptyNote(SceneObject& canvas, Style& style) {
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
     SceneObject& note = canvas.scene().createObject("Empty", &canvas);
-    style.label(note, "Title", {540.0f, 1150.0f}, "Пока здесь пусто", TextSize::Heading, palette::textOnPrimary, {900.0f, 90.0f});
-    style.label(note, "Hint", {540.0f, 1030.0f}, "Добавьте фото — игра подскажет,", TextSize::Body, palette::textOnPrimary,
-                {960.0f, 64.0f});
-    style.label(note, "Hint2", {540.0f, 960.0f}, "какая сетка ему подходит", TextSize::Body, palette::textOnPrimary,
-                {960.0f, 64.0f});
+    style.label(note, "Title", {540.0f, 1150.0f}, std::string(words.text(text::OwnEmptyTitle)), TextSize::Heading,
+                palette::textOnPrimary, {900.0f, 90.0f});
+    style.label(note, "Hint", {540.0f, 1030.0f}, std::string(words.text(text::OwnEmptyHint)), TextSize::Body,
+                palette::textOnPrimary, {960.0f, 64.0f});
+    style.label(note, "Hint2", {540.0f, 960.0f}, std::string(words.text(text::OwnEmptyHint2)), TextSize::Body,
+                palette::textOnPrimary, {960.0f, 64.0f});
     return note;
 }
 
 // The question over everything: the picture and its record go only when the player says so.
 SceneObject& addQuestion(SceneObject& canvas, Style& style, OwnCollection& collection) {
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
     SceneObject& root = canvas.scene().createObject("DeleteQuestion", &canvas);
     style.overlay(root, "Dim", kMenuScreen);
     SceneObject& panel = style.panel(root, "Panel", {540.0f, 960.0f}, {920.0f, 560.0f}).sceneObject();
-    style.label(panel, "Title", {0.0f, 170.0f}, "Удалить картинку?", TextSize::Heading, palette::text);
-    style.label(panel, "Text", {0.0f, 70.0f}, "Её рекорд удалится вместе с ней", TextSize::Caption, palette::muted,
+    style.label(panel, "Title", {0.0f, 170.0f}, std::string(words.text(text::OwnDeleteTitle)), TextSize::Heading, palette::text);
+    style.label(panel, "Text", {0.0f, 70.0f}, std::string(words.text(text::OwnDeleteText)), TextSize::Caption, palette::muted,
                 {800.0f, 70.0f});
-    const ButtonParts yes = style.button(panel, "Delete", {-200.0f, -130.0f}, {360.0f, metrics::buttonHeight}, "Удалить",
+    const ButtonParts yes = style.button(panel, "Delete", {-200.0f, -130.0f}, {360.0f, metrics::buttonHeight},
+                                         std::string(words.text(text::OwnDelete)),
                                          ButtonKind::Danger);
-    const ButtonParts no = style.button(panel, "Keep", {200.0f, -130.0f}, {360.0f, metrics::buttonHeight}, "Оставить",
+    const ButtonParts no = style.button(panel, "Keep", {200.0f, -130.0f}, {360.0f, metrics::buttonHeight},
+                                        std::string(words.text(text::OwnKeep)),
                                         ButtonKind::Secondary);
     yes.button->addListener([&collection] { collection.answer(true); });
     no.button->addListener([&collection] { collection.answer(false); });
@@ -175,7 +188,8 @@ SceneObject& addQuestion(SceneObject& canvas, Style& style, OwnCollection& colle
 }  // namespace
 
 void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
-    const MenuPage page = addMenuPage(scene, assets, "Мои картинки");
+    const platform::TextCatalog& words = text::texts(scene.engine());
+    const MenuPage page = addMenuPage(scene, assets, std::string(words.text(text::OwnTitle)));
     Style& style = assets.style();
     core::PingLoad& loader = page.loader;
     SceneObject& canvas = page.canvas;
@@ -198,15 +212,17 @@ void buildOwnPicturesScene(platform::Scene& scene, GameAssets& assets) {
     collection.previous = previous.object;
     collection.next = next.object;
 
-    const ButtonParts add = style.button(canvas, "Add", {540.0f, kAddY}, {560.0f, metrics::buttonHeight}, "Добавить");
+    const ButtonParts add = style.button(canvas, "Add", {540.0f, kAddY}, {560.0f, metrics::buttonHeight},
+                                         std::string(words.text(text::OwnAdd)));
     own::OwnPictures& pictures = assets.ownPictures();
     platform::Engine& engine = scene.engine();
     add.button->addListener([&pictures, &loader, &engine] {
         // A full collection says so before the player picks a picture that could not be kept.
         if (own::PictureStore(engine.store(), pictures.shelf()).list().size() >= static_cast<std::size_t>(own::kMaxOwnPictures)) {
-            const std::string full = "Картинок уже " + std::to_string(own::kMaxOwnPictures) +
-                                     " — удалите какую-нибудь, чтобы добавить новую.";
-            engine.services().shareSheet->showAlert("Мои картинки", full, "Понятно");
+            const platform::TextCatalog& said = text::texts(engine);
+            const std::string full = said.format(text::OwnCollectionFull, {{"most", std::to_string(own::kMaxOwnPictures)}});
+            engine.services().shareSheet->showAlert(std::string(said.text(text::OwnTitle)), full,
+                                                    std::string(said.text(text::OwnDismiss)));
             return;
         }
         if (pictures.pagePicker) {

@@ -22,6 +22,8 @@
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_puzzle_scene.h"
 #include "scenes/swap_puzzle_scene.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -50,14 +52,15 @@ void buildMissingPicture(platform::Scene& scene, GameAssets& assets, const std::
     Style& style = assets.style();
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Мои картинки");
     platform::Engine& engine = scene.engine();
+    const platform::TextCatalog& words = text::texts(engine);
+    const TopBar bar = addTopBar(canvas, style, std::string(words.text(text::OwnTitle)));
     const auto back = [&engine] { engine.loadScene(kOwnPicturesScene); };
     bar.back.button->addListener(back);
     style.panel(canvas, "Panel", {540.0f, 1000.0f}, {900.0f, 460.0f});
     style.label(canvas, "Why", {540.0f, 1080.0f}, why, TextSize::Body, palette::text, {800.0f, 200.0f});
     const ButtonParts ok = style.button(canvas, "BackToList", {540.0f, 880.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                        "К картинкам");
+                                        std::string(words.text(text::OwnBackToList)));
     ok.button->addListener(back);
     auto& focus = canvas.addComponent<platform::FocusScope>();
     focus.startOn(*ok.button);
@@ -65,12 +68,13 @@ void buildMissingPicture(platform::Scene& scene, GameAssets& assets, const std::
 }
 
 void buildOwnPuzzle(platform::Scene& scene, GameAssets& assets, int id) {
+    const platform::TextCatalog& words = text::texts(scene.engine());
     const own::PictureStore store(scene.engine().store(), assets.ownPictures().shelf());
     const std::optional<own::OwnPictureEntry> entry = store.entry(id);
-    if (!entry) return buildMissingPicture(scene, assets, "Этой картинки больше нет");
-    const own::PictureStore::Loaded loaded = store.load(id);
+    if (!entry) return buildMissingPicture(scene, assets, std::string(words.text(text::OwnPictureGone)));
+    const own::PictureStore::Loaded loaded = store.load(id, words);
     if (!loaded.picture) return buildMissingPicture(scene, assets, loaded.error);
-    const own::Suitability check = own::checkSuitability(*loaded.picture, entry->grid);
+    const own::Suitability check = own::checkSuitability(*loaded.picture, entry->grid, words);
     const OwnPlay play{id, std::make_shared<const platform::Texture>(own::toTexture(*loaded.picture)),
                        std::make_shared<const puzzle::WinTolerance>(own::toleranceFrom(check))};
     const std::optional<GridFamily> family = familyOf(entry->grid);

@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "text/text_ids.h"
+
 namespace zenvi::scenes {
 namespace {
 
@@ -10,9 +12,10 @@ constexpr std::string_view kPrefix = "Own";
 
 }  // namespace
 
-std::string ownGridTitle(own::OwnGrid grid) {
+std::string ownGridTitle(const platform::TextCatalog& words, own::OwnGrid grid) {
     const own::OwnGridInfo& info = own::gridInfo(grid);
-    return (info.jigsaw ? "Мозаика " : info.swaps ? "Обмен " : "Поворот ") + std::string(info.label);
+    const std::string_view mode = info.jigsaw ? text::OwnGridJigsaw : info.swaps ? text::OwnGridSwap : text::OwnGridRotate;
+    return words.format(mode, {{"grid", std::string(info.label)}});
 }
 
 std::string ownPuzzleScene(int id) { return std::string(kPrefix) + std::to_string(id); }

@@ -6,6 +6,9 @@
 
 #include "platform/scene.h"
 #include "scenes/chart_layout.h"
+#include "text/default_words.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -34,6 +37,7 @@ PlotBox plotOf(Vec2 size) {
 }
 
 void drawTicks(SceneObject& panel, Style& style, const BarChartLayout& layout, PlotBox plot) {
+    const platform::TextCatalog& words = text::texts(panel.scene().engine());
     for (std::size_t i = 0; i < layout.ticks.size(); ++i) {
         const ChartTick& tick = layout.ticks[i];
         const std::string suffix = std::to_string(i);
@@ -41,7 +45,7 @@ void drawTicks(SceneObject& panel, Style& style, const BarChartLayout& layout, P
             rectangle(panel, "Line" + suffix, {plot.origin.x + plot.size.x * 0.5f, tick.y},
                       {plot.size.x, 2.0f}, kGridLine, style);
         platform::Text& label =
-            style.label(panel, "Tick" + suffix, {plot.origin.x - 18.0f - 50.0f, tick.y}, tickText(tick.value),
+            style.label(panel, "Tick" + suffix, {plot.origin.x - 18.0f - 50.0f, tick.y}, tickText(words, tick.value),
                         TextSize::Caption, palette::muted, {100.0f, 44.0f});
         label.alignment = platform::TextAlignment::Right;
     }
@@ -56,11 +60,14 @@ void drawAxes(SceneObject& panel, Style& style, PlotBox plot) {
 
 }  // namespace
 
-std::string tickText(float value) {
+std::string tickText(const platform::TextCatalog& words, float value) {
     const long tenths = std::lround(value * 10.0f);
     if (tenths % 10 == 0) return std::to_string(tenths / 10);
-    return std::to_string(tenths / 10) + "," + std::to_string(std::labs(tenths % 10));
+    return words.format(text::StatsTickFraction,
+                        {{"whole", std::to_string(tenths / 10)}, {"tenth", std::to_string(std::labs(tenths % 10))}});
 }
+
+std::string tickText(float value) { return tickText(text::defaultWords(), value); }
 
 SceneObject& addBarChart(SceneObject& parent, Style& style, std::string name, Vec2 centre, Vec2 size,
                          std::span<const float> values, const ChartText& text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene_object.h"
+#include "platform/text_catalog.h"
 #include "scenes/style.h"
 
 namespace zenvi::scenes {
@@ -24,7 +25,9 @@ platform::SceneObject& addBarChart(platform::SceneObject& parent, Style& style, 
                                    platform::Vec2 centre, platform::Vec2 size, std::span<const float> values,
                                    const ChartText& text);
 
-// A tick's value as its label shows it: whole numbers plainly, others with one decimal after a comma.
+// A tick's value as its label shows it: whole numbers plainly, others with one decimal after the language's
+// decimal sign (a comma in the game's default language, which speaks when no catalogue is given).
+std::string tickText(const platform::TextCatalog& words, float value);
 std::string tickText(float value);
 
 }  // namespace zenvi::scenes

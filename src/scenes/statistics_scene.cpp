@@ -20,6 +20,8 @@
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/statistics_charts.h"
 #include "scenes/statistics_summary.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -34,12 +36,23 @@ constexpr Vec2 kPageSize{984.0f, 1480.0f};
 constexpr float kRowStep = 58.0f;
 constexpr float kPackRowStep = 52.0f;
 
-constexpr std::array<const char*, progress::kStatsGridCount> kGridNames{
-    "2×2 лёгкие",  "3×3 лёгкие",  "6×3 лёгкие", "3×3 сложные",
-    "4×4 сложные", "8×4 сложные", "Витрина",    "Мозаика"};
+// The rows of the grid table: a grid and its difficulty, or a kind of puzzle by its own name.
+struct GridName {
+    std::string_view id;
+    std::string_view grid;  // for the easy and hard rows
+};
 
-std::string ofText(const progress::SolvedCount& count) {
-    return std::to_string(count.solved) + " из " + std::to_string(count.total);
+constexpr std::array<GridName, progress::kStatsGridCount> kGridNames{{
+    {text::StatsGridEasy, "2×2"}, {text::StatsGridEasy, "3×3"}, {text::StatsGridEasy, "6×3"},
+    {text::StatsGridHard, "3×3"}, {text::StatsGridHard, "4×4"}, {text::StatsGridHard, "8×4"},
+    {text::StatsGridShowcase, ""}, {text::StatsGridJigsaw, ""}}};
+
+std::string gridName(const platform::TextCatalog& words, const GridName& name) {
+    return words.format(name.id, {{"grid", std::string(name.grid)}});
+}
+
+std::string ofText(const platform::TextCatalog& words, const progress::SolvedCount& count) {
+    return words.format(text::StatsOutOf, {{"solved", std::to_string(count.solved)}, {"total", std::to_string(count.total)}});
 }
 
 // A time out of reason from a damaged save shows as none.
@@ -59,18 +72,20 @@ platform::Text& cell(SceneObject& parent, Style& style, std::string name, Vec2 a
 
 // The four totals, a name on the left and its value on the right.
 void addTotals(SceneObject& page, Style& style, const StatisticsSummary& summary) {
+    const platform::TextCatalog& words = text::texts(page.scene().engine());
     const std::string streak =
-        std::to_string(summary.streak.current) + " · рекорд " + std::to_string(summary.streak.longest);
-    const std::array<std::pair<const char*, std::string>, 4> rows{{
-        {"Собрано картинок", ofText(summary.solved)},
-        {"Звёзды", std::to_string(summary.stars)},
-        {"Время в игре", durationText(summary.playSeconds)},
-        {"Дней подряд", streak},
+        words.format(text::StatsStreakValue, {{"current", std::to_string(summary.streak.current)},
+                                              {"longest", std::to_string(summary.streak.longest)}});
+    const std::array<std::pair<std::string_view, std::string>, 4> rows{{
+        {text::StatsSolvedPictures, ofText(words, summary.solved)},
+        {text::StatsStars, std::to_string(summary.stars)},
+        {text::StatsPlayTime, durationText(words, summary.playSeconds)},
+        {text::StatsStreak, streak},
     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const float y = 660.0f - static_cast<float>(i) * 72.0f;
         const std::string n = std::to_string(i + 1);
-        cell(page, style, "TotalName" + n, {-200.0f, y}, 480.0f, rows[i].first, palette::text,
+        cell(page, style, "TotalName" + n, {-200.0f, y}, 480.0f, std::string(words.text(rows[i].first)), palette::text,
              platform::TextAlignment::Left, TextSize::Body);
         cell(page, style, "TotalValue" + n, {200.0f, y}, 400.0f, rows[i].second, palette::primaryDark,
              platform::TextAlignment::Right, TextSize::Body);
@@ -79,34 +94,37 @@ void addTotals(SceneObject& page, Style& style, const StatisticsSummary& summary
 }
 
 void addGridTable(SceneObject& page, Style& style, const StatisticsSummary& summary) {
+    const platform::TextCatalog& words = text::texts(page.scene().engine());
+    const auto say = [&words](std::string_view id) { return std::string(words.text(id)); };
     constexpr float kHeadY = 330.0f;
-    cell(page, style, "HeadGrid", {-290.0f, kHeadY}, 300.0f, "Пазлы", palette::muted,
+    cell(page, style, "HeadGrid", {-290.0f, kHeadY}, 300.0f, say(text::StatsHeadPuzzles), palette::muted,
          platform::TextAlignment::Left);
-    cell(page, style, "HeadSolved", {-15.0f, kHeadY}, 200.0f, "Собрано", palette::muted);
-    cell(page, style, "HeadAverage", {185.0f, kHeadY}, 170.0f, "Среднее", palette::muted);
-    cell(page, style, "HeadBest", {370.0f, kHeadY}, 170.0f, "Лучшее", palette::muted);
+    cell(page, style, "HeadSolved", {-15.0f, kHeadY}, 200.0f, say(text::StatsHeadSolved), palette::muted);
+    cell(page, style, "HeadAverage", {185.0f, kHeadY}, 170.0f, say(text::StatsHeadAverage), palette::muted);
+    cell(page, style, "HeadBest", {370.0f, kHeadY}, 170.0f, say(text::StatsHeadBest), palette::muted);
     for (std::size_t i = 0; i < kGridNames.size(); ++i) {
         const GridSummary& row = summary.grids[i];
         const float y = kHeadY - 62.0f - static_cast<float>(i) * kRowStep;
         const std::string n = std::to_string(i + 1);
-        cell(page, style, "Grid" + n, {-290.0f, y}, 300.0f, kGridNames[i], palette::text,
+        cell(page, style, "Grid" + n, {-290.0f, y}, 300.0f, gridName(words, kGridNames[i]), palette::text,
              platform::TextAlignment::Left);
-        cell(page, style, "Solved" + n, {-15.0f, y}, 200.0f, ofText(row.solved), palette::text);
+        cell(page, style, "Solved" + n, {-15.0f, y}, 200.0f, ofText(words, row.solved), palette::text);
         cell(page, style, "Average" + n, {185.0f, y}, 170.0f, timeOrDash(row.averageSeconds), palette::text);
         cell(page, style, "Best" + n, {370.0f, y}, 170.0f, timeOrDash(row.bestSeconds), palette::text);
     }
 }
 
 void addPackTable(SceneObject& page, Style& style, const StatisticsSummary& summary) {
+    const platform::TextCatalog& words = text::texts(page.scene().engine());
     constexpr float kHeadY = -225.0f;
-    cell(page, style, "PacksTitle", {0.0f, kHeadY}, 880.0f, "По наборам", palette::muted);
+    cell(page, style, "PacksTitle", {0.0f, kHeadY}, 880.0f, std::string(words.text(text::StatsByPack)), palette::muted);
     for (std::size_t i = 0; i < summary.packs.size(); ++i) {
         const float x = i < 7 ? -230.0f : 230.0f;
         const float y = kHeadY - 58.0f - static_cast<float>(i % 7) * kPackRowStep;
         const std::string n = std::to_string(i + 1);
-        cell(page, style, "PackName" + n, {x - 90.0f, y}, 220.0f, "Набор " + n, palette::text,
+        cell(page, style, "PackName" + n, {x - 90.0f, y}, 220.0f, words.format(text::StatsPack, {{"pack", n}}), palette::text,
              platform::TextAlignment::Left);
-        cell(page, style, "PackSolved" + n, {x + 110.0f, y}, 180.0f, ofText(summary.packs[i]), palette::text,
+        cell(page, style, "PackSolved" + n, {x + 110.0f, y}, 180.0f, ofText(words, summary.packs[i]), palette::text,
              platform::TextAlignment::Right);
     }
 }
@@ -117,19 +135,21 @@ SceneObject& addTotalsPage(SceneObject& canvas, Style& style, const StatisticsSu
     addGridTable(page, style, summary);
     addPackTable(page, style, summary);
     if (summary.finishes == 0 && summary.solved.solved == 0)
-        cell(page, style, "Welcome", {0.0f, -680.0f}, 900.0f, "Собери первую картинку — тут будут успехи",
-             palette::primaryDark);
+        cell(page, style, "Welcome", {0.0f, -680.0f}, 900.0f,
+             std::string(text::texts(canvas.scene().engine()).text(text::StatsWelcome)), palette::primaryDark);
     return page;
 }
 
-std::string dayLabel(platform::DayNumber day) {
+std::string dayLabel(const platform::TextCatalog& words, platform::DayNumber day) {
     const platform::CalendarDate date = platform::dateOf(day);
     const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return two(date.day) + "." + two(date.month);
+    return words.format(text::StatsDayLabel, {{"day", two(date.day)}, {"month", two(date.month)}});
 }
 
 SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSummary& summary,
                            platform::DayNumber today) {
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
+    const auto say = [&words](std::string_view id) { return std::string(words.text(id)); };
     SceneObject& page = canvas.scene().createObject("Charts", &canvas);
     std::vector<float> times = summary.chartBestTimes;
     float longest = 0.0f;
@@ -138,21 +158,21 @@ SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSu
     if (minutes)
         for (float& t : times) t /= 60.0f;
     ChartText best;
-    best.title = "Рекорды: набор " + std::to_string(summary.chartPack) +
-                 (summary.chartHard ? ", сложные" : ", лёгкие");
-    best.unit = minutes ? "минуты" : "секунды";
+    best.title = words.format(summary.chartHard ? text::StatsBestChartHard : text::StatsBestChartEasy,
+                              {{"pack", std::to_string(summary.chartPack)}});
+    best.unit = say(minutes ? text::StatsUnitMinutes : text::StatsUnitSeconds);
     for (std::size_t i = 0; i < times.size(); ++i) best.slotTexts.push_back(std::to_string(i + 1));
-    best.empty = "Здесь будут твои рекорды";
+    best.empty = say(text::StatsBestChartEmpty);
     addBarChart(page, style, "BestTimes", {540.0f, 1190.0f}, {984.0f, 700.0f}, times, best);
 
     std::vector<float> days(summary.finishesPerDay.begin(), summary.finishesPerDay.end());
     ChartText perDay;
-    perDay.title = "Собрано за 30 дней";
-    perDay.unit = "картинки";
+    perDay.title = say(text::StatsPerDayTitle);
+    perDay.unit = say(text::StatsPerDayUnit);
     for (std::size_t i = 0; i < days.size(); ++i)
-        perDay.slotTexts.push_back(dayLabel(today - static_cast<platform::DayNumber>(days.size() - 1 - i)));
+        perDay.slotTexts.push_back(dayLabel(words, today - static_cast<platform::DayNumber>(days.size() - 1 - i)));
     perDay.labelEvery = 7;
-    perDay.empty = "Пока пусто — начни сегодня!";
+    perDay.empty = say(text::StatsPerDayEmpty);
     addBarChart(page, style, "PerDay", {540.0f, 440.0f}, {984.0f, 700.0f}, days, perDay);
     return page;
 }
@@ -160,13 +180,15 @@ SceneObject& addChartsPage(SceneObject& canvas, Style& style, const StatisticsSu
 // The two pages' switch: the chosen page's button raised, the other one glass, as the difficulty switch.
 void addPageSwitch(SceneObject& canvas, Style& style, SceneObject& totals, SceneObject& charts,
                    platform::FocusScope& focus) {
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
+    const std::string totalsWord(words.text(text::StatsTotalsTab)), chartsWord(words.text(text::StatsChartsTab));
     SceneObject& row = canvas.scene().createObject("Pages", &canvas);
     const Vec2 left{kMenuScreen.x * 0.5f - 215.0f, kSwitchY}, right{kMenuScreen.x * 0.5f + 215.0f, kSwitchY};
     SceneObject* const totalsOn =
-        style.button(row, "TotalsOn", left, kSwitchSize, "Итоги", ButtonKind::Primary).object;
-    ButtonParts totalsOff = style.button(row, "TotalsOff", left, kSwitchSize, "Итоги", ButtonKind::Ghost);
-    ButtonParts chartsOn = style.button(row, "ChartsOn", right, kSwitchSize, "Графики", ButtonKind::Primary);
-    ButtonParts chartsOff = style.button(row, "ChartsOff", right, kSwitchSize, "Графики", ButtonKind::Ghost);
+        style.button(row, "TotalsOn", left, kSwitchSize, totalsWord, ButtonKind::Primary).object;
+    ButtonParts totalsOff = style.button(row, "TotalsOff", left, kSwitchSize, totalsWord, ButtonKind::Ghost);
+    ButtonParts chartsOn = style.button(row, "ChartsOn", right, kSwitchSize, chartsWord, ButtonKind::Primary);
+    ButtonParts chartsOff = style.button(row, "ChartsOff", right, kSwitchSize, chartsWord, ButtonKind::Ghost);
     const auto show = [=, &totals, &charts](bool totalsShown) {
         totals.setActive(totalsShown);
         charts.setActive(!totalsShown);
@@ -196,7 +218,7 @@ void buildStatisticsScene(platform::Scene& scene, GameAssets& assets) {
 
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
     addBackdrop(canvas, style);
-    const TopBar bar = addTopBar(canvas, style, "Статистика");
+    const TopBar bar = addTopBar(canvas, style, std::string(text::texts(engine).text(text::StatsTitle)));
     bar.back.button->addListener([&loader] { loader.Activate(core::kMenuScene); });
     // The balance has no business here, and the title needs its room.
     if (SceneObject* const balance = bar.coins->sceneObject().parent()) balance->setActive(false);

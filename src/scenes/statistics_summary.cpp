@@ -10,6 +10,8 @@
 #include "scenes/jigsaw_scene.h"
 #include "scenes/pack_offers.h"
 #include "scenes/showcase_catalog.h"
+#include "text/default_words.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -120,12 +122,15 @@ StatisticsSummary summarise(const platform::SavedState& store, platform::DayNumb
     return summary;
 }
 
-std::string durationText(float seconds) {
+std::string durationText(const platform::TextCatalog& words, float seconds) {
     const long total = std::isfinite(seconds) && seconds > 0.0f ? std::lround(seconds) : 0;
     const long hours = total / 3600, minutes = total / 60 % 60;
-    if (hours > 0) return std::to_string(hours) + " ч " + std::to_string(minutes) + " мин";
-    if (minutes > 0) return std::to_string(minutes) + " мин";
-    return std::to_string(total) + " с";
+    if (hours > 0)
+        return words.format(text::StatsDurationHours, {{"hours", std::to_string(hours)}, {"minutes", std::to_string(minutes)}});
+    if (minutes > 0) return words.format(text::StatsDurationMinutes, {{"minutes", std::to_string(minutes)}});
+    return words.format(text::StatsDurationSeconds, {{"seconds", std::to_string(total)}});
 }
+
+std::string durationText(float seconds) { return durationText(text::defaultWords(), seconds); }
 
 }  // namespace zenvi::scenes

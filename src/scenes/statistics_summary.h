@@ -9,6 +9,7 @@
 
 #include "platform/calendar.h"
 #include "platform/store.h"
+#include "platform/text_catalog.h"
 #include "progress/play_stats.h"
 
 namespace zenvi::scenes {
@@ -46,7 +47,9 @@ std::vector<std::string> starKeysOf(progress::StatsGrid grid);
 
 StatisticsSummary summarise(const platform::SavedState& store, platform::DayNumber today);
 
-// "2 ч 5 мин", "12 мин", "45 с": a total of play time in words.
+// "2 ч 5 мин", "12 мин", "45 с": a total of play time in words, in the catalogue's language; without one,
+// in the game's default language.
+std::string durationText(const platform::TextCatalog& words, float seconds);
 std::string durationText(float seconds);
 
 }  // namespace zenvi::scenes

@@ -102,7 +102,7 @@ DecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return refused(kDamaged);
     // The saved markers go with the header's memory when the decoding finishes.
     const int orientation = orientationOf(info);
-    if (const std::string problem = sizeProblem(info.image_width, info.image_height); !problem.empty())
+    if (const PlayerMessage problem = sizeProblem(info.image_width, info.image_height); !problem.empty())
         return refused(problem);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;

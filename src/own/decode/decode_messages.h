@@ -1,28 +1,30 @@
-// What the player is told when a picture file cannot be used, and the size checks every decoder shares.
+// What the player is told when a picture file cannot be used, and the size checks every decoder shares. The
+// decoders may run on worker threads, so they name the texts by id and whoever shows them says them.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "own/picture_decode.h"
+#include "text/text_ids.h"
 
 namespace zenvi::own::decode {
 
-inline constexpr const char* kEmptyFile = "Файл пуст — в нём нет картинки.";
-inline constexpr const char* kNotAPicture = "Это не картинка: подойдут файлы PNG, JPEG и WebP.";
-inline constexpr const char* kOtherFormat = "Такие картинки игра не читает: подойдут PNG, JPEG и WebP.";
-inline constexpr const char* kZeroSize = "У картинки нулевой размер — в ней нечего собирать.";
-inline constexpr const char* kCutShort = "Файл картинки обрезан — видимо, он скопирован не до конца.";
-inline constexpr const char* kDamaged = "Файл картинки повреждён — его не прочитать.";
-inline constexpr const char* kAnimated = "Это анимация — для пазла нужна обычная картинка.";
-inline constexpr const char* kTooBig = "Картинка слишком большая: можно не больше 50 мегапикселей.";
-inline constexpr const char* kNoMemory = "Для этой картинки не хватило памяти.";
+inline constexpr std::string_view kEmptyFile = text::OwnDecodeEmpty;
+inline constexpr std::string_view kNotAPicture = text::OwnDecodeNotPicture;
+inline constexpr std::string_view kOtherFormat = text::OwnDecodeOtherFormat;
+inline constexpr std::string_view kZeroSize = text::OwnDecodeZeroSize;
+inline constexpr std::string_view kCutShort = text::OwnDecodeCutShort;
+inline constexpr std::string_view kDamaged = text::OwnDecodeDamaged;
+inline constexpr std::string_view kAnimated = text::OwnDecodeAnimated;
+inline constexpr std::string_view kTooBig = text::OwnDecodeTooBig;
+inline constexpr std::string_view kNoMemory = text::OwnDecodeNoMemory;
 
-// The refusal of a header's size, or "" when the size may be decoded.
-std::string sizeProblem(std::int64_t width, std::int64_t height);
+// The refusal of a header's size, or an empty message when the size may be decoded.
+PlayerMessage sizeProblem(std::int64_t width, std::int64_t height);
 
-inline DecodeResult refused(std::string why) {
-    return {std::nullopt, std::move(why)};
-}
+// No picture, for the reason given: by id for the player, and in the default language for the log.
+DecodeResult refused(PlayerMessage why);
+inline DecodeResult refused(std::string_view id) { return refused(PlayerMessage{id, {}}); }
 
 }  // namespace zenvi::own::decode

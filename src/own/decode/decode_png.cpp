@@ -28,9 +28,9 @@ std::uint32_t bigEndianAt(std::span<const std::uint8_t> bytes, std::size_t at) {
 }
 
 // The size in the first chunk, IHDR, as the file states it: libpng would refuse a zero before saying why.
-std::string headerProblem(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 24) return kCutShort;
-    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return kDamaged;
+PlayerMessage headerProblem(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 24) return {kCutShort, {}};
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return {kDamaged, {}};
     return sizeProblem(bigEndianAt(bytes, 16), bigEndianAt(bytes, 20));
 }
 
@@ -41,13 +41,13 @@ bool looksLikePng(std::span<const std::uint8_t> bytes) {
 }
 
 DecodeResult decodePng(std::span<const std::uint8_t> bytes) {
-    if (const std::string problem = headerProblem(bytes); !problem.empty()) return refused(problem);
+    if (const PlayerMessage problem = headerProblem(bytes); !problem.empty()) return refused(problem);
     ImageGuard guard;
     png_image& image = guard.image;
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return refused(saysCutShort(image.message) ? kCutShort : kDamaged);
-    if (const std::string problem = sizeProblem(image.width, image.height); !problem.empty())
+    if (const PlayerMessage problem = sizeProblem(image.width, image.height); !problem.empty())
         return refused(problem);
     image.format = PNG_FORMAT_RGBA;
     RgbaPicture picture;

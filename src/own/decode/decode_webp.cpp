@@ -21,7 +21,7 @@ DecodeResult decodeWebp(std::span<const std::uint8_t> bytes) {
     if (status == VP8_STATUS_NOT_ENOUGH_DATA) return refused(kCutShort);
     if (status != VP8_STATUS_OK) return refused(kDamaged);
     if (features.has_animation) return refused(kAnimated);
-    if (const std::string problem = sizeProblem(features.width, features.height); !problem.empty())
+    if (const PlayerMessage problem = sizeProblem(features.width, features.height); !problem.empty())
         return refused(problem);
     RgbaPicture picture;
     try {

@@ -11,16 +11,21 @@
 #include "own/decode/decode_png.h"
 #include "own/decode/decode_webp.h"
 #include "platform/safe_file.h"
+#include "text/default_words.h"
 
 namespace zenvi::own {
 namespace decode {
 
-std::string sizeProblem(std::int64_t width, std::int64_t height) {
-    if (width <= 0 || height <= 0) return kZeroSize;
+PlayerMessage sizeProblem(std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0) return {kZeroSize, {}};
     if (width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels)
-        return "Картинка слишком большая (" + std::to_string(width) + "×" + std::to_string(height) +
-               "): можно не больше 50 мегапикселей.";
+        return {text::OwnDecodeTooBigSized, {{"width", std::to_string(width)}, {"height", std::to_string(height)}}};
     return {};
+}
+
+DecodeResult refused(PlayerMessage why) {
+    std::string sentence = wordsOf(text::defaultWords(), why);
+    return {std::nullopt, std::move(sentence), std::move(why)};
 }
 
 namespace {
@@ -53,15 +58,15 @@ DecodeResult decodePictureFile(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status))
-        return decode::refused("Файл не найден: " + file.filename().string() + ".");
-    if (std::filesystem::is_directory(status)) return decode::refused("Это папка, а не картинка.");
+        return decode::refused(PlayerMessage{text::OwnDecodeNotFound, {{"name", file.filename().string()}}});
+    if (std::filesystem::is_directory(status)) return decode::refused(text::OwnDecodeFolder);
     const platform::ReadFile read = platform::readRegularFile(file, kMaxPictureFileBytes);
     if (!read.bytes) {
         if (std::filesystem::is_regular_file(status) &&
             std::filesystem::file_size(file, error) > kMaxPictureFileBytes)
-            return decode::refused("Файл слишком большой для картинки: больше 256 МБ.");
-        if (!std::filesystem::is_regular_file(status)) return decode::refused("Это не файл с картинкой.");
-        return decode::refused("Файл не открывается: нет доступа к нему.");
+            return decode::refused(text::OwnDecodeFileTooBig);
+        if (!std::filesystem::is_regular_file(status)) return decode::refused(text::OwnDecodeNotFile);
+        return decode::refused(text::OwnDecodeNoAccess);
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(read.bytes->data());
     return decodePicture({data, read.bytes->size()});
