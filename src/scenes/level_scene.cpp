@@ -24,6 +24,8 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/scene_texts.h"
+#include "text/text_ids.h"
 #include "scenes/star_marks.h"
 
 namespace zenvi::scenes {
@@ -66,7 +68,7 @@ SceneObject& addLockSign(SceneObject& button, Style& style, const progress::Pric
     // The price keeps inside the card's picture, however large its text may grow.
     const float priceX = video ? 44.0f : 28.0f;
     const Vec2 priceBox{2.0f * (size.x * 0.5f - priceX - 8.0f), 50.0f};
-    style.label(lock, "Price", {priceX, -62.0f}, video ? "видео" : std::to_string(price.value), TextSize::Caption,
+    style.label(lock, "Price", {priceX, -62.0f}, video ? textOf(lock, text::LevelPriceVideo) : std::to_string(price.value), TextSize::Caption,
                 palette::textOnPrimary, priceBox);
     return lock;
 }
@@ -167,7 +169,7 @@ platform::Text& modeLine(SceneObject& parent, Style& style, std::string name, st
 }  // namespace
 
 void buildLevelScene(platform::Scene& scene, GameAssets& assets, int pack) {
-    const MenuPage page = addMenuPage(scene, assets, "Набор " + std::to_string(pack));
+    const MenuPage page = addMenuPage(scene, assets, packNameOf(textsOf(scene), pack));
     Style& style = assets.style();
     core::PingLoad& loader = page.loader;
     SceneObject& canvas = page.canvas;
@@ -187,8 +189,8 @@ void buildLevelScene(platform::Scene& scene, GameAssets& assets, int pack) {
     focus.back = bar.back.button;
     SceneObject& easyGrid = addGrid(canvas, context, pack, false, collection, focus);
     SceneObject& hardGrid = addGrid(canvas, context, pack, true, collection, focus);
-    SceneObject& easyLine = modeLine(canvas, style, "Easy", "Плитки только поворачиваются").sceneObject();
-    SceneObject& hardLine = modeLine(canvas, style, "Hard", "Плитки ещё и меняются местами").sceneObject();
+    SceneObject& easyLine = modeLine(canvas, style, "Easy", textOf(canvas, text::PackModeEasy)).sceneObject();
+    SceneObject& hardLine = modeLine(canvas, style, "Hard", textOf(canvas, text::PackModeHard)).sceneObject();
     addDifficultySwitch(canvas, style, 1640.0f, easyLine, hardLine, easyGrid, hardGrid);
 }
 
