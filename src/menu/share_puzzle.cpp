@@ -8,7 +8,8 @@
 namespace zenvi::menu {
 
 void SharePuzzle::ShareText() {
-    const std::string shared = sampleText.empty() ? std::string(text::texts(engine()).text(text::MenuSharedText)) : sampleText;
+    const std::string shared =
+        sampleText.empty() ? std::string(text::texts(engine()).text(text::MenuSharedText)) : sampleText;
     engine().services().shareSheet->shareText(shared, "");
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "menu/screen_orientation.h"
-#include "core/saved_keys.h"
 #include "platform/engine.h"
 #include "platform/focus_scope.h"
 #include "platform/scene.h"
@@ -25,8 +25,8 @@
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/scene_texts.h"
-#include "text/text_ids.h"
 #include "scenes/star_marks.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -68,7 +68,8 @@ SceneObject& addLockSign(SceneObject& button, Style& style, const progress::Pric
     // The price keeps inside the card's picture, however large its text may grow.
     const float priceX = video ? 44.0f : 28.0f;
     const Vec2 priceBox{2.0f * (size.x * 0.5f - priceX - 8.0f), 50.0f};
-    style.label(lock, "Price", {priceX, -62.0f}, video ? textOf(lock, text::LevelPriceVideo) : std::to_string(price.value), TextSize::Caption,
+    style.label(lock, "Price", {priceX, -62.0f},
+                video ? textOf(lock, text::LevelPriceVideo) : std::to_string(price.value), TextSize::Caption,
                 palette::textOnPrimary, priceBox);
     return lock;
 }

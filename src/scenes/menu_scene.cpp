@@ -22,9 +22,9 @@
 #include "scenes/game_assets.h"
 #include "scenes/jigsaw_scene.h"
 #include "scenes/menu_panels.h"
+#include "scenes/menu_screens.h"
 #include "scenes/menu_share.h"
 #include "scenes/own_scene_names.h"
-#include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/scene_texts.h"
@@ -67,10 +67,10 @@ sound::CheckAudio& addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     // Both captions start at one place beside the button, so the longer one keeps the same gap.
     constexpr Vec2 kCaptionBox{340.0f, 60.0f};
     const Vec2 textAt{at.x + metrics::iconButtonDiameter * 0.5f + 36.0f + kCaptionBox.x * 0.5f, at.y};
-    platform::Text& onText = style.label(screen, "SoundOnText", textAt, textOf(screen, text::MenuSoundOn), TextSize::Caption,
-                                         palette::textOnPrimary, kCaptionBox);
-    platform::Text& offText = style.label(screen, "SoundOffText", textAt, textOf(screen, text::MenuSoundOff), TextSize::Caption,
-                                          palette::textOnPrimary, kCaptionBox);
+    platform::Text& onText = style.label(screen, "SoundOnText", textAt, textOf(screen, text::MenuSoundOn),
+                                         TextSize::Caption, palette::textOnPrimary, kCaptionBox);
+    platform::Text& offText = style.label(screen, "SoundOffText", textAt, textOf(screen, text::MenuSoundOff),
+                                          TextSize::Caption, palette::textOnPrimary, kCaptionBox);
     onText.alignment = platform::TextAlignment::Left;
     offText.alignment = platform::TextAlignment::Left;
     // The scene shows the "on" state until the switch has read the save, so a saved value that the switch
@@ -89,19 +89,21 @@ sound::CheckAudio& addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
 
 // Reset asks first; after it the start-up chain runs again, so the start values are written anew.
 void addReset(SceneObject& screen, SceneObject& panels, Style& style, platform::Engine& engine) {
-    const ModalParts confirm = addModal(panels, style, "ResetConfirm", {880.0f, 860.0f},
-                                       textOf(screen, text::MenuResetTitle));
+    const ModalParts confirm =
+        addModal(panels, style, "ResetConfirm", {880.0f, 860.0f}, textOf(screen, text::MenuResetTitle));
     style.label(*confirm.panel, "Text", {0.0f, 150.0f}, textOf(screen, text::MenuResetWarning),
                 TextSize::Body, palette::text, {720.0f, 140.0f});
     auto& reset = confirm.root->addComponent<progress::ResetCoins>();
-    ButtonParts yes = style.button(*confirm.panel, "Yes", {0.0f, -50.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                   textOf(screen, text::MenuResetConfirm), ButtonKind::Danger);
+    ButtonParts yes =
+        style.button(*confirm.panel, "Yes", {0.0f, -50.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(screen, text::MenuResetConfirm), ButtonKind::Danger);
     yes.button->addListener([&reset, &engine] {
         reset.Blackout();
         engine.loadScene(core::kLogoScene);
     });
-    ButtonParts no = style.button(*confirm.panel, "No", {0.0f, -230.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                  textOf(screen, text::MenuResetCancel), ButtonKind::Secondary);
+    ButtonParts no =
+        style.button(*confirm.panel, "No", {0.0f, -230.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(screen, text::MenuResetCancel), ButtonKind::Secondary);
     SceneObject* const root = confirm.root;
     no.button->addListener([root] { root->setActive(false); });
     confirm.focus->startOn(*no.button);  // keys start on the harmless choice
@@ -115,8 +117,8 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     style.icon(screen, "Star", {kMenuScreen.x * 0.5f, 1420.0f}, Icon::Star, 220.0f);
     style.label(screen, "Title", {kMenuScreen.x * 0.5f, 1220.0f}, "Zenvi Puzzles", TextSize::Title,
                 palette::textOnPrimary);
-    style.label(screen, "Subtitle", {kMenuScreen.x * 0.5f, 1130.0f}, textOf(screen, text::MenuSubtitle), TextSize::Body,
-                palette::textOnPrimary);
+    style.label(screen, "Subtitle", {kMenuScreen.x * 0.5f, 1130.0f}, textOf(screen, text::MenuSubtitle),
+                TextSize::Body, palette::textOnPrimary);
     platform::Text& balance = addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
     screen.addComponent<progress::Coinss>().coinsT = &balance;
     screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
@@ -162,7 +164,8 @@ void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
                       kFirstRowY - static_cast<float>(i / 2) * kRowStep};
         // An entry alone in its row spans the row, so a longer label keeps to one line.
         const Vec2 size = aloneInRow ? Vec2{kSize.x * 2.0f + kColumnGap, kSize.y} : kSize;
-        ButtonParts button = style.button(screen, entry.name, at, size, textOf(screen, entry.label), ButtonKind::Secondary);
+        ButtonParts button =
+            style.button(screen, entry.name, at, size, textOf(screen, entry.label), ButtonKind::Secondary);
         if (button.label != nullptr) button.label->fontSize = kLabelFont;
         const std::string scene(entry.scene);
         button.button->addListener([&loader, scene] { loader.Activate(scene); });
@@ -193,7 +196,8 @@ void addPackStars(SceneObject& open, Style& style, int pack) {
 // where it stays readable on any picture.
 SceneObject& addPackTotal(SceneObject& card, Style& style, int pack) {
     SceneObject& open = child(card, "Open");
-    style.label(open, "Name", {0.0f, -88.0f}, packNameOf(textsOf(card), pack), TextSize::Caption, palette::text);
+    style.label(open, "Name", {0.0f, -88.0f}, packNameOf(textsOf(card), pack), TextSize::Caption,
+                palette::text);
     const Vec2 tagAt{kCardPicture.x * 0.5f - kTotalTag.x * 0.5f - 6.0f,
                      kCardPictureY - kCardPicture.y * 0.5f + kTotalTag.y * 0.5f + 6.0f};
     style.panel(open, "TotalTag", tagAt, kTotalTag, tagLook()).raycastTarget = false;
@@ -218,7 +222,8 @@ SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
     style.icon(lock, "LockIcon", {0.0f, 62.0f}, Icon::Lock, 72.0f);
     style.icon(lock, "CoinIcon", {-50.0f, -2.0f}, Icon::Coin, 44.0f);
     style.label(lock, "Price", {30.0f, -2.0f}, std::to_string(kPackPrice), TextSize::Caption, palette::textOnPrimary);
-    style.label(lock, "Name", {0.0f, -88.0f}, packNameOf(textsOf(card), pack), TextSize::Caption, kLockedName);
+    style.label(lock, "Name", {0.0f, -88.0f}, packNameOf(textsOf(card), pack), TextSize::Caption,
+                kLockedName);
     return lock;
 }
 
@@ -262,7 +267,8 @@ void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad
             return;
         }
         if (SceneObject* const offer = payPack.sceneObject().scene().findIncludingInactive(kPackOfferTextName))
-            if (auto* const text = offer->getComponent<platform::Text>()) text->text = textOf(*offer, packOfferId(pack));
+            if (auto* const text = offer->getComponent<platform::Text>())
+                text->text = textOf(*offer, packOfferId(pack));
         payPack.sceneObject().setActive(true);
         payPack.SendKey(packKey(pack));
     });
@@ -284,14 +290,15 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     auto& focus = screen.addComponent<platform::FocusScope>();
     focus.back = bar.back.button;
     focus.startOn(*cards.child(0)->getComponent<platform::Button>());
-    SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, textOf(screen, text::PackModeEasy),
-                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
-    SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, textOf(screen, text::PackModeHard),
-                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
-    SceneObject& easyLists = style.label(screen, "EasyLists", {kMenuScreen.x * 0.5f, 50.0f}, textOf(screen, text::PackEasyLists),
-                                         TextSize::Caption, palette::textOnPrimary).sceneObject();
-    SceneObject& hardLists = style.label(screen, "HardLists", {kMenuScreen.x * 0.5f, 50.0f}, textOf(screen, text::PackHardLists),
-                                         TextSize::Caption, palette::textOnPrimary).sceneObject();
+    const auto line = [&](const char* name, float y, std::string_view id, Vec2 box) -> SceneObject& {
+        return style.label(screen, name, {kMenuScreen.x * 0.5f, y}, textOf(screen, id), TextSize::Caption,
+                           palette::textOnPrimary, box)
+            .sceneObject();
+    };
+    SceneObject& easy = line("Easy", 1548.0f, text::PackModeEasy, kModeLineBox);
+    SceneObject& hard = line("Hard", 1548.0f, text::PackModeHard, kModeLineBox);
+    SceneObject& easyLists = line("EasyLists", 50.0f, text::PackEasyLists, {});
+    SceneObject& hardLists = line("HardLists", 50.0f, text::PackHardLists, {});
     addDifficultySwitch(screen, style, 1655.0f, easy, hard, easyLists, hardLists);
     return screen;
 }
@@ -325,8 +332,8 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& select = addSelectScreen(canvas, assets, loader, payPack, screens);
     screens.SelectMenu = &select;
     select.setActive(false);
-    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 920.0f}, {metrics::buttonWidth, 170.0f},
-                                    textOf(main, text::MenuPlay));
+    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 920.0f},
+                                    {metrics::buttonWidth, 170.0f}, textOf(main, text::MenuPlay));
     SceneObject* const mainScreen = &main;
     SceneObject* const selection = &select;
     play.button->addListener([&screens, mainScreen, selection] {

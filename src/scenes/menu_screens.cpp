@@ -78,9 +78,9 @@ menu::CheckMenu& addDifficultySwitch(SceneObject& parent, Style& style, float y,
                                      SceneObject& hardContent, SceneObject& easySelection, SceneObject& hardSelection) {
     SceneObject& row = parent.scene().createObject("Difficulty", &parent);
     const auto [easyOn, easyOff] = switchPair(row, style, "Easy", {kMenuScreen.x * 0.5f - 215.0f, y},
-                                                textOf(row, text::PackDifficultyEasy));
+                                              textOf(row, text::PackDifficultyEasy));
     const auto [hardOn, hardOff] = switchPair(row, style, "Hard", {kMenuScreen.x * 0.5f + 215.0f, y},
-                                                textOf(row, text::PackDifficultyHard));
+                                              textOf(row, text::PackDifficultyHard));
     auto& choice = row.addComponent<menu::CheckMenu>();
     choice.KeyID = std::string(core::keys::kDifficultyChoice);
     choice.EasyOn = easyOn;

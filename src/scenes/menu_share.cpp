@@ -37,15 +37,19 @@ void addShareAndStoreRow(SceneObject& screen, Style& style, Vec2 centre) {
     row.transform().setLocalPosition({centre.x, centre.y, 0.0f});
     auto& share = row.addComponent<menu::SharePuzzle>();
     auto& links = row.addComponent<menu::URLOpen>();
-    addRowControl(row, style, "ShareText", -1.5f * kRowSpacing, Icon::Share, textOf(row, text::MenuShareCaption), [&share] { share.ShareText(); });
-    addRowControl(row, style, "ShareURL", -0.5f * kRowSpacing, Icon::Link, textOf(row, text::MenuLinkCaption), [&share] { share.ShareURL(); });
-    addRowControl(row, style, "Rate", 0.5f * kRowSpacing, Icon::Star, textOf(row, text::MenuRateCaption), [&links] { links.Rateus(); });
-    addRowControl(row, style, "MoreGames", 1.5f * kRowSpacing, Icon::Play, textOf(row, text::MenuMoreGamesCaption), [&links] { links.PageDeveloper(); });
+    addRowControl(row, style, "ShareText", -1.5f * kRowSpacing, Icon::Share,
+                  textOf(row, text::MenuShareCaption), [&share] { share.ShareText(); });
+    addRowControl(row, style, "ShareURL", -0.5f * kRowSpacing, Icon::Link, textOf(row, text::MenuLinkCaption),
+                  [&share] { share.ShareURL(); });
+    addRowControl(row, style, "Rate", 0.5f * kRowSpacing, Icon::Star, textOf(row, text::MenuRateCaption),
+                  [&links] { links.Rateus(); });
+    addRowControl(row, style, "MoreGames", 1.5f * kRowSpacing, Icon::Play,
+                  textOf(row, text::MenuMoreGamesCaption), [&links] { links.PageDeveloper(); });
 }
 
 void addRatePrompt(platform::Scene& scene, SceneObject& panels, Style& style) {
-    const ModalParts modal = addModal(panels, style, "RatePanel", {940.0f, 960.0f},
-                                       textOf(panels, text::MenuRateTitle));
+    const ModalParts modal =
+        addModal(panels, style, "RatePanel", {940.0f, 960.0f}, textOf(panels, text::MenuRateTitle));
     SceneObject& panel = *modal.panel;
     SceneObject* const root = modal.root;
     style.icon(panel, "Stars", {0.0f, 230.0f}, Icon::Star, 140.0f);
@@ -59,13 +63,11 @@ void addRatePrompt(platform::Scene& scene, SceneObject& panels, Style& style) {
         root->setActive(false);
     });
     ButtonParts later = style.button(panel, "Later", {0.0f, -240.0f}, {metrics::buttonWidth, 110.0f},
-                                     textOf(panel, text::MenuRateLater),
-                                     ButtonKind::Secondary);
+                                     textOf(panel, text::MenuRateLater), ButtonKind::Secondary);
     later.button->addListener([root] { root->setActive(false); });
     // The quietest choice: a glass button with ink of its own, since the glass's white ink vanishes on the panel.
     ButtonParts never = style.button(panel, "Never", {0.0f, -370.0f}, {metrics::buttonWidth, 90.0f},
-                                     textOf(panel, text::MenuRateNever),
-                                     ButtonKind::Ghost);
+                                     textOf(panel, text::MenuRateNever), ButtonKind::Ghost);
     never.label->setColor(palette::primaryDark);
     never.button->addListener([root] { root->setActive(false); });  // shown once is retired already
     modal.focus->startOn(*rate.button);

@@ -162,8 +162,8 @@ void addStill(SceneObject& root, Style& style, const ClipLayout& at, RewardedVid
     style.overlay(root, "Backdrop", at.screen).setColor(palette::backgroundDeep);
     const float framed = at.side + 2.0f * kFrameBorder;
     style.panel(root, "Frame", at.centre, {framed, framed}, boardLook());
-    style.label(root, "Title", {at.centre.x, at.top() + 110.0f}, textOf(root, text::VideoTitle), TextSize::Heading,
-                palette::textOnPrimary);
+    style.label(root, "Title", {at.centre.x, at.top() + 110.0f}, textOf(root, text::VideoTitle),
+                TextSize::Heading, palette::textOnPrimary);
     clip.progressWidth = at.side;
     bar(root, "Track", {at.centre.x, at.bottom() - 44.0f}, {at.side, kProgressHeight},
         Color{1.0f, 1.0f, 1.0f, 0.2f});
@@ -188,8 +188,8 @@ void addMoving(SceneObject& root, Style& style, const ClipLayout& at, RewardedVi
                       {0.0f, kProgressHeight}, palette::accent);
     fill.pivot = {0.0f, 0.5f};
     clip.progress = &fill;
-    clip.countdown = &style.label(root, "Countdown", {at.centre.x, at.bottom() - 120.0f}, countdownText(textsOf(root), 0),
-                                  TextSize::Heading, palette::textOnPrimary);
+    clip.countdown = &style.label(root, "Countdown", {at.centre.x, at.bottom() - 120.0f},
+                                  countdownText(textsOf(root), 0), TextSize::Heading, palette::textOnPrimary);
 }
 
 // The overlay as a new root of the scene, above all of the game's screens.

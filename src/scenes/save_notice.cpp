@@ -21,19 +21,24 @@ std::optional<SaveNotice> saveNotice(const platform::SaveOutcome& outcome) {
             const bool strayLog = kept.ends_with("-wal") || kept.ends_with("-journal");
             return SaveNotice{strayLog ? text::MenuSaveStrayLog : text::MenuSaveUnreadable, kept};
         }
-        case Kind::ReadOnly: return SaveNotice{text::MenuSaveReadOnly, {}};
-        case Kind::Busy: return SaveNotice{text::MenuSaveBusy, {}};
-        case Kind::NoFile: return SaveNotice{text::MenuSaveNoFile, {}};
+        case Kind::ReadOnly:
+            return SaveNotice{text::MenuSaveReadOnly, {}};
+        case Kind::Busy:
+            return SaveNotice{text::MenuSaveBusy, {}};
+        case Kind::NoFile:
+            return SaveNotice{text::MenuSaveNoFile, {}};
     }
     return std::nullopt;
 }
 
 platform::DialogRequest noticeDialog(const platform::TextCatalog& words, const SaveNotice& notice) {
-    return {std::string(words.text(text::MenuSaveTitle)), words.format(notice.message, {{"path", notice.kept}}),
+    return {std::string(words.text(text::MenuSaveTitle)),
+            words.format(notice.message, {{"path", notice.kept}}),
             std::string(words.text(text::MenuSaveDismiss))};
 }
 
-void showOnFirstMenu(platform::Engine& engine, platform::DialogPresenter& dialogs, std::optional<SaveNotice> notice) {
+void showOnFirstMenu(platform::Engine& engine, platform::DialogPresenter& dialogs,
+                     std::optional<SaveNotice> notice) {
     if (!notice) return;
     platform::SceneRegistry& registry = engine.sceneRegistry();
     const std::string menu(core::kMenuScene);

@@ -25,6 +25,7 @@ platform::DialogRequest noticeDialog(const platform::TextCatalog& words, const S
 
 // Has the notice shown over the menu scene the first time it opens, and never again in this run. The
 // engine, the presenter and the registry's menu builder must already exist.
-void showOnFirstMenu(platform::Engine& engine, platform::DialogPresenter& dialogs, std::optional<SaveNotice> notice);
+void showOnFirstMenu(platform::Engine& engine, platform::DialogPresenter& dialogs,
+                     std::optional<SaveNotice> notice);
 
 }  // namespace zenvi::scenes

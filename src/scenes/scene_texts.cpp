@@ -6,11 +6,17 @@
 
 namespace zenvi::scenes {
 
-const platform::TextCatalog& textsOf(platform::Scene& scene) { return text::texts(scene.engine()); }
+const platform::TextCatalog& textsOf(platform::Scene& scene) {
+    return text::texts(scene.engine());
+}
 
-const platform::TextCatalog& textsOf(platform::SceneObject& object) { return textsOf(object.scene()); }
+const platform::TextCatalog& textsOf(platform::SceneObject& object) {
+    return textsOf(object.scene());
+}
 
-std::string textOf(platform::SceneObject& object, std::string_view id) { return std::string(textsOf(object).text(id)); }
+std::string textOf(platform::SceneObject& object, std::string_view id) {
+    return std::string(textsOf(object).text(id));
+}
 
 std::string packNameOf(const platform::TextCatalog& texts, int pack) {
     return texts.format(text::PackName, {{"pack", std::to_string(pack)}});
