@@ -2,10 +2,16 @@
 #include "menu/share_puzzle.h"
 
 #include "platform/engine.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::menu {
 
-void SharePuzzle::ShareText() { engine().services().shareSheet->shareText(sampleText, ""); }
+void SharePuzzle::ShareText() {
+    const std::string shared =
+        sampleText.empty() ? std::string(text::texts(engine()).text(text::MenuSharedText)) : sampleText;
+    engine().services().shareSheet->shareText(shared, "");
+}
 
 void SharePuzzle::ShareURL() { engine().services().shareSheet->shareLink(sampleURL, ""); }
 
@@ -15,7 +21,7 @@ void SharePuzzle::OneStepSharing() { startRoutine(CROneStepSharing()); }
 
 void SharePuzzle::ShareScreenshot() {
     if (TwoStepScreenshotPath.empty()) {
-        alert(kSaveScreenshotFirstMessage);
+        alert(text::texts(engine()).text(text::MenuSaveScreenshotFirst));
         return;
     }
     engine().services().shareSheet->shareImage(TwoStepScreenshotPath, sampleMessage, "");
@@ -25,7 +31,7 @@ platform::Routine SharePuzzle::CRSaveScreenshot() {
     co_await platform::WaitEndOfFrame{};
     // A failed capture leaves the path empty, so a later share asks for a screenshot again.
     TwoStepScreenshotPath = engine().services().shareSheet->captureScreen(TwoStepScreenshotName);
-    alert(std::string(kScreenshotSavedMessage) + TwoStepScreenshotPath);
+    alert(text::texts(engine()).format(text::MenuScreenshotSaved, {{"path", TwoStepScreenshotPath}}));
 }
 
 platform::Routine SharePuzzle::CROneStepSharing() {
@@ -42,7 +48,9 @@ platform::Routine SharePuzzle::CROneStepSharing() {
 }
 
 void SharePuzzle::alert(std::string_view message) {
-    engine().services().shareSheet->showAlert(kShareAlertTitle, message, kShareAlertDismiss);
+    const platform::TextCatalog& words = text::texts(engine());
+    engine().services().shareSheet->showAlert(words.text(text::MenuShareAlertTitle), message,
+                                              words.text(text::MenuShareAlertDismiss));
 }
 
 void SharePuzzle::visitFields(platform::FieldVisitor& v) {

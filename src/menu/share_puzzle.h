@@ -9,12 +9,6 @@
 
 namespace zenvi::menu {
 
-// The native alerts of sharing: one title, one dismiss button.
-inline constexpr std::string_view kShareAlertTitle = "Alert";
-inline constexpr std::string_view kShareAlertDismiss = "OK";
-inline constexpr std::string_view kScreenshotSavedMessage = "A new screenshot was saved at ";
-inline constexpr std::string_view kSaveScreenshotFirstMessage = "Please save a screenshot first.";
-
 class SharePuzzle final : public platform::ComponentOf<SharePuzzle> {
   public:
     static constexpr std::string_view kClassName = "SharePuzzle";
@@ -24,7 +18,7 @@ class SharePuzzle final : public platform::ComponentOf<SharePuzzle> {
     std::string OneStepScreenshotName = "Zenvi_Puzzles";
     std::string TwoStepScreenshotPath;  // the screenshot saved last by this component; empty before the first
     std::string sampleMessage = "#Zenvi_Puzzles https://zenvi.games/ios https://zenvi.games/android";
-    std::string sampleText = "Здесь должен быть ваш текст!";
+    std::string sampleText;  // empty: the game's own words, in the player's language
     std::string sampleURL = "https://#";
 
     void visitFields(platform::FieldVisitor& v) override;
@@ -41,6 +35,7 @@ class SharePuzzle final : public platform::ComponentOf<SharePuzzle> {
     // Both capture once the frame is drawn completely, and end with the scene object.
     platform::Routine CRSaveScreenshot();
     platform::Routine CROneStepSharing();
+    // The native alerts of sharing: one title, one dismiss button.
     void alert(std::string_view message);
 };
 

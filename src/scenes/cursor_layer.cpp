@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/texture.h"
 #include "puzzle/jigsaw_keys.h"
+#include "scenes/scene_texts.h"
 #include "scenes/style.h"
 
 namespace zenvi::scenes {
@@ -94,7 +95,7 @@ void addKeyLegend(platform::SceneObject& layer, platform::Vec2 screen, KeysScree
     line.size = {box.x - metrics::spacing * 2.0f, box.y};
     line.setColor(palette::textOnPrimary);
     auto& legend = layer.addComponent<puzzle::KeyLegend>();  // on the layer, which stays active
-    legend.words = legendWords(words);
+    legend.words = legendWords(words, textsOf(layer));
     legend.panel = &panel;
     legend.back = &back;
     legend.backOpacity = back.color().a;
@@ -112,7 +113,7 @@ void addHowToPlayKeys(platform::Text& text, KeysScreen words) {
     auto& keys = text.sceneObject().addComponent<puzzle::HowToPlayKeys>();
     keys.text = &text;
     keys.pointerWords = text.text;
-    keys.words = howToPlayWords(words);
+    keys.words = howToPlayWords(words, textsOf(text.sceneObject()));
 }
 
 void addJigsawKeys(platform::Scene& scene, puzzle::PuzzleHard& jigsaw, platform::Vec2 screen,

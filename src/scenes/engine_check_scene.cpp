@@ -13,7 +13,10 @@
 #include "platform/widgets.h"
 #include "puzzle/tap_rotate.h"
 #include "scenes/check_components.h"
+#include "scenes/scene_texts.h"
 #include "scenes/style.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 
@@ -43,7 +46,9 @@ public:
 
     void Press() {
         ++presses;
-        if (auto* text = label.get()) text->text = "Нажато: " + std::to_string(presses);
+        if (auto* shown = label.get())
+            shown->text = text::texts(engine()).format(text::EngineCheckPressed,
+                                                       {{"presses", std::to_string(presses)}});
         if (auto* source = sound.get()) source->play();
     }
 
@@ -122,9 +127,12 @@ public:
 
 void addCanvas(platform::Scene& scene, Style& style, std::shared_ptr<const platform::AudioClip> pressSound) {
     SceneObject& canvas = style.canvas(scene, "Canvas", 0);
-    style.label(canvas, "Title", {540, 1760}, "Проверка движка", TextSize::Heading, Color::white(), {1000, 120});
+    style.label(canvas, "Title", {540, 1760}, textOf(canvas, text::EngineCheckTitle), TextSize::Heading,
+                Color::white(), {1000, 120});
 
-    const ButtonParts press = style.button(canvas, "PressButton", {540, 420}, {620, 150}, "Нажато: 0");
+    const ButtonParts press =
+        style.button(canvas, "PressButton", {540, 420}, {620, 150},
+                     textsOf(canvas).format(text::EngineCheckPressed, {{"presses", "0"}}));
     auto& sound = press.object->addComponent<platform::AudioSource>();
     sound.clip = std::move(pressSound);
     sound.playOnEnable = false;
@@ -133,7 +141,8 @@ void addCanvas(platform::Scene& scene, Style& style, std::shared_ptr<const platf
     counter.sound = &sound;
     press.button->addListener([&counter] { counter.Press(); });
 
-    style.button(canvas, "DisabledButton", {540, 220}, {620, 150}, "Выключено").button->interactable = false;
+    style.button(canvas, "DisabledButton", {540, 220}, {620, 150}, textOf(canvas, text::EngineCheckDisabled))
+        .button->interactable = false;
 
     const ButtonParts volume = style.iconButton(canvas, "SoundButton", {960, 1560}, Icon::SoundOn);
     auto& volumeSwitch = volume.object->addComponent<VolumeSwitch>();

@@ -1,40 +1,64 @@
 // The keys' words, in the game's voice: short, one action each.
 #include "scenes/key_words.h"
 
+#include <string>
+#include <string_view>
+
+#include "text/language.h"
+#include "text/text_ids.h"
+
 namespace zenvi::scenes {
+namespace {
 
-puzzle::KeyWords legendWords(KeysScreen screen) {
+// The ids of one line's words for the keyboard and for the gamepad.
+struct WordIds {
+    std::string_view keyboard;
+    std::string_view gamepad;
+};
+
+WordIds legendIds(KeysScreen screen) {
     switch (screen) {
-        case KeysScreen::Rotate:
-            return {"Стрелки — выбрать, Пробел — повернуть, H — подсказка, P — пауза",
-                    "Крестовина — выбрать, A — повернуть, Y — подсказка, Start — пауза"};
-        case KeysScreen::RotateNoHint:
-            return {"Стрелки — выбрать, Пробел — повернуть, P — пауза",
-                    "Крестовина — выбрать, A — повернуть, Start — пауза"};
-        case KeysScreen::Swap:
-            return {"Пробел — повернуть, Enter — взять / положить, Esc — назад",
-                    "A — повернуть, X — взять / положить, B — назад"};
-        case KeysScreen::Jigsaw:
-            return {"Tab — деталь, стрелки — двигать, Пробел — повернуть, Enter — положить",
-                    "LB / RB — деталь, крестовина — двигать, A — повернуть, X — положить"};
+        case KeysScreen::Rotate: return {text::KeysRotateLegend, text::KeysRotateLegendPad};
+        case KeysScreen::RotateNoHint: return {text::KeysRotateNoHintLegend, text::KeysRotateNoHintLegendPad};
+        case KeysScreen::Swap: return {text::KeysSwapLegend, text::KeysSwapLegendPad};
+        case KeysScreen::Jigsaw: return {text::KeysJigsawLegend, text::KeysJigsawLegendPad};
     }
     return {};
 }
 
-puzzle::KeyWords howToPlayWords(KeysScreen screen) {
+WordIds howToPlayIds(KeysScreen screen) {
     switch (screen) {
         case KeysScreen::Rotate:
-        case KeysScreen::RotateNoHint:
-            return {"Стрелки — выбери плитку, Пробел — она повернётся",
-                    "Крестовина — выбери плитку, A — она повернётся"};
-        case KeysScreen::Swap:
-            return {"Пробел — плитка повернётся, Enter — возьми её и положи на другую",
-                    "A — плитка повернётся, X — возьми её и положи на другую"};
-        case KeysScreen::Jigsaw:
-            return {"Tab — выбери деталь, стрелки — подвинь её домой",
-                    "LB / RB — выбери деталь, крестовина — подвинь её домой"};
+        case KeysScreen::RotateNoHint: return {text::KeysRotateHowTo, text::KeysRotateHowToPad};
+        case KeysScreen::Swap: return {text::KeysSwapHowTo, text::KeysSwapHowToPad};
+        case KeysScreen::Jigsaw: return {text::KeysJigsawHowTo, text::KeysJigsawHowToPad};
     }
     return {};
 }
+
+puzzle::KeyWords wordsOf(const WordIds& ids, const platform::TextCatalog& words) {
+    if (ids.keyboard.empty()) return {};
+    return {std::string(words.text(ids.keyboard)), std::string(words.text(ids.gamepad))};
+}
+
+platform::TextCatalog ownLanguage() {
+    platform::TextCatalog own;
+    text::speak(own, text::kDefaultLanguage);
+    return own;
+}
+
+}  // namespace
+
+puzzle::KeyWords legendWords(KeysScreen screen, const platform::TextCatalog& words) {
+    return wordsOf(legendIds(screen), words);
+}
+
+puzzle::KeyWords howToPlayWords(KeysScreen screen, const platform::TextCatalog& words) {
+    return wordsOf(howToPlayIds(screen), words);
+}
+
+puzzle::KeyWords legendWords(KeysScreen screen) { return legendWords(screen, ownLanguage()); }
+
+puzzle::KeyWords howToPlayWords(KeysScreen screen) { return howToPlayWords(screen, ownLanguage()); }
 
 }  // namespace zenvi::scenes

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "menu/screen_orientation.h"
-#include "core/saved_keys.h"
 #include "platform/engine.h"
 #include "platform/focus_scope.h"
 #include "platform/scene.h"
@@ -24,7 +24,9 @@
 #include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/scene_texts.h"
 #include "scenes/star_marks.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -66,7 +68,8 @@ SceneObject& addLockSign(SceneObject& button, Style& style, const progress::Pric
     // The price keeps inside the card's picture, however large its text may grow.
     const float priceX = video ? 44.0f : 28.0f;
     const Vec2 priceBox{2.0f * (size.x * 0.5f - priceX - 8.0f), 50.0f};
-    style.label(lock, "Price", {priceX, -62.0f}, video ? "видео" : std::to_string(price.value), TextSize::Caption,
+    style.label(lock, "Price", {priceX, -62.0f},
+                video ? textOf(lock, text::LevelPriceVideo) : std::to_string(price.value), TextSize::Caption,
                 palette::textOnPrimary, priceBox);
     return lock;
 }
@@ -167,7 +170,7 @@ platform::Text& modeLine(SceneObject& parent, Style& style, std::string name, st
 }  // namespace
 
 void buildLevelScene(platform::Scene& scene, GameAssets& assets, int pack) {
-    const MenuPage page = addMenuPage(scene, assets, "Набор " + std::to_string(pack));
+    const MenuPage page = addMenuPage(scene, assets, packNameOf(textsOf(scene), pack));
     Style& style = assets.style();
     core::PingLoad& loader = page.loader;
     SceneObject& canvas = page.canvas;
@@ -187,8 +190,8 @@ void buildLevelScene(platform::Scene& scene, GameAssets& assets, int pack) {
     focus.back = bar.back.button;
     SceneObject& easyGrid = addGrid(canvas, context, pack, false, collection, focus);
     SceneObject& hardGrid = addGrid(canvas, context, pack, true, collection, focus);
-    SceneObject& easyLine = modeLine(canvas, style, "Easy", "Плитки только поворачиваются").sceneObject();
-    SceneObject& hardLine = modeLine(canvas, style, "Hard", "Плитки ещё и меняются местами").sceneObject();
+    SceneObject& easyLine = modeLine(canvas, style, "Easy", textOf(canvas, text::PackModeEasy)).sceneObject();
+    SceneObject& hardLine = modeLine(canvas, style, "Hard", textOf(canvas, text::PackModeHard)).sceneObject();
     addDifficultySwitch(canvas, style, 1640.0f, easyLine, hardLine, easyGrid, hardGrid);
 }
 

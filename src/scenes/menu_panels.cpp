@@ -7,6 +7,8 @@
 #include "platform/scene.h"
 #include "platform/widgets.h"
 #include "scenes/offer_look.h"
+#include "scenes/scene_texts.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -27,8 +29,9 @@ SceneObject& child(SceneObject& parent, std::string name, Vec2 at = {0.0f, 0.0f}
 // The "not enough coins" content, in place of the offer.
 SceneObject& addNoMoney(SceneObject& panel, Style& style, std::string name) {
     SceneObject& content = child(panel, std::move(name));
-    style.label(content, "Title", {0.0f, 40.0f}, "Не хватает монет", TextSize::Heading, palette::danger);
-    style.label(content, "Hint", {0.0f, -60.0f}, "Собирай пазлы — за каждый дают монеты", TextSize::Body,
+    style.label(content, "Title", {0.0f, 40.0f}, textOf(panel, text::OfferNoCoinsTitle), TextSize::Heading,
+                palette::danger);
+    style.label(content, "Hint", {0.0f, -60.0f}, textOf(panel, text::OfferNoCoinsHint), TextSize::Body,
                 palette::muted, {720.0f, 140.0f});
     content.setActive(false);
     return content;
@@ -122,17 +125,24 @@ AmountParts addLabelledAmount(SceneObject& parent, Style& style, Vec2 centre, st
 // The balance on a panel, under the same names as the top bar's.
 platform::Text& addPanelBalance(SceneObject& panel, Style& style, float y) {
     SceneObject& row = child(panel, "Coins", {0.0f, y});
-    return *addLabelledAmount(row, style, {0.0f, 0.0f}, "У тебя", Icon::Coin, "CoinIcon", "CoinsT").amount;
+    return *addLabelledAmount(row, style, {0.0f, 0.0f}, textOf(panel, text::OfferBalance), Icon::Coin,
+                              "CoinIcon", "CoinsT")
+                .amount;
 }
 
 progress::PayPack& addPayPackPanel(SceneObject& canvas, platform::Scene& scene, GameAssets& assets) {
     Style& style = assets.style();
-    const ModalParts modal = addModal(canvas, style, "PayPack", {880.0f, 900.0f}, "Набор закрыт");
+    const ModalParts modal =
+        addModal(canvas, style, "PayPack", {880.0f, 900.0f}, textOf(canvas, text::PackLockedTitle));
     SceneObject& offer = child(*modal.panel, "Lock");
-    style.label(offer, std::string(kPackOfferTextName), {0.0f, 170.0f}, packOfferText(3),
+    style.label(offer, std::string(kPackOfferTextName), {0.0f, 170.0f}, textOf(canvas, packOfferId(3)),
                 TextSize::Body, palette::muted, {720.0f, 140.0f});
-    platform::Text& price = *addLabelledAmount(offer, style, {0.0f, 30.0f}, "Цена", Icon::Coin, "PriceIcon", "Price").amount;
-    ButtonParts buy = style.button(offer, "Buy", {0.0f, -130.0f}, {metrics::buttonWidth, metrics::buttonHeight}, "Открыть");
+    platform::Text& price = *addLabelledAmount(offer, style, {0.0f, 30.0f}, textOf(canvas, text::OfferPrice),
+                                               Icon::Coin, "PriceIcon", "Price")
+                                 .amount;
+    ButtonParts buy =
+        style.button(offer, "Buy", {0.0f, -130.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(canvas, text::PackUnlock));
     SceneObject& noMoney = addNoMoney(*modal.panel, style, "NoMoney");
     platform::Text& balance = addPanelBalance(*modal.panel, style, -330.0f);
 
@@ -156,10 +166,12 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     // Below the close control on the corner, so the long title has the panel's width beside its icon.
     const float titleY = kOfferPanel.y * 0.5f - 195.0f;
     const Vec2 titleBox{700.0f, 95.0f};
-    platform::Text& quadTitle = style.label(panel, "TextQuad", {60.0f, titleY}, "Открыть уровень", TextSize::Heading,
-                                            palette::text, titleBox);
-    platform::Text& bigTitle = style.label(panel, "TextBig", {60.0f, titleY}, "Большой пазл", TextSize::Heading,
-                                           palette::text, titleBox);
+    platform::Text& quadTitle =
+        style.label(panel, "TextQuad", {60.0f, titleY}, textOf(panel, text::LevelUnlockTitle),
+                    TextSize::Heading, palette::text, titleBox);
+    platform::Text& bigTitle =
+        style.label(panel, "TextBig", {60.0f, titleY}, textOf(panel, text::LevelBigTitle), TextSize::Heading,
+                    palette::text, titleBox);
     // Tinted: the icon is painted white and the panel is light.
     platform::Image& quadIcon =
         style.icon(panel, "IconQuad", {-330.0f, titleY}, Icon::Unlock, metrics::iconSize, palette::primaryDark);
@@ -167,15 +179,19 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
     platform::Image& picture = style.picture(panel, "PuzzleImage", {0.0f, 100.0f}, kOfferPicture, {});
 
     SceneObject& offer = child(panel, "BaseUnlock");
-    const AmountParts price = addLabelledAmount(offer, style, {0.0f, -160.0f}, "Цена", Icon::Coin, "PriceIcon", "Price");
+    const AmountParts price = addLabelledAmount(
+        offer, style, {0.0f, -160.0f}, textOf(panel, text::OfferPrice), Icon::Coin, "PriceIcon", "Price");
     SceneObject& videoPrice = child(offer, "VideoPrice", {0.0f, -160.0f});
     style.icon(videoPrice, "Icon", {-215.0f, 0.0f}, Icon::Video, metrics::iconSize, palette::primaryDark);
-    style.label(videoPrice, "Text", {50.0f, 0.0f}, "Открой за видео", TextSize::Body, palette::muted);
+    style.label(videoPrice, "Text", {50.0f, 0.0f}, textOf(panel, text::LevelVideoPrice), TextSize::Body,
+                palette::muted);
     videoPrice.setActive(false);
-    ButtonParts unlock = style.button(offer, "Unlock", {0.0f, -305.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                      "Открыть");
-    ButtonParts video = style.button(offer, "WatchAds", {0.0f, -305.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                     "Смотреть видео", ButtonKind::Secondary);
+    ButtonParts unlock =
+        style.button(offer, "Unlock", {0.0f, -305.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(panel, text::LevelUnlock));
+    ButtonParts video =
+        style.button(offer, "WatchAds", {0.0f, -305.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(panel, text::LevelWatchVideo), ButtonKind::Secondary);
     SceneObject& noCoins = addNoMoney(panel, style, "NoCoins");
     noCoins.transform().setLocalPosition({0.0f, -250.0f, 0.0f});
     platform::Text& balance = addPanelBalance(panel, style, -470.0f);
@@ -215,9 +231,11 @@ progress::LVLUnlock& addLevelUnlockPanel(SceneObject& canvas, platform::Scene& s
 }
 
 SceneObject& addCollectionWinner(SceneObject& canvas, Style& style, int pack) {
-    const ModalParts modal = addModal(canvas, style, "Winner" + std::to_string(pack), {880.0f, 760.0f}, "Поздравляем!");
+    const ModalParts modal = addModal(canvas, style, "Winner" + std::to_string(pack), {880.0f, 760.0f},
+                                      textOf(canvas, text::PackCompleteTitle));
     style.icon(*modal.panel, "Star", {0.0f, 80.0f}, Icon::Star, 180.0f);
-    style.label(*modal.panel, "Text", {0.0f, -140.0f}, "Набор " + std::to_string(pack) + " собран целиком: все 32 пазла",
+    style.label(*modal.panel, "Text", {0.0f, -140.0f},
+                textsOf(canvas).format(text::PackCompleteText, {{"pack", std::to_string(pack)}}),
                 TextSize::Body, palette::text, {720.0f, 140.0f});
     return *modal.root;
 }

@@ -22,16 +22,18 @@
 #include "scenes/game_assets.h"
 #include "scenes/jigsaw_scene.h"
 #include "scenes/menu_panels.h"
+#include "scenes/menu_screens.h"
 #include "scenes/menu_share.h"
 #include "scenes/own_scene_names.h"
-#include "scenes/menu_screens.h"
 #include "scenes/pack_offers.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/scene_texts.h"
 #include "scenes/settings_panel.h"
 #include "scenes/showcase_catalog.h"
 #include "scenes/star_marks.h"
 #include "scenes/statistics_scene.h"
 #include "sound/check_audio.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -65,10 +67,10 @@ sound::CheckAudio& addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
     // Both captions start at one place beside the button, so the longer one keeps the same gap.
     constexpr Vec2 kCaptionBox{340.0f, 60.0f};
     const Vec2 textAt{at.x + metrics::iconButtonDiameter * 0.5f + 36.0f + kCaptionBox.x * 0.5f, at.y};
-    platform::Text& onText = style.label(screen, "SoundOnText", textAt, "Звук включён", TextSize::Caption,
-                                         palette::textOnPrimary, kCaptionBox);
-    platform::Text& offText = style.label(screen, "SoundOffText", textAt, "Звук выключен", TextSize::Caption,
-                                          palette::textOnPrimary, kCaptionBox);
+    platform::Text& onText = style.label(screen, "SoundOnText", textAt, textOf(screen, text::MenuSoundOn),
+                                         TextSize::Caption, palette::textOnPrimary, kCaptionBox);
+    platform::Text& offText = style.label(screen, "SoundOffText", textAt, textOf(screen, text::MenuSoundOff),
+                                          TextSize::Caption, palette::textOnPrimary, kCaptionBox);
     onText.alignment = platform::TextAlignment::Left;
     offText.alignment = platform::TextAlignment::Left;
     // The scene shows the "on" state until the switch has read the save, so a saved value that the switch
@@ -87,23 +89,26 @@ sound::CheckAudio& addSoundSwitch(SceneObject& screen, Style& style, Vec2 at) {
 
 // Reset asks first; after it the start-up chain runs again, so the start values are written anew.
 void addReset(SceneObject& screen, SceneObject& panels, Style& style, platform::Engine& engine) {
-    const ModalParts confirm = addModal(panels, style, "ResetConfirm", {880.0f, 860.0f}, "Начать заново?");
-    style.label(*confirm.panel, "Text", {0.0f, 150.0f}, "Монеты, открытые уровни и рекорды будут удалены",
+    const ModalParts confirm =
+        addModal(panels, style, "ResetConfirm", {880.0f, 860.0f}, textOf(screen, text::MenuResetTitle));
+    style.label(*confirm.panel, "Text", {0.0f, 150.0f}, textOf(screen, text::MenuResetWarning),
                 TextSize::Body, palette::text, {720.0f, 140.0f});
     auto& reset = confirm.root->addComponent<progress::ResetCoins>();
-    ButtonParts yes = style.button(*confirm.panel, "Yes", {0.0f, -50.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                   "Удалить всё", ButtonKind::Danger);
+    ButtonParts yes =
+        style.button(*confirm.panel, "Yes", {0.0f, -50.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(screen, text::MenuResetConfirm), ButtonKind::Danger);
     yes.button->addListener([&reset, &engine] {
         reset.Blackout();
         engine.loadScene(core::kLogoScene);
     });
-    ButtonParts no = style.button(*confirm.panel, "No", {0.0f, -230.0f}, {metrics::buttonWidth, metrics::buttonHeight},
-                                  "Отмена", ButtonKind::Secondary);
+    ButtonParts no =
+        style.button(*confirm.panel, "No", {0.0f, -230.0f}, {metrics::buttonWidth, metrics::buttonHeight},
+                     textOf(screen, text::MenuResetCancel), ButtonKind::Secondary);
     SceneObject* const root = confirm.root;
     no.button->addListener([root] { root->setActive(false); });
     confirm.focus->startOn(*no.button);  // keys start on the harmless choice
     ButtonParts open = style.button(screen, "Reset", {kMenuScreen.x * 0.5f, 140.0f}, {680.0f, 110.0f},
-                                    "Сбросить прогресс", ButtonKind::Ghost);
+                                    textOf(screen, text::MenuResetOpen), ButtonKind::Ghost);
     open.button->addListener([root] { root->setActive(true); });
 }
 
@@ -112,8 +117,8 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     style.icon(screen, "Star", {kMenuScreen.x * 0.5f, 1420.0f}, Icon::Star, 220.0f);
     style.label(screen, "Title", {kMenuScreen.x * 0.5f, 1220.0f}, "Zenvi Puzzles", TextSize::Title,
                 palette::textOnPrimary);
-    style.label(screen, "Subtitle", {kMenuScreen.x * 0.5f, 1130.0f}, "Собери картинку из плиток", TextSize::Body,
-                palette::textOnPrimary);
+    style.label(screen, "Subtitle", {kMenuScreen.x * 0.5f, 1130.0f}, textOf(screen, text::MenuSubtitle),
+                TextSize::Body, palette::textOnPrimary);
     platform::Text& balance = addCoinBalance(screen, style, {kMenuScreen.x - 190.0f, 1810.0f});
     screen.addComponent<progress::Coinss>().coinsT = &balance;
     screen.addComponent<progress::BalanceFollow>().coinsT = &balance;
@@ -123,7 +128,7 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
     addShareAndStoreRow(screen, style, {kMenuScreen.x * 0.5f, 360.0f});
 
     platform::Text& notice = style.label(screen, "NoInternet", {kMenuScreen.x * 0.5f, 1050.0f},
-                                         "Нет подключения к сети: видео за награду недоступны", TextSize::Caption,
+                                         textOf(screen, text::MenuNoInternet), TextSize::Caption,
                                          palette::accent, {900.0f, 60.0f});
     notice.sceneObject().setActive(false);
     screen.addComponent<core::CheckInternet>().NoInternet = &notice.sceneObject();
@@ -133,15 +138,15 @@ SceneObject& addMainScreen(SceneObject& canvas, SceneObject& panels, Style& styl
 // The screens beside the packs, two to a row under Play. A new screen adds one entry here.
 struct SideEntry {
     const char* name;
-    const char* label;
+    std::string_view label;  // a text id
     std::string_view scene;
 };
 
 constexpr SideEntry kSideEntries[] = {
-    {"Showcase", "Витрина", kShowcaseMenuScene},
-    {"Jigsaw", "Мозаика", kJigsawScene},
-    {"OwnPictures", "Мои картинки", kOwnPicturesScene},
-    {"Statistics", "Статистика", kStatisticsScene},
+    {"Showcase", text::MenuShowcase, kShowcaseMenuScene},
+    {"Jigsaw", text::MenuJigsaw, kJigsawScene},
+    {"OwnPictures", text::MenuOwnPictures, kOwnPicturesScene},
+    {"Statistics", text::MenuStatistics, kStatisticsScene},
 };
 
 void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
@@ -159,7 +164,8 @@ void addSideEntries(SceneObject& screen, Style& style, core::PingLoad& loader) {
                       kFirstRowY - static_cast<float>(i / 2) * kRowStep};
         // An entry alone in its row spans the row, so a longer label keeps to one line.
         const Vec2 size = aloneInRow ? Vec2{kSize.x * 2.0f + kColumnGap, kSize.y} : kSize;
-        ButtonParts button = style.button(screen, entry.name, at, size, entry.label, ButtonKind::Secondary);
+        ButtonParts button =
+            style.button(screen, entry.name, at, size, textOf(screen, entry.label), ButtonKind::Secondary);
         if (button.label != nullptr) button.label->fontSize = kLabelFont;
         const std::string scene(entry.scene);
         button.button->addListener([&loader, scene] { loader.Activate(scene); });
@@ -190,7 +196,8 @@ void addPackStars(SceneObject& open, Style& style, int pack) {
 // where it stays readable on any picture.
 SceneObject& addPackTotal(SceneObject& card, Style& style, int pack) {
     SceneObject& open = child(card, "Open");
-    style.label(open, "Name", {0.0f, -88.0f}, "Набор " + std::to_string(pack), TextSize::Caption, palette::text);
+    style.label(open, "Name", {0.0f, -88.0f}, packNameOf(textsOf(card), pack), TextSize::Caption,
+                palette::text);
     const Vec2 tagAt{kCardPicture.x * 0.5f - kTotalTag.x * 0.5f - 6.0f,
                      kCardPictureY - kCardPicture.y * 0.5f + kTotalTag.y * 0.5f + 6.0f};
     style.panel(open, "TotalTag", tagAt, kTotalTag, tagLook()).raycastTarget = false;
@@ -215,7 +222,8 @@ SceneObject& addCardLock(SceneObject& card, Style& style, int pack) {
     style.icon(lock, "LockIcon", {0.0f, 62.0f}, Icon::Lock, 72.0f);
     style.icon(lock, "CoinIcon", {-50.0f, -2.0f}, Icon::Coin, 44.0f);
     style.label(lock, "Price", {30.0f, -2.0f}, std::to_string(kPackPrice), TextSize::Caption, palette::textOnPrimary);
-    style.label(lock, "Name", {0.0f, -88.0f}, "Набор " + std::to_string(pack), TextSize::Caption, kLockedName);
+    style.label(lock, "Name", {0.0f, -88.0f}, packNameOf(textsOf(card), pack), TextSize::Caption,
+                kLockedName);
     return lock;
 }
 
@@ -259,7 +267,8 @@ void addPackCard(SceneObject& grid, GameAssets& assets, int pack, core::PingLoad
             return;
         }
         if (SceneObject* const offer = payPack.sceneObject().scene().findIncludingInactive(kPackOfferTextName))
-            if (auto* const text = offer->getComponent<platform::Text>()) text->text = packOfferText(pack);
+            if (auto* const text = offer->getComponent<platform::Text>())
+                text->text = textOf(*offer, packOfferId(pack));
         payPack.sceneObject().setActive(true);
         payPack.SendKey(packKey(pack));
     });
@@ -269,7 +278,7 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
                              menu::CheckStartGame& screens) {
     Style& style = assets.style();
     SceneObject& screen = child(canvas, "SelectMenu");
-    const TopBar bar = addTopBar(screen, style, "Наборы");
+    const TopBar bar = addTopBar(screen, style, textOf(screen, text::PacksTitle));
     SceneObject* const selection = &screen;
     bar.back.button->addListener([&screens, selection] {
         screens.SaveMenu();
@@ -281,14 +290,15 @@ SceneObject& addSelectScreen(SceneObject& canvas, GameAssets& assets, core::Ping
     auto& focus = screen.addComponent<platform::FocusScope>();
     focus.back = bar.back.button;
     focus.startOn(*cards.child(0)->getComponent<platform::Button>());
-    SceneObject& easy = style.label(screen, "Easy", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки только поворачиваются",
-                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
-    SceneObject& hard = style.label(screen, "Hard", {kMenuScreen.x * 0.5f, 1548.0f}, "Плитки ещё и меняются местами",
-                                    TextSize::Caption, palette::textOnPrimary, kModeLineBox).sceneObject();
-    SceneObject& easyLists = style.label(screen, "EasyLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 2×2, 3×3 и большие 6×3",
-                                         TextSize::Caption, palette::textOnPrimary).sceneObject();
-    SceneObject& hardLists = style.label(screen, "HardLists", {kMenuScreen.x * 0.5f, 50.0f}, "В наборе: 3×3, 4×4 и большие 8×4",
-                                         TextSize::Caption, palette::textOnPrimary).sceneObject();
+    const auto line = [&](const char* name, float y, std::string_view id, Vec2 box) -> SceneObject& {
+        return style.label(screen, name, {kMenuScreen.x * 0.5f, y}, textOf(screen, id), TextSize::Caption,
+                           palette::textOnPrimary, box)
+            .sceneObject();
+    };
+    SceneObject& easy = line("Easy", 1548.0f, text::PackModeEasy, kModeLineBox);
+    SceneObject& hard = line("Hard", 1548.0f, text::PackModeHard, kModeLineBox);
+    SceneObject& easyLists = line("EasyLists", 50.0f, text::PackEasyLists, {});
+    SceneObject& hardLists = line("HardLists", 50.0f, text::PackHardLists, {});
     addDifficultySwitch(screen, style, 1655.0f, easy, hard, easyLists, hardLists);
     return screen;
 }
@@ -322,7 +332,8 @@ void buildMenuScene(platform::Scene& scene, GameAssets& assets) {
     SceneObject& select = addSelectScreen(canvas, assets, loader, payPack, screens);
     screens.SelectMenu = &select;
     select.setActive(false);
-    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 920.0f}, {metrics::buttonWidth, 170.0f}, "Играть");
+    ButtonParts play = style.button(main, "Play", {kMenuScreen.x * 0.5f, 920.0f},
+                                    {metrics::buttonWidth, 170.0f}, textOf(main, text::MenuPlay));
     SceneObject* const mainScreen = &main;
     SceneObject* const selection = &select;
     play.button->addListener([&screens, mainScreen, selection] {

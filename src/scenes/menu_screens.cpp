@@ -11,6 +11,8 @@
 #include "progress/coinss.h"
 #include "progress/follow_saved.h"
 #include "scenes/menu_panels.h"
+#include "scenes/scene_texts.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -75,8 +77,10 @@ TopBar addTopBar(SceneObject& parent, Style& style, std::string title) {
 menu::CheckMenu& addDifficultySwitch(SceneObject& parent, Style& style, float y, SceneObject& easyContent,
                                      SceneObject& hardContent, SceneObject& easySelection, SceneObject& hardSelection) {
     SceneObject& row = parent.scene().createObject("Difficulty", &parent);
-    const auto [easyOn, easyOff] = switchPair(row, style, "Easy", {kMenuScreen.x * 0.5f - 215.0f, y}, "Лёгкие");
-    const auto [hardOn, hardOff] = switchPair(row, style, "Hard", {kMenuScreen.x * 0.5f + 215.0f, y}, "Сложные");
+    const auto [easyOn, easyOff] = switchPair(row, style, "Easy", {kMenuScreen.x * 0.5f - 215.0f, y},
+                                              textOf(row, text::PackDifficultyEasy));
+    const auto [hardOn, hardOff] = switchPair(row, style, "Hard", {kMenuScreen.x * 0.5f + 215.0f, y},
+                                              textOf(row, text::PackDifficultyHard));
     auto& choice = row.addComponent<menu::CheckMenu>();
     choice.KeyID = std::string(core::keys::kDifficultyChoice);
     choice.EasyOn = easyOn;

@@ -16,6 +16,8 @@
 #include "scenes/game_assets.h"
 #include "scenes/menu_panels.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/scene_texts.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -44,7 +46,8 @@ void addMakerMark(SceneObject& canvas, Style& style) {
     style.panel(mark, "Tile", {0.0f, 170.0f}, {280.0f, 280.0f}, buttonLook(ButtonKind::Primary, 64.0f));
     style.label(mark, "Initial", {0.0f, 175.0f}, "Z", TextSize::Title, palette::textOnPrimary).fontSize = 200.0f;
     style.label(mark, "Name", {0.0f, -95.0f}, "Zenvi Games", TextSize::Title, palette::text);
-    style.label(mark, "Presents", {0.0f, -190.0f}, "представляет", TextSize::Body, palette::muted);
+    style.label(mark, "Presents", {0.0f, -190.0f}, textOf(mark, text::MenuMakerPresents), TextSize::Body,
+                palette::muted);
 }
 
 // The star and the game's name, centred; the returned object is their parent.
@@ -52,7 +55,8 @@ SceneObject& addTitle(SceneObject& canvas, Style& style, std::string name) {
     SceneObject& title = centredGroup(canvas, std::move(name));
     style.icon(title, "Star", {0.0f, 170.0f}, Icon::Star, 260.0f);
     style.label(title, "Name", {0.0f, -60.0f}, "Zenvi Puzzles", TextSize::Title, palette::textOnPrimary);
-    style.label(title, "Tagline", {0.0f, -150.0f}, "Пазлы из картинок", TextSize::Body, palette::textOnPrimary);
+    style.label(title, "Tagline", {0.0f, -150.0f}, textOf(title, text::MenuTagline), TextSize::Body,
+                palette::textOnPrimary);
     return title;
 }
 
@@ -62,8 +66,10 @@ core::SkipToMenu& addSkip(SceneObject& canvas, Style& style, platform::Color hin
                                           kMenuScreen, {});
     area.setColor({0.0f, 0.0f, 0.0f, 0.0f});
     auto& skip = area.sceneObject().addComponent<core::SkipToMenu>();
-    skip.hint = &style.label(canvas, "SkipHint", {kMenuScreen.x * 0.5f, kSkipHintY}, "Коснись экрана, чтобы пропустить",
-                             TextSize::Caption, hintColor).sceneObject();
+    skip.hint = &style
+                     .label(canvas, "SkipHint", {kMenuScreen.x * 0.5f, kSkipHintY},
+                            textOf(canvas, text::MenuSkipHint), TextSize::Caption, hintColor)
+                     .sceneObject();
     return skip;
 }
 

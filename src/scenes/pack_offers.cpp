@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "text/text_ids.h"
+
 namespace zenvi::scenes {
 namespace {
 
@@ -52,9 +54,8 @@ std::vector<std::string> packProgressKeys(int pack) {
     return keys;
 }
 
-std::string packOfferText(int pack) {
-    if (pack == kJigsawPack) return "Открой его за монеты или собери мозаику в главном меню";
-    return "Открой его за монеты или пройди большие пазлы прошлого набора";
+std::string_view packOfferId(int pack) {
+    return pack == kJigsawPack ? text::PackOfferJigsaw : text::PackOfferBigPuzzles;
 }
 
 std::string levelSceneName(int pack) { return std::string(kLevelScenePrefix) + std::to_string(pack); }

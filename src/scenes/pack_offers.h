@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress/level_price.h"
@@ -39,8 +40,8 @@ std::string packKey(int pack);
 // None for the starter packs and the jigsaw's pack.
 std::vector<std::string> packProgressKeys(int pack);
 
-// What the closed pack's offer says besides its price: how else the pack opens.
-std::string packOfferText(int pack);
+// The text id of what the closed pack's offer says besides its price: how else the pack opens.
+std::string_view packOfferId(int pack);
 
 // The scene of a pack's level grids ("Levels5").
 std::string levelSceneName(int pack);

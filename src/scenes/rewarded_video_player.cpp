@@ -8,7 +8,10 @@
 #include <string>
 
 #include "platform/scene.h"
+#include "scenes/scene_texts.h"
 #include "scenes/style.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 
@@ -79,8 +82,14 @@ int secondsLeft(float elapsed, float length) {
     return std::max(0, static_cast<int>(std::ceil(length - elapsed)));
 }
 
+std::string countdownText(const platform::TextCatalog& words, int seconds) {
+    return words.format(text::VideoCountdown, {{"seconds", std::to_string(seconds)}});
+}
+
 std::string countdownText(int seconds) {
-    return "Награда через " + std::to_string(seconds);
+    platform::TextCatalog own;
+    text::speak(own, text::kDefaultLanguage);
+    return countdownText(own, seconds);
 }
 
 // ---- The clip -------------------------------------------------------------------------------------
@@ -110,7 +119,7 @@ void RewardedVideoClip::showFrame() {
         slide->setColor({1.0f, 1.0f, 1.0f, frame.opacity});
         slide->sprite.rect = cropOf(frame, static_cast<float>(slide->sprite.texture->width()));
     }
-    if (countdown) countdown->text = countdownText(secondsLeft(elapsed, length));
+    if (countdown) countdown->text = countdownText(text::texts(engine()), secondsLeft(elapsed, length));
     if (progress) progress->size.x = progressWidth * unit(shown / length);
 }
 
@@ -153,8 +162,8 @@ void addStill(SceneObject& root, Style& style, const ClipLayout& at, RewardedVid
     style.overlay(root, "Backdrop", at.screen).setColor(palette::backgroundDeep);
     const float framed = at.side + 2.0f * kFrameBorder;
     style.panel(root, "Frame", at.centre, {framed, framed}, boardLook());
-    style.label(root, "Title", {at.centre.x, at.top() + 110.0f}, "Реклама", TextSize::Heading,
-                palette::textOnPrimary);
+    style.label(root, "Title", {at.centre.x, at.top() + 110.0f}, textOf(root, text::VideoTitle),
+                TextSize::Heading, palette::textOnPrimary);
     clip.progressWidth = at.side;
     bar(root, "Track", {at.centre.x, at.bottom() - 44.0f}, {at.side, kProgressHeight},
         Color{1.0f, 1.0f, 1.0f, 0.2f});
@@ -179,8 +188,8 @@ void addMoving(SceneObject& root, Style& style, const ClipLayout& at, RewardedVi
                       {0.0f, kProgressHeight}, palette::accent);
     fill.pivot = {0.0f, 0.5f};
     clip.progress = &fill;
-    clip.countdown = &style.label(root, "Countdown", {at.centre.x, at.bottom() - 120.0f}, countdownText(0),
-                                  TextSize::Heading, palette::textOnPrimary);
+    clip.countdown = &style.label(root, "Countdown", {at.centre.x, at.bottom() - 120.0f},
+                                  countdownText(textsOf(root), 0), TextSize::Heading, palette::textOnPrimary);
 }
 
 // The overlay as a new root of the scene, above all of the game's screens.

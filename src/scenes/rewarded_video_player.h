@@ -12,6 +12,7 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/services.h"
+#include "platform/text_catalog.h"
 #include "platform/widgets.h"
 #include "scenes/game_assets.h"
 
@@ -41,7 +42,9 @@ SlideFrame slideAt(int index, int count, float elapsed, float length);
 platform::Rect cropOf(const SlideFrame& frame, float side);
 // Whole seconds left, rounded up: the countdown shows 8 through 1.
 int secondsLeft(float elapsed, float length);
-// "Награда через 3".
+// "Награда через 3", in the catalogue's language.
+std::string countdownText(const platform::TextCatalog& words, int seconds);
+// The same in the game's own language, whichever the player chose.
 std::string countdownText(int seconds);
 
 // How a clip stopped: watched to its end, closed by the player, or taken away with its scene.

@@ -7,51 +7,49 @@
 
 #include "core/scene_names.h"
 #include "platform/scene.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
-namespace {
 
-constexpr const char* kTitle = "Сохранение";
-constexpr const char* kDismiss = "Понятно";
-constexpr const char* kNotSaved = " Прогресс этой игры не запишется.";
-
-std::string setAsideText(const std::filesystem::path& kept) {
-    if (kept.string().ends_with("-wal") || kept.string().ends_with("-journal"))
-        return "Рядом с сохранением лежал чужой журнал. Игра его не тронула и отложила: " + kept.string() +
-               ". Прогресс на месте.";
-    return "Файл сохранения не читался, и игра начала новое сохранение. Прежний файл лежит рядом: " + kept.string() + ".";
-}
-
-}  // namespace
-
-std::optional<platform::DialogRequest> saveNotice(const platform::SaveOutcome& outcome) {
+std::optional<SaveNotice> saveNotice(const platform::SaveOutcome& outcome) {
     using Kind = platform::SaveOutcome::Kind;
     switch (outcome.kind) {
         case Kind::Opened: return std::nullopt;
-        case Kind::SetAside: return platform::DialogRequest{kTitle, setAsideText(outcome.kept), kDismiss};
+        case Kind::SetAside: {
+            const std::string kept = outcome.kept.string();
+            const bool strayLog = kept.ends_with("-wal") || kept.ends_with("-journal");
+            return SaveNotice{strayLog ? text::MenuSaveStrayLog : text::MenuSaveUnreadable, kept};
+        }
         case Kind::ReadOnly:
-            return platform::DialogRequest{kTitle, std::string("Файл сохранения или его папка открыты только для чтения.") + kNotSaved, kDismiss};
+            return SaveNotice{text::MenuSaveReadOnly, {}};
         case Kind::Busy:
-            return platform::DialogRequest{kTitle, std::string("Сохранение занято другой копией игры, эта играет без него.") + kNotSaved,
-                                           kDismiss};
+            return SaveNotice{text::MenuSaveBusy, {}};
         case Kind::NoFile:
-            return platform::DialogRequest{kTitle, std::string("Файл сохранения открыть не удалось, игра идёт без него.") + kNotSaved,
-                                           kDismiss};
+            return SaveNotice{text::MenuSaveNoFile, {}};
     }
     return std::nullopt;
 }
 
+platform::DialogRequest noticeDialog(const platform::TextCatalog& words, const SaveNotice& notice) {
+    return {std::string(words.text(text::MenuSaveTitle)),
+            words.format(notice.message, {{"path", notice.kept}}),
+            std::string(words.text(text::MenuSaveDismiss))};
+}
+
 void showOnFirstMenu(platform::Engine& engine, platform::DialogPresenter& dialogs,
-                     std::optional<platform::DialogRequest> notice) {
+                     std::optional<SaveNotice> notice) {
     if (!notice) return;
     platform::SceneRegistry& registry = engine.sceneRegistry();
     const std::string menu(core::kMenuScene);
-    auto pending = std::make_shared<std::optional<platform::DialogRequest>>(std::move(notice));
+    auto pending = std::make_shared<std::optional<SaveNotice>>(std::move(notice));
     registry.add(menu, [build = registry.find(menu), pending, &engine, &dialogs](platform::Scene& scene) {
         build(scene);
         if (!*pending) return;
-        // Presented at the start of the menu's first frame, once the scene it goes over is the engine's.
-        engine.mainThread().post([&dialogs, request = std::move(**pending)] { dialogs.present(request); });
+        // Worded now, in the language the save chose; presented at the start of the menu's first frame, once
+        // the scene it goes over is the engine's.
+        engine.mainThread().post(
+            [&dialogs, request = noticeDialog(text::texts(engine), **pending)] { dialogs.present(request); });
         pending->reset();
     });
 }

@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
+
+#include "platform/engine.h"
+#include "platform/scene.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 
@@ -112,24 +118,24 @@ ButtonParts Style::button(SceneObject& parent, std::string name, Vec2 centre, Ve
 
 namespace {
 
-// What a screen reader says for a round button, which has no label of its own.
-const char* spokenIconName(Icon icon) {
+// What a screen reader says for a round button, which has no label of its own: a text id, empty for none.
+std::string_view spokenIconName(Icon icon) {
     switch (icon) {
-        case Icon::SoundOn: case Icon::SoundOff: return "Звук";
-        case Icon::Hint: return "Подсказка";
-        case Icon::Pause: return "Пауза";
-        case Icon::Play: return "Играть";
-        case Icon::Back: return "Назад";
-        case Icon::Next: return "Дальше";
-        case Icon::Replay: return "Заново";
-        case Icon::Menu: return "В меню";
-        case Icon::Share: return "Поделиться";
-        case Icon::Close: return "Закрыть";
-        case Icon::Save: return "Сохранить";
-        case Icon::Link: return "Ссылка";
-        case Icon::Star: return "Оценить";
-        case Icon::Gear: return "Настройки";
-        default: return "";
+        case Icon::SoundOn: case Icon::SoundOff: return text::IconSound;
+        case Icon::Hint: return text::IconHint;
+        case Icon::Pause: return text::IconPause;
+        case Icon::Play: return text::IconPlay;
+        case Icon::Back: return text::IconBack;
+        case Icon::Next: return text::IconNext;
+        case Icon::Replay: return text::IconReplay;
+        case Icon::Menu: return text::IconMenu;
+        case Icon::Share: return text::IconShare;
+        case Icon::Close: return text::IconClose;
+        case Icon::Save: return text::IconSave;
+        case Icon::Link: return text::IconLink;
+        case Icon::Star: return text::IconRate;
+        case Icon::Gear: return text::IconSettings;
+        default: return {};
     }
 }
 
@@ -144,7 +150,8 @@ ButtonParts Style::iconButton(SceneObject& parent, std::string name, Vec2 centre
     // Coloured icons keep their own colours on any body.
     const Color ink = art::isMonochrome(icon) ? buttonInk(kind) : Color::white();
     parts.icon = &iconImage(iconObject, icon, diameter * 0.5f, ink);
-    parts.button->spokenName = spokenIconName(icon);
+    if (const std::string_view spoken = spokenIconName(icon); !spoken.empty())
+        parts.button->spokenName = text::texts(parent.scene().engine()).text(spoken);
     return parts;
 }
 
