@@ -10,6 +10,7 @@
 #include "menu/forget_menu_choice.h"
 #include "scenes/spoken_names.h"
 #include "sound/saved_sound.h"
+#include "text/language.h"
 
 namespace zenvi::scenes {
 
@@ -25,7 +26,7 @@ platform::SceneRegistry::Builder withEverySceneParts(platform::SceneRegistry::Bu
         core::applySeeingOptions(scene.engine());
         build(scene);
         addEverySceneParts(scene);
-        scene.engine().services().announcer->announce(spokenSceneName(scene.name()));
+        scene.engine().services().announcer->announce(spokenSceneName(text::texts(scene.engine()), scene.name()));
     };
 }
 
