@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/announce.h"
@@ -72,6 +73,29 @@ TEST(Announcements, SayEachTurnAndTheFinishWithItsTime) {
     EXPECT_TRUE(finish->ends_with(", рекорд")) << *finish << ": the first time is the best so far";
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Собрано!"); }), 1)
         << "the finish is said once, however long the end menu shows";
+}
+
+// The lines are whole texts of the player's language, their numbers put in place rather than glued on.
+TEST(Announcements, SayThePlayInEnglishWhenThePlayerChoseIt) {
+    for (const auto& [scene, name] : {std::pair{"Levels3", "Pack 3"}, {"1GameHard", "Showcase, puzzle 7, 3×3"}}) {
+        AuditedGame game;
+        game.engine().store().setInt("Language", 2);
+        game.open(scene);
+        EXPECT_TRUE(said(game, name)) << scene;
+    }
+    AuditedGame game;
+    game.engine().store().setInt("Language", 2);
+    game.open("1-1x2");
+    EXPECT_TRUE(said(game, "Puzzle 1-1, 2×2"));
+    game.wait(4.0f);
+    game.tap("Puzzle/Tile2");
+    EXPECT_EQ(heard(game).back(), "Tile 2 turned");
+    game.solveGrid();
+    game.wait(1.0f);
+    const auto& lines = heard(game);
+    const auto finish = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Solved! 0:"); });
+    ASSERT_NE(finish, lines.end()) << "the finish is said with the clock's time";
+    EXPECT_TRUE(finish->ends_with(", new best")) << *finish;
 }
 
 TEST(Announcements, RecorderKeepsTheLatestAndIgnoresEmptyLines) {

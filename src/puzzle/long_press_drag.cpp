@@ -7,6 +7,7 @@
 #include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
 #include "puzzle/spoken_moves.h"
+#include "text/language.h"
 
 namespace zenvi::puzzle {
 
@@ -14,7 +15,7 @@ void LongPressDrag::RotationPuzzle() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
     countMove(sceneObject().scene());
-    announce(sceneObject(), spokenTurn(sceneObject()));
+    announce(sceneObject(), spokenTurn(text::texts(engine()), sceneObject()));
 }
 
 bool LongPressDrag::keyLongPress(platform::Vec2 at) {

@@ -8,6 +8,8 @@
 #include "puzzle/par.h"
 #include "puzzle/quarter_turn.h"
 #include "puzzle/random_rot.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -105,7 +107,8 @@ void MoveCounter::keepBest() const {
 }
 
 void MoveCounter::showOnEndMenu() const {
-    if (platform::Text* const line = movesText.get()) line->text = movesLine(moves, par);
+    if (platform::Text* const line = movesText.get())
+        line->text = movesLine(text::texts(engine()), moves, par);
     for (std::size_t i = 0; i < starsEarned.size(); ++i)
         if (platform::SceneObject* const star = starsEarned[i].get())
             star->setActive(static_cast<std::int32_t>(i) < stars);
@@ -146,8 +149,9 @@ void finishMoves(const platform::Scene& scene) {
     if (MoveCounter* const counter = moveCounterOf(scene)) counter->finish();
 }
 
-std::string movesLine(std::int32_t moves, std::int32_t par) {
-    return "Ходы: " + std::to_string(moves) + " · минимум " + std::to_string(par);
+std::string movesLine(const platform::TextCatalog& texts, std::int32_t moves, std::int32_t par) {
+    return texts.format(text::PuzzleEndMoves,
+                        {{"moves", std::to_string(moves)}, {"par", std::to_string(par)}});
 }
 
 }  // namespace zenvi::puzzle

@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
+#include "platform/text_catalog.h"
 #include "platform/widgets.h"
 #include "puzzle/time_puzzle.h"
 
@@ -71,6 +72,6 @@ void boardTurnedAway(const platform::Scene& scene);
 void finishMoves(const platform::Scene& scene);
 
 // "Ходы: 23 · минимум 17".
-std::string movesLine(std::int32_t moves, std::int32_t par);
+std::string movesLine(const platform::TextCatalog& texts, std::int32_t moves, std::int32_t par);
 
 }  // namespace zenvi::puzzle

@@ -10,6 +10,7 @@
 #include "puzzle/spoken_moves.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
+#include "text/language.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -95,7 +96,7 @@ void ProgressController::Finnish() {
     const bool best = decideRecord(record, Lockrecord, classEndTime()).outcome != RecordOutcome::Nothing;
     keepRecord(classEndTime());
     finishMoves(sceneObject().scene());
-    if (first) announce(sceneObject(), spokenFinish(clockText(classEndTime()), best));
+    if (first) announce(sceneObject(), spokenFinish(text::texts(engine()), clockText(classEndTime()), best));
 }
 
 // Lockrecord stays as it was read at the start, so the repeats find record equal to the time and store nothing.

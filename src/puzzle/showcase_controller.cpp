@@ -9,6 +9,7 @@
 #include "puzzle/spoken_moves.h"
 #include "puzzle/time_text.h"
 #include "puzzle/whole_picture.h"
+#include "text/language.h"
 
 namespace zenvi::puzzle {
 namespace {
@@ -139,7 +140,9 @@ void RecordShowcaseController::Finnish() {
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::white());
     const ShowcaseClassRecord values = classRecord();
     const RecordDecision decision = decideRecord(values.record, values.Lockrecord, values.endTime);
-    if (first) announce(sceneObject(), spokenFinish(clockText(values.endTime), decision.outcome != RecordOutcome::Nothing));
+    if (first)
+        announce(sceneObject(), spokenFinish(text::texts(engine()), clockText(values.endTime),
+                                             decision.outcome != RecordOutcome::Nothing));
     if (decision.outcome == RecordOutcome::Nothing) return;
     values.record = decision.record;
     platform::SavedState& store = engine().store();
@@ -205,7 +208,8 @@ void HardShowcaseController::visitLockFields(platform::FieldVisitor& v) {
 void GCHardSoundM::Finnish() {
     if (!finnished) {
         const platform::Text* const endClock = timerTextEnd.get();
-        announce(sceneObject(), spokenFinish(endClock ? endClock->text : std::string(), false));
+        announce(sceneObject(),
+                 spokenFinish(text::texts(engine()), endClock ? endClock->text : std::string(), false));
     }
     finnished = true;
     if (platform::Text* const endClock = timerTextEnd.get()) endClock->setColor(platform::Color::red());

@@ -5,6 +5,7 @@
 #include "puzzle/move_counter.h"
 #include "puzzle/quarter_turn.h"
 #include "puzzle/spoken_moves.h"
+#include "text/language.h"
 
 namespace zenvi::puzzle {
 
@@ -12,7 +13,7 @@ void QuarterTurnTap::onTap() {
     platform::Transform& tile = transform();
     tile.setLocalRotation(quarterTurned(tile.localRotation()));
     countMove(sceneObject().scene());
-    announce(sceneObject(), spokenTurn(sceneObject()));
+    announce(sceneObject(), spokenTurn(text::texts(engine()), sceneObject()));
     afterTurn();
 }
 

@@ -28,7 +28,7 @@ platform::SceneRegistry::Builder withEverySceneParts(platform::SceneRegistry::Bu
         text::texts(scene.engine());
         build(scene);
         addEverySceneParts(scene);
-        scene.engine().services().announcer->announce(spokenSceneName(scene.name()));
+        scene.engine().services().announcer->announce(spokenSceneName(text::texts(scene.engine()), scene.name()));
     };
 }
 

@@ -22,6 +22,8 @@
 #include "scenes/own_scene_names.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/stats_watch.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -92,13 +94,16 @@ WinScreen addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engi
                        const OwnPlay* own) {
     SceneObject& win = canvas.scene().createObject("WInn", &canvas);
     SceneObject& panel = style.panel(win, "Panel", win::kCentre, {win::kWidth, win::kHeight}).sceneObject();
-    style.label(panel, "Title", {win::kWordsX, 34.0f}, "Картина собрана!", TextSize::Heading, palette::text,
-                {win::kWordsWidth, 0.0f});
-    style.label(panel, "Bonus", {win::kWordsX, -44.0f}, own != nullptr ? std::string(kOwnNoCoins) : "Набор 8 открыт",
-                own != nullptr ? TextSize::Caption : TextSize::Body, own != nullptr ? palette::muted : palette::primaryDark,
-                {win::kWordsWidth, 0.0f});
+    const platform::TextCatalog& words = text::texts(engine);
+    style.label(panel, "Title", {win::kWordsX, 34.0f}, std::string(words.text(text::ShowcasePictureWhole)),
+                TextSize::Heading, palette::text, {win::kWordsWidth, 0.0f});
+    style.label(panel, "Bonus", {win::kWordsX, -44.0f},
+                std::string(own != nullptr ? kOwnNoCoins : words.text(text::JigsawBonusPack)),
+                own != nullptr ? TextSize::Caption : TextSize::Body,
+                own != nullptr ? palette::muted : palette::primaryDark, {win::kWordsWidth, 0.0f});
     ButtonParts again =
-        style.button(panel, "Again", {win::kAgainX, 0.0f}, {win::kAgainWidth, win::kButtonHeight}, "Ещё раз");
+        style.button(panel, "Again", {win::kAgainX, 0.0f}, {win::kAgainWidth, win::kButtonHeight},
+                     std::string(words.text(text::JigsawAgain)));
     again.button->addListener([&jigsaw] { jigsaw.NewGame(); });
     ButtonParts menu = style.iconButton(panel, "Menu", {win::kMenuX, 0.0f}, Icon::Menu);
     const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
@@ -147,9 +152,9 @@ void buildJigsawScene(platform::Scene& scene, GameAssets& assets, const OwnPlay*
     const ButtonParts back = style.iconButton(canvas, "Back", {110.0f, kScreen.y - 110.0f}, Icon::Back, ButtonKind::Ghost);
     const std::string wayBack = own != nullptr ? std::string(kOwnPicturesScene) : std::string(core::kMenuScene);
     back.button->addListener([&engine, wayBack] { engine.loadScene(wayBack); });
-    platform::Text& hint =
-        style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f},
-                    "Перетащи кусочки на место, нажми — повернёшь", TextSize::Caption, palette::textOnPrimary);
+    platform::Text& hint = style.label(canvas, "Hint", {kScreen.x * 0.5f, kScreen.y - 60.0f},
+                                       std::string(text::texts(engine).text(text::JigsawHowTo)),
+                                       TextSize::Caption, palette::textOnPrimary);
     const WinScreen won = addWinScreen(canvas, style, engine, jigsaw, own);
     jigsaw.WInn = won.root;
     // The jigsaw keeps no best time, so its moves are kept under the scene's name; an own picture's under its own.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/saved_keys.h"
 #include "menu/pause_game.h"
 #include "menu/puzzle_start_counter.h"
 #include "platform/audio_source.h"
@@ -13,14 +14,15 @@
 #include "puzzle/time_puzzle.h"
 #include "puzzle/time_record.h"
 #include "scenes/end_menu_motion.h"
-#include "core/saved_keys.h"
 #include "scenes/game_assets.h"
 #include "scenes/own_play.h"
 #include "scenes/own_scene_names.h"
+#include "scenes/pack_offers.h"
 #include "scenes/prepare_next.h"
 #include "scenes/result_card.h"
-#include "scenes/pack_offers.h"
 #include "scenes/stats_watch.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -222,16 +224,21 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
     screens.hints = &addHint(screens.bar, *screens.help, puzzle);
     if (request.own != nullptr) {
         addOwnWays(screens, pauseCard, engine, *request.own);
-        addResultCard(scene, style, {request.picture.picture, "Моя картинка", screen}, screens.menu);
+        addResultCard(scene, style,
+                      {request.picture.picture,
+                       std::string(text::texts(engine).text(text::PuzzleCardOwnPicture)), screen},
+                      screens.menu);
         return screens;
     }
     addPause(screens.bar, pauseCard, engine, request.key, *screens.hints);
     addEndMenuComponents(screens.menu, engine, request.key, *screens.player, *screens.hints);
     const PuzzleKey key = request.key;
-    addResultCard(scene, style,
-                  {request.picture.picture, packPuzzleWords(key.pack, puzzle::isHard(key.family), puzzle::levelNumber(key)),
-                   screen},
-                  screens.menu);
+    addResultCard(
+        scene, style,
+        {request.picture.picture,
+         packPuzzleWords(text::texts(engine), key.pack, puzzle::isHard(key.family), puzzle::levelNumber(key)),
+         screen},
+        screens.menu);
     return screens;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/focus_scope.h"
 #include "platform/scene.h"
 #include "scenes/end_menu_motion.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -21,6 +23,11 @@ platform::SceneObject& child(platform::SceneObject& parent, std::string name, Ve
     platform::SceneObject& made = parent.scene().createObject(std::move(name), &parent);
     made.transform().setLocalPosition({position.x, position.y, 0.0f});
     return made;
+}
+
+// The text of an id in the player's language, as the widgets take it.
+std::string words(const platform::SceneObject& anyObject, std::string_view id) {
+    return std::string(text::texts(anyObject.scene().engine()).text(id));
 }
 
 // Where the end menu's parts sit, from the centre of its panel.
@@ -77,8 +84,9 @@ constexpr Vec2 kUnfoldSize{340.0f, 130.0f};
 void addFoldedRow(EndMenuParts& parts, Style& style, Vec2 screen, menu::SharePuzzle& share) {
     const float row = screen.y - kBarInset;
     parts.folded = &child(*parts.root, "Folded");
-    parts.unfold = style.button(*parts.folded, "UnfoldButton", {metrics::margin + kUnfoldSize.x * 0.5f, row},
-                                kUnfoldSize, "Итоги", ButtonKind::Secondary);
+    parts.unfold =
+        style.button(*parts.folded, "UnfoldButton", {metrics::margin + kUnfoldSize.x * 0.5f, row},
+                     kUnfoldSize, words(*parts.root, text::PuzzleEndUnfold), ButtonKind::Secondary);
     const ButtonParts save =
         style.iconButton(*parts.folded, "FoldedSave", {screen.x - kBarInset - 180.0f, row}, Icon::Save);
     const ButtonParts shareNow = style.iconButton(*parts.folded, "FoldedShare", {screen.x - kBarInset, row}, Icon::Share);
@@ -100,8 +108,9 @@ void wireFolding(const EndMenuParts& parts, platform::SceneObject& panel, platfo
 }
 
 // One award row: what it is for on the left, the number on the right.
-platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::string name, float y, std::string what) {
-    style.label(parent, name + "Label", {-200.0f, y}, std::move(what), TextSize::Body, palette::muted);
+platform::Text* awardRow(platform::SceneObject& parent, Style& style, std::string name, float y,
+                         std::string_view what) {
+    style.label(parent, name + "Label", {-200.0f, y}, words(parent, what), TextSize::Body, palette::muted);
     return &style.label(parent, std::move(name), {220.0f, y}, "0", TextSize::Heading, palette::text);
 }
 
@@ -109,10 +118,10 @@ AwardParts addAward(platform::SceneObject& panel, Style& style, Vec2 centre, boo
     AwardParts parts;
     parts.root = &child(panel, "Coins", centre);
     // A heading's line is 95 pixels high, so rows 96 apart never touch.
-    parts.win = awardRow(*parts.root, style, "WinCoins", 180.0f, "Награда");
-    parts.noHint = awardRow(*parts.root, style, "FineCount", 84.0f, "Без подсказок");
-    parts.quick = awardRow(*parts.root, style, "FineTime", -12.0f, "Быстро");
-    parts.sum = awardRow(*parts.root, style, "Summ", -108.0f, "Итого");
+    parts.win = awardRow(*parts.root, style, "WinCoins", 180.0f, text::PuzzleAwardWin);
+    parts.noHint = awardRow(*parts.root, style, "FineCount", 84.0f, text::PuzzleAwardNoHints);
+    parts.quick = awardRow(*parts.root, style, "FineTime", -12.0f, text::PuzzleAwardQuick);
+    parts.sum = awardRow(*parts.root, style, "Summ", -108.0f, text::PuzzleAwardTotal);
     style.icon(*parts.root, "CoinIcon", {-80.0f, -212.0f}, Icon::Coin, metrics::iconSize);
     parts.balance = &style.label(*parts.root, "CoinsT", {60.0f, -212.0f}, "0", TextSize::Heading, palette::text);
     parts.motion = &addRewardPanelMotion(*parts.root, widePanel);
@@ -181,12 +190,16 @@ PauseCardParts addPauseCard(platform::SceneObject& canvas, Style& style, Vec2 sc
     style.overlay(*parts.root, "Dim", screen);
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, {740.0f, 760.0f}).sceneObject();
-    style.label(panel, "Title", {0.0f, 270.0f}, "Пауза", TextSize::Title, palette::text);
+    style.label(panel, "Title", {0.0f, 270.0f}, words(panel, text::PuzzlePauseTitle), TextSize::Title,
+                palette::text);
     // Slimmer than the usual button, so that three fit on a card that stays clear of the landscape clock.
     const Vec2 size{metrics::buttonWidth, 130.0f};
-    parts.resume = style.button(panel, "ResumeButton", {0.0f, 95.0f}, size, "Продолжить");
-    parts.restart = style.button(panel, "RestartButton", {0.0f, -85.0f}, size, "Заново", ButtonKind::Secondary);
-    parts.toList = style.button(panel, "ToListButton", {0.0f, -265.0f}, size, "В меню", ButtonKind::Secondary);
+    parts.resume =
+        style.button(panel, "ResumeButton", {0.0f, 95.0f}, size, words(panel, text::PuzzlePauseResume));
+    parts.restart = style.button(panel, "RestartButton", {0.0f, -85.0f}, size,
+                                 words(panel, text::PuzzlePauseRestart), ButtonKind::Secondary);
+    parts.toList = style.button(panel, "ToListButton", {0.0f, -265.0f}, size,
+                                words(panel, text::PuzzlePauseToMenu), ButtonKind::Secondary);
     // Keys: the card opens on Resume; Escape, B, P and Start resume too.
     auto& focus = parts.root->addComponent<platform::FocusScope>();
     focus.startOn(*parts.resume.button);
@@ -212,19 +225,22 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     platform::SceneObject& panel =
         style.panel(*parts.root, "Panel", {screen.x * 0.5f, screen.y * 0.5f}, at.panelSize).sceneObject();
     // A box just wider than the word, so that the fold button beside it stays clear.
-    style.label(panel, "Title", at.title, "Собрано!", TextSize::Title, palette::text, {580.0f, 146.0f});
+    style.label(panel, "Title", at.title, words(panel, text::PuzzleEndTitle), TextSize::Title, palette::text,
+                {580.0f, 146.0f});
     parts.fold = style.iconButton(panel, "FoldButton", at.fold, Icon::Close);
     // The finish turns the time white, so it sits on a teal badge.
     platform::SceneObject& badge =
         style.panel(panel, "TimeBadge", at.time, {360.0f, 110.0f}, buttonLook(ButtonKind::Primary)).sceneObject();
     parts.time = &style.label(badge, "TimerEnd", {0.0f, 0.0f}, "0:0", TextSize::Heading, palette::textOnPrimary);
     if (request.withRecord) {
-        style.label(panel, "RecordLabel", {at.best.x - 130.0f, at.best.y}, "Рекорд", TextSize::Body, palette::muted);
+        style.label(panel, "RecordLabel", {at.best.x - 130.0f, at.best.y},
+                    words(panel, text::PuzzleEndBestLabel), TextSize::Body, palette::muted);
         parts.best = &style.label(panel, "Record", {at.best.x + 130.0f, at.best.y}, "", TextSize::Body, palette::text,
                                   {240.0f, 70.0f});
     }
-    parts.newRecord = &style.label(panel, "NewRecord", at.newRecord, "Новый рекорд!", TextSize::Body,
-                                   palette::primaryDark).sceneObject();
+    platform::Text& newRecord = style.label(panel, "NewRecord", at.newRecord, words(panel, text::PuzzleEndNewBest),
+                                            TextSize::Body, palette::primaryDark);
+    parts.newRecord = &newRecord.sceneObject();
     parts.newRecord->setActive(false);
     // In landscape the line keeps to its column, clear of the award's labels, even with three-digit counts.
     parts.moves = addMovesAndStars(panel, style, at.moves, at.stars, {landscape ? 500.0f : 760.0f, 70.0f},
@@ -245,13 +261,15 @@ EndMenuParts addEndMenu(platform::SceneObject& canvas, Style& style, Vec2 screen
     }
     if (withAward) {
         parts.award = addAward(panel, style, at.award, landscape);
-        parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight}, "Дальше");
+        parts.next = style.button(panel, "NextButton", at.next, {metrics::buttonWidth, metrics::buttonHeight},
+                                  words(panel, text::PuzzleEndNext));
         parts.nextMotion = &addNextButtonMotion(*parts.next.object);
     }
     // Without the award its Next place is free for the share row.
     menu::SharePuzzle& share = addShareRow(parts, panel, style, withAward ? at.share : at.next);
-    parts.shareResult = style.button(panel, "ShareResult", withAward ? at.shareResult : at.shareResultAlone, kShareResultSize,
-                                     "Поделиться результатом", ButtonKind::Secondary);
+    parts.shareResult =
+        style.button(panel, "ShareResult", withAward ? at.shareResult : at.shareResultAlone, kShareResultSize,
+                     words(panel, text::PuzzleEndShareResult), ButtonKind::Secondary);
     if (parts.shareResult.label != nullptr) parts.shareResult.label->fontSize = kShareResultFont;
     addFoldedRow(parts, style, screen, share);
     wireFolding(parts, panel, dim);

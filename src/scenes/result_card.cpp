@@ -8,6 +8,8 @@
 #include "platform/offscreen_capture.h"
 #include "platform/scene.h"
 #include "puzzle/move_counter.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -71,11 +73,14 @@ void ResultCard::Share() {
 }
 
 void ResultCard::fillIn() {
+    const platform::TextCatalog& words = text::texts(engine());
     if (platform::Text* const shown = time.get())
-        shown->text = "Время " + (finishTime ? finishTime->text : std::string("0:0"));
+        shown->text = words.format(text::PuzzleCardTime,
+                                   {{"time", finishTime ? finishTime->text : std::string("0:0")}});
     const puzzle::MoveCounter* const counter = puzzle::moveCounterOf(sceneObject().scene());
     if (platform::Text* const line = moves.get())
-        line->text = counter != nullptr ? puzzle::movesLine(counter->moves, counter->par) : std::string();
+        line->text =
+            counter != nullptr ? puzzle::movesLine(words, counter->moves, counter->par) : std::string();
     const std::int32_t earned = counter != nullptr ? counter->stars : 0;
     for (std::size_t i = 0; i < starsEarned.size(); ++i)
         if (SceneObject* const star = starsEarned[i].get()) star->setActive(static_cast<std::int32_t>(i) < earned);
@@ -100,14 +105,15 @@ ResultCard& addResultCard(platform::Scene& scene, Style& style, const ResultCard
     ResultCard& card = layOut(canvas, root, style, request);
     card.card = &root;
     card.finishTime = menu.time;
+    card.message = std::string(text::texts(scene.engine()).text(text::PuzzleCardMessage));
     root.setActive(false);
     if (platform::Button* const button = menu.shareResult.button) button->addListener([&card] { card.Share(); });
     return card;
 }
 
-std::string packPuzzleWords(int pack, bool hard, int level) {
-    return "Набор " + std::to_string(pack) + " · " + (hard ? "сложные" : "лёгкие") + " · уровень " +
-           std::to_string(level);
+std::string packPuzzleWords(const platform::TextCatalog& texts, int pack, bool hard, int level) {
+    return texts.format(hard ? text::PuzzleCardHardLevel : text::PuzzleCardEasyLevel,
+                        {{"pack", std::to_string(pack)}, {"level", std::to_string(level)}});
 }
 
 }  // namespace zenvi::scenes

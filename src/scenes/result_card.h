@@ -10,6 +10,7 @@
 
 #include "platform/component.h"
 #include "platform/scene_object.h"
+#include "platform/text_catalog.h"
 #include "platform/texture.h"
 #include "platform/widgets.h"
 #include "scenes/puzzle_screens.h"
@@ -33,7 +34,7 @@ class ResultCard final : public platform::ComponentOf<ResultCard> {
     platform::Ref<platform::Text> moves;
     std::vector<platform::Ref<platform::SceneObject>> starsEarned;
     std::string fileName = "Zenvi_Puzzles_Result";
-    std::string message = "Мой результат в Zenvi Puzzles";
+    std::string message;       // said with the card, in the player's language
     std::string lastCardPath;  // the card shared last; empty before the first or when it could not be kept
 
     // Bound to the end menu's "Поделиться результатом".
@@ -57,6 +58,6 @@ ResultCard& addResultCard(platform::Scene& scene, Style& style, const ResultCard
 
 // The words for where a pack puzzle comes from, its list named as the difficulty switch names it:
 // "Набор 3 · лёгкие · уровень 5".
-std::string packPuzzleWords(int pack, bool hard, int level);
+std::string packPuzzleWords(const platform::TextCatalog& texts, int pack, bool hard, int level);
 
 }  // namespace zenvi::scenes

@@ -12,6 +12,8 @@
 #include "scenes/game_assets.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/rotate_board.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -44,8 +46,10 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key, cons
     puzzle.transform().setLocalPosition({0.0f, -board.dropPixels / board.pixelsPerUnit, 0.0f});
     std::vector<platform::Ref<SceneObject>> tiles =
         addRotateTiles(puzzle, spot.picture.picture, spot.grid, board.tilePixels, board.pixelsPerUnit);
-    const PuzzleScreens screens =
-        addPuzzleScreens(scene, assets, puzzle, {key, spot.picture, "Нажми на плитку — она повернётся", 0, false, own});
+    const PuzzleScreens screens = addPuzzleScreens(
+        scene, assets, puzzle,
+        {key, spot.picture, std::string(text::texts(scene.engine()).text(text::PuzzleRotateHowTo)), 0, false,
+         own});
     addPuzzleCursor<puzzle::RotateCursor>(scene, screens,
                                           {.grid = spot.grid, .cells = tiles, .cellPixels = static_cast<float>(board.tilePixels),
                                            .board = &puzzle, .sortingOrder = -1,

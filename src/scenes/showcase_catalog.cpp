@@ -1,5 +1,7 @@
 #include "scenes/showcase_catalog.h"
 
+#include "text/text_ids.h"
+
 namespace zenvi::scenes {
 
 std::optional<ShowcaseEntry> showcaseEntry(std::string_view scene) {
@@ -15,10 +17,11 @@ puzzle::GridSize gridOf(ShowcaseKind kind) {
 
 bool swaps(ShowcaseKind kind) { return kind == ShowcaseKind::Swap3x3 || kind == ShowcaseKind::Swap4x4; }
 
-std::string showcaseCardTitle(const ShowcaseEntry& entry) {
+std::string showcaseCardTitle(const platform::TextCatalog& texts, const ShowcaseEntry& entry) {
     const bool hard = swaps(entry.kind);
     const int number = hard ? entry.cardNumber - 6 : entry.cardNumber;
-    return std::string(hard ? "Сложная " : "Лёгкая ") + std::to_string(number);
+    return texts.format(hard ? text::ShowcaseCardHard : text::ShowcaseCardEasy,
+                        {{"number", std::to_string(number)}});
 }
 
 std::string showcaseRecordKey(std::string_view scene) { return "S" + std::string(scene); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_catalog.h"
 #include "puzzle/puzzle_key.h"
 
 namespace zenvi::scenes {
@@ -36,7 +37,7 @@ std::optional<ShowcaseEntry> showcaseEntry(std::string_view scene);
 puzzle::GridSize gridOf(ShowcaseKind kind);
 bool swaps(ShowcaseKind kind);
 // The card's title in the picker: "Лёгкая 3", "Сложная 2", numbered within its kind.
-std::string showcaseCardTitle(const ShowcaseEntry& entry);
+std::string showcaseCardTitle(const platform::TextCatalog& texts, const ShowcaseEntry& entry);
 
 // Whether the kind's controller keeps a best time: the 4×4 one with its own sounds keeps none, so neither its
 // end menu nor its card has one to show.

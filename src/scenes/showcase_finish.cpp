@@ -6,6 +6,8 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -58,7 +60,8 @@ platform::SceneObject& addFinishClip(platform::SceneObject& canvas, Style& style
         const float y = (i < 2 ? 1.0f : -1.0f) * (spot.size.y * 0.5f - kStarInset);
         style.icon(sparkles, "Star" + std::to_string(i + 1), {x, y}, Icon::Star, 90.0f);
     }
-    style.label(clip, "WinTitle", {screen.x * 0.5f, spot.centre.y + spot.size.y * 0.5f + 120.0f}, "Картина собрана!",
+    style.label(clip, "WinTitle", {screen.x * 0.5f, spot.centre.y + spot.size.y * 0.5f + 120.0f},
+                std::string(text::texts(canvas.scene().engine()).text(text::ShowcasePictureWhole)),
                 TextSize::Heading, palette::textOnPrimary);
 
     auto& motion = frame.addComponent<platform::Animator>();

@@ -20,6 +20,8 @@
 #include "scenes/menu_screens.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/showcase_catalog.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -46,7 +48,8 @@ void addCard(SceneObject& strip, GameAssets& assets, const ShowcaseEntry& entry,
     const auto picture = assets.picture(std::string(entry.scene), static_cast<int>(kCardPicture.x),
                                         static_cast<int>(kCardPicture.y));
     style.picture(card, "Picture", {0.0f, 70.0f}, kCardPicture, platform::Sprite::of(picture)).raycastTarget = false;
-    style.label(card, "Title", {0.0f, -200.0f}, showcaseCardTitle(entry), TextSize::Heading, palette::text);
+    style.label(card, "Title", {0.0f, -200.0f}, showcaseCardTitle(text::texts(strip.scene().engine()), entry),
+                TextSize::Heading, palette::text);
     if (keepsRecord(entry.kind)) {
         platform::Text& best = style.label(card, "Best", {0.0f, -270.0f}, "", TextSize::Body, palette::muted);
         auto& record = best.sceneObject().addComponent<puzzle::RewardTime>();
@@ -60,14 +63,15 @@ void addCard(SceneObject& strip, GameAssets& assets, const ShowcaseEntry& entry,
 }  // namespace
 
 void buildShowcaseMenuScene(platform::Scene& scene, GameAssets& assets) {
-    const MenuPage page = addMenuPage(scene, assets, "Витрина");
+    const platform::TextCatalog& words = text::texts(scene.engine());
+    const MenuPage page = addMenuPage(scene, assets, std::string(words.text(text::ShowcaseTitle)));
     Style& style = assets.style();
     core::PingLoad& loader = page.loader;
     SceneObject& canvas = page.canvas;
     const TopBar& bar = page.bar;
     bar.back.button->addListener([&loader] { loader.Activate(core::kMenuScene); });
-    style.label(canvas, "Hint", {540.0f, 1600.0f}, "Листай картины и выбери одну", TextSize::Body,
-                palette::textOnPrimary);
+    style.label(canvas, "Hint", {540.0f, 1600.0f}, std::string(words.text(text::ShowcaseSwipeHint)),
+                TextSize::Body, palette::textOnPrimary);
 
     // The drag area lies under the cards, which let presses through to it.
     platform::Image& area = style.picture(canvas, "DragArea", {540.0f, kStripY}, {1080.0f, kCardSize.y + 80.0f}, {});
@@ -94,7 +98,8 @@ void buildShowcaseMenuScene(platform::Scene& scene, GameAssets& assets) {
     previous.button->addListener([&scroller] { scroller.step(-1); });
     const ButtonParts next = style.iconButton(canvas, "Next", {970.0f, kPlayY}, Icon::Next);
     next.button->addListener([&scroller] { scroller.step(1); });
-    const ButtonParts play = style.button(canvas, "Play", {540.0f, kPlayY}, {metrics::buttonWidth, 170.0f}, "Играть");
+    const ButtonParts play = style.button(canvas, "Play", {540.0f, kPlayY}, {metrics::buttonWidth, 170.0f},
+                                          std::string(words.text(text::ShowcasePlay)));
     play.button->addListener([&choice] { choice.ButtoLoad(); });
     // Left and right step the cards as the arrows do; the focus stays on Play.
     auto& focus = canvas.addComponent<platform::FocusScope>();

@@ -19,12 +19,14 @@
 #include "scenes/cursor_layer.h"
 #include "scenes/game_assets.h"
 #include "scenes/prepare_next.h"
-#include "scenes/result_card.h"
 #include "scenes/puzzle_scene_parts.h"
+#include "scenes/result_card.h"
 #include "scenes/rotate_board.h"
 #include "scenes/showcase_finish.h"
 #include "scenes/stats_watch.h"
 #include "scenes/swap_board.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -80,9 +82,10 @@ Tiles addTiles(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& 
 
 // The help fades in with its text a moment later; the start button skips the rest of it.
 void addHelp(SceneObject& canvas, Style& style, ShowcaseParts& parts, bool swapping) {
-    parts.help = &addHelpScreen(canvas, style, parts.spot,
-                                swapping ? "Нажми — плитка повернётся, удержи — перетащи её"
-                                         : "Собери картину — плитки поворачиваются нажатием");
+    const platform::TextCatalog& words = text::texts(canvas.scene().engine());
+    parts.help =
+        &addHelpScreen(canvas, style, parts.spot,
+                       std::string(words.text(swapping ? text::PuzzleSwapHowTo : text::ShowcaseRotateHowTo)));
     parts.helpMotion = &parts.help->addComponent<platform::Animator>();
     parts.helpMotion->addState("Waiting", platform::AnimationClip::idle()).onTrigger("AlphaOn", "Show");
     parts.helpMotion->addState("Show", platform::AnimationClip::fade(0.0f, 1.0f, 0.6f));
@@ -91,7 +94,9 @@ void addHelp(SceneObject& canvas, Style& style, ShowcaseParts& parts, bool swapp
     parts.textMotion->addState("Waiting", platform::AnimationClip::idle()).onTrigger("AlphaText", "Show");
     parts.textMotion->addState("Show", {1.2f, false, {platform::AnimationTrack::alpha("", {{0.0f, 0.0f}, {0.5f, 0.0f}, {1.2f, 1.0f}})}});
     const Vec2 at{kScreen.x * 0.5f, parts.spot.centre.y - parts.spot.size.y * 0.5f - 300.0f};
-    parts.startButton = style.button(canvas, "StartButton", at, {metrics::buttonWidth, metrics::buttonHeight}, "Начать").object;
+    const ButtonParts start = style.button(canvas, "StartButton", at, {metrics::buttonWidth, metrics::buttonHeight},
+                                           std::string(words.text(text::ShowcaseStart)));
+    parts.startButton = start.object;
 }
 
 ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const ShowcaseEntry& entry) {
@@ -122,14 +127,19 @@ ShowcaseParts addScreens(platform::Scene& scene, GameAssets& assets, const Showc
         parts.lock = &lock.sceneObject();
         parts.lock->setActive(false);
     }
-    parts.winText = &style.label(canvas, "WinText", {kScreen.x * 0.5f, kScreen.y - 110.0f}, "Победа!", TextSize::Title,
-                                 palette::accent).sceneObject();
+    const platform::TextCatalog& words = text::texts(scene.engine());
+    platform::Text& winText = style.label(canvas, "WinText", {kScreen.x * 0.5f, kScreen.y - 110.0f},
+                                          std::string(words.text(text::ShowcaseWin)), TextSize::Title, palette::accent);
+    parts.winText = &winText.sceneObject();
     parts.winText->setActive(false);  // until the win
     parts.clip = &addFinishClip(canvas, style, parts.spot, kScreen);
     parts.menu = addEndMenu(canvas, style, kScreen,
                             {.withAward = false, .thumbnail = &parts.spot, .withRecord = keepsBestTime(entry.kind)});
-    addResultCard(scene, style,
-                  {parts.spot.picture, "Витрина · " + showcaseCardTitle(entry), kScreen}, parts.menu);
+    addResultCard(
+        scene, style,
+        {parts.spot.picture,
+         words.format(text::ShowcaseCardWhere, {{"card", showcaseCardTitle(words, entry)}}), kScreen},
+        parts.menu);
     return parts;
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/opening_scenes.h"
 #include "scenes/pack_offers.h"
 #include "scenes/showcase_catalog.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -23,17 +24,21 @@ std::optional<int> levelsPack(std::string_view scene) {
 
 }  // namespace
 
-std::string spokenSceneName(std::string_view scene) {
-    if (scene == kOpeningScene || scene == core::kLogoScene) return "Zenvi Puzzles";
-    if (scene == core::kMenuScene) return "Главное меню";
-    if (scene == kShowcaseMenuScene) return "Витрина";
-    if (scene == kJigsawScene) return "Мозаика";
-    if (const auto pack = levelsPack(scene)) return "Набор " + std::to_string(*pack);
+std::string spokenSceneName(const platform::TextCatalog& texts, std::string_view scene) {
+    if (scene == kOpeningScene || scene == core::kLogoScene)
+        return "Zenvi Puzzles";  // the game's name in every language
+    if (scene == core::kMenuScene) return std::string(texts.text(text::SpokenMainMenu));
+    if (scene == kShowcaseMenuScene) return std::string(texts.text(text::SpokenShowcase));
+    if (scene == kJigsawScene) return std::string(texts.text(text::SpokenJigsaw));
+    if (const auto pack = levelsPack(scene))
+        return texts.format(text::SpokenPack, {{"pack", std::to_string(*pack)}});
     if (const auto key = puzzle::PuzzleKey::parse(scene))
-        return "Пазл " + std::to_string(key->pack) + "-" + std::to_string(key->ordinal) + ", " +
-               gridText(puzzle::gridOf(key->family));
+        return texts.format(text::SpokenPuzzle, {{"pack", std::to_string(key->pack)},
+                                                 {"level", std::to_string(key->ordinal)},
+                                                 {"grid", gridText(puzzle::gridOf(key->family))}});
     if (const auto entry = showcaseEntry(scene))
-        return "Витрина, пазл " + std::to_string(entry->cardNumber) + ", " + gridText(gridOf(entry->kind));
+        return texts.format(text::SpokenShowcasePuzzle, {{"card", std::to_string(entry->cardNumber)},
+                                                         {"grid", gridText(gridOf(entry->kind))}});
     return {};
 }
 

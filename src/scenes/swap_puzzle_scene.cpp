@@ -14,6 +14,8 @@
 #include "scenes/game_assets.h"
 #include "scenes/puzzle_scene_parts.h"
 #include "scenes/swap_board.h"
+#include "text/language.h"
+#include "text/text_ids.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -43,7 +45,9 @@ void buildFamily(platform::Scene& scene, GameAssets& assets, PuzzleKey key, cons
     std::vector<platform::Ref<SceneObject>> tiles = addSwapBoard<puzzle::LongKlick, puzzle::TriggerKlick>(
         puzzle, assets.style(), spot.picture, spot.grid, static_cast<float>(board.tilePixels));
     const PuzzleScreens screens = addPuzzleScreens(
-        scene, assets, puzzle, {key, spot.picture, "Нажми — плитка повернётся, удержи — перетащи её", 1, true, own});
+        scene, assets, puzzle,
+        {key, spot.picture, std::string(text::texts(scene.engine()).text(text::PuzzleSwapHowTo)), 1, true,
+         own});
 
     addPuzzleCursor<puzzle::SwapCursor>(scene, screens,
                                         {.grid = spot.grid, .cells = slotsOf(scene, tiles.size()),

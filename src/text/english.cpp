@@ -123,8 +123,43 @@ constexpr platform::TextEntry kEnglish[] = {
     {VideoCountdown, "Reward in {seconds}"},
 
     // ---- Puzzles, their clock, moves and end menus
+    {PuzzleRotateHowTo, "Tap a tile to turn it"},
+    {PuzzleSwapHowTo, "Tap a tile to turn it, hold to drag it"},
+    {PuzzlePauseTitle, "Paused"},
+    {PuzzlePauseResume, "Continue"},
+    {PuzzlePauseRestart, "Replay"},
+    {PuzzlePauseToMenu, "Menu"},
+    {PuzzleEndTitle, "Solved!"},
+    {PuzzleEndBestLabel, "Best time"},
+    {PuzzleEndNewBest, "New best!"},
+    {PuzzleEndMoves, "Moves: {moves} · fewest {par}"},
+    {PuzzleEndNext, "Next"},
+    {PuzzleEndShareResult, "Share my result"},
+    {PuzzleEndUnfold, "Results"},
+    {PuzzleAwardWin, "Reward"},
+    {PuzzleAwardNoHints, "No hints"},
+    {PuzzleAwardQuick, "Quick"},
+    {PuzzleAwardTotal, "Total"},
+    {PuzzleCardTime, "Time {time}"},
+    {PuzzleCardMessage, "My result in Zenvi Puzzles"},
+    {PuzzleCardEasyLevel, "Pack {pack} · easy · level {level}"},
+    {PuzzleCardHardLevel, "Pack {pack} · hard · level {level}"},
+    {PuzzleCardOwnPicture, "My picture"},
 
     // ---- The showcase and the jigsaw
+    {ShowcaseTitle, "Showcase"},
+    {ShowcaseSwipeHint, "Swipe and pick a picture"},
+    {ShowcasePlay, "Play"},
+    {ShowcaseCardEasy, "Easy {number}"},
+    {ShowcaseCardHard, "Hard {number}"},
+    {ShowcaseRotateHowTo, "Put the picture together — tap a tile to turn it"},
+    {ShowcaseStart, "Start"},
+    {ShowcaseWin, "You did it!"},
+    {ShowcasePictureWhole, "Picture complete!"},
+    {ShowcaseCardWhere, "Showcase · {card}"},
+    {JigsawHowTo, "Drag the pieces into place, tap one to turn it"},
+    {JigsawBonusPack, "Pack 8 unlocked"},
+    {JigsawAgain, "Replay"},
 
     // ---- Statistics
     {StatsTitle, "Statistics"},
@@ -260,6 +295,18 @@ constexpr platform::TextEntry kEnglish[] = {
     {PlatformPageTurnHint, "↻ Turn your phone"},
 
     // ---- Spoken only (screen readers)
+    {SpokenTileTurned, "Tile turned"},
+    {SpokenTileNumberTurned, "Tile {tile} turned"},
+    {SpokenSolved, "Solved!"},
+    {SpokenSolvedBest, "Solved! New best"},
+    {SpokenSolvedTime, "Solved! {time}"},
+    {SpokenSolvedTimeBest, "Solved! {time}, new best"},
+    {SpokenMainMenu, "Main menu"},
+    {SpokenShowcase, "Showcase"},
+    {SpokenJigsaw, "Jigsaw"},
+    {SpokenPack, "Pack {pack}"},
+    {SpokenPuzzle, "Puzzle {pack}-{level}, {grid}"},
+    {SpokenShowcasePuzzle, "Showcase, puzzle {card}, {grid}"},
 };
 
 }  // namespace
