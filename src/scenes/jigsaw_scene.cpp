@@ -98,7 +98,7 @@ WinScreen addWinScreen(SceneObject& canvas, Style& style, platform::Engine& engi
     style.label(panel, "Title", {win::kWordsX, 34.0f}, std::string(words.text(text::ShowcasePictureWhole)),
                 TextSize::Heading, palette::text, {win::kWordsWidth, 0.0f});
     style.label(panel, "Bonus", {win::kWordsX, -44.0f},
-                std::string(own != nullptr ? kOwnNoCoins : words.text(text::JigsawBonusPack)),
+                std::string(words.text(own != nullptr ? text::OwnNoCoins : text::JigsawBonusPack)),
                 own != nullptr ? TextSize::Caption : TextSize::Body,
                 own != nullptr ? palette::muted : palette::primaryDark, {win::kWordsWidth, 0.0f});
     ButtonParts again =

@@ -16,8 +16,4 @@ struct OwnPlay {
     std::shared_ptr<const puzzle::WinTolerance> tolerance;
 };
 
-// Said on the end menu in the award's place, as the game's default language says it; the catalogue's
-// text::OwnNoCoins is the same for the player's language.
-inline constexpr std::string_view kOwnNoCoins = "Свои картинки монет не приносят";
-
 }  // namespace zenvi::scenes

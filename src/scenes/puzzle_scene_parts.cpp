@@ -220,7 +220,7 @@ PuzzleScreens addPuzzleScreens(platform::Scene& scene, GameAssets& assets, Scene
                        ? addEndMenu(canvas, style, screen, {.wholePicture = whole})
                        : addEndMenu(canvas, style, screen,
                                     {.wholePicture = whole, .withAward = false, .thumbnail = &request.picture,
-                                     .note = std::string(kOwnNoCoins)});
+                                     .note = std::string(text::texts(engine).text(text::OwnNoCoins))});
     screens.hints = &addHint(screens.bar, *screens.help, puzzle);
     if (request.own != nullptr) {
         addOwnWays(screens, pauseCard, engine, *request.own);
