@@ -67,7 +67,7 @@ TEST_F(PictureArrivalsTest, ABadFileIsAMessageOnTheFirstMenuAndTheInboxKeepsWhat
     driver.load(core::kMenuScene);
     driver.step(2);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, own::kRefusedTitle);
+    EXPECT_EQ(dialogs.shown[0].title, "Не открылась");
     EXPECT_EQ(dialogs.shown[0].message, offered.problem);
     EXPECT_EQ(scene(), core::kMenuScene);
 }
@@ -110,7 +110,7 @@ TEST_F(PictureArrivalsTest, APictureDroppedDuringAPuzzleWaitsForTheNextMenuAndSa
     driver.step(3);
     EXPECT_EQ(scene(), "3-5x2");  // the puzzle goes on
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].title, own::kWaitingTitle);
+    EXPECT_EQ(dialogs.shown[0].title, "Картинка ждёт");
     EXPECT_TRUE(inbox.has());
     driver.load(core::kMenuScene);
     driver.step(2);

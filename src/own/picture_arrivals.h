@@ -21,10 +21,6 @@ namespace zenvi::own {
 // The screen that frames a waiting picture.
 inline constexpr std::string_view kOwnCropScene = "OwnCrop";
 
-// The titles of the messages that tell the player a file was refused (the message names the file) and that a
-// picture waits for the menu, as the game's default language says them; the player reads them in theirs.
-inline constexpr std::string_view kRefusedTitle = "Не открылась";
-inline constexpr std::string_view kWaitingTitle = "Картинка ждёт";
 
 class PictureArrivals {
 public:
