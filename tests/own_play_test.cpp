@@ -156,6 +156,36 @@ TEST_F(OwnPlayTest, TheFrameFollowsADragAndZoomsAboutThePointUnderTheWheelAndByT
     EXPECT_FALSE(control.suitability().verdict.empty());
 }
 
+// The check of a resting frame runs on its own thread, and its verdict shows a fixed moment after the rest
+// whether or not there is a thread, so a run repeats exactly; a frame moved meanwhile drops the old verdict.
+TEST_F(OwnPlayTest, TheVerdictShowsAFixedMomentAfterTheFrameRestsAndIsTheRestingFramesOwn) {
+    for (const int threads : {0, 1}) {
+        assets.ownPictures().inbox().put(photoWithPlainSky(1600, 1200, 0.5f), "beach.jpg");
+        ASSERT_TRUE(driver.load("OwnCrop"));
+        driver.step();
+        auto& control = *driver.object("Canvas/Picture")->getComponent<scenes::OwnCropControl>();
+        control.checkThreads = threads;
+        driver.runFor(0.2f);
+        EXPECT_TRUE(control.shownCheck().verdict.empty()) << "no verdict before the first rest";
+        driver.runFor(0.1f);
+        EXPECT_TRUE(control.shownCheck().verdict.empty()) << "the check is under way";
+        driver.runFor(0.1f);
+        const std::string first = control.shownCheck().verdict;
+        EXPECT_FALSE(first.empty()) << threads;
+
+        // Moved while the check of a zoomed frame runs: what shows is the check of where the frame rests.
+        control.zoomBy(3.0f);
+        driver.runFor(0.3f);
+        control.nudge(0.0f, 1.0f);  // down into the sky
+        driver.runFor(0.45f);
+        const own::Suitability expected = own::checkSuitability(
+            own::cutForCheck(*assets.ownPictures().inbox().peek(), own::CheckCopy{}, control.frame(), control.grid()),
+            control.grid());
+        EXPECT_EQ(control.shownCheck().verdict, expected.verdict) << threads;
+        EXPECT_NE(expected.verdict, first) << "a frame in the sky has flat tiles";
+    }
+}
+
 TEST_F(OwnPlayTest, AFlatTileCountsUprightAndTheFinishKeepsOnlyThePicturesOwnRecord) {
     const int id = keepPictureWithAFlatTile();
     ASSERT_TRUE(driver.load("Own" + std::to_string(id)));

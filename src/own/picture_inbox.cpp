@@ -4,7 +4,7 @@
 namespace zenvi::own {
 
 void PictureInbox::put(RgbaPicture picture, std::string sourceName) {
-    picture_ = std::move(picture);
+    picture_ = std::make_shared<const RgbaPicture>(std::move(picture));
     sourceName_ = std::move(sourceName);
 }
 

@@ -2,7 +2,7 @@
 // page).
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "own/rgba_picture.h"
@@ -13,15 +13,17 @@ class PictureInbox {
   public:
     // Replaces any picture still waiting.
     void put(RgbaPicture picture, std::string sourceName);
-    bool has() const { return picture_.has_value(); }
+    bool has() const { return picture_ != nullptr; }
     // The waiting picture, or null.
-    const RgbaPicture* peek() const { return picture_ ? &*picture_ : nullptr; }
+    const RgbaPicture* peek() const { return picture_.get(); }
+    // The same, kept alive for whoever holds it after the inbox has moved on (a check on another thread).
+    std::shared_ptr<const RgbaPicture> share() const { return picture_; }
     // The file name it came from ("" when none), for the card.
     const std::string& sourceName() const { return sourceName_; }
     void clear();
 
   private:
-    std::optional<RgbaPicture> picture_;
+    std::shared_ptr<const RgbaPicture> picture_;
     std::string sourceName_;
 };
 

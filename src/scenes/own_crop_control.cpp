@@ -2,6 +2,7 @@
 #include "scenes/own_crop_control.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/engine.h"
 #include "platform/scene_object.h"
@@ -19,6 +20,8 @@ constexpr float kLine = 3.0f;    // the lines between tiles
 // How long the frame must rest before it is checked: the check of a large photo takes a few frames, so a
 // wheel turned notch after notch or a row of zoom presses is checked once, at its end.
 constexpr float kRestSeconds = 0.25f;
+// From the check's start to its verdict on screen: time enough for its thread (30–45 ms for a large photo).
+constexpr float kVerdictSeconds = 0.1f;
 
 void place(const platform::Ref<platform::Image>& ref, platform::Rect rect) {
     platform::Image* const image = ref.get();
@@ -92,15 +95,19 @@ void OwnCropControl::onFrame() {
         changed();
     }
     // The check waits for the frame to rest: not while it is dragged, nor while it keeps changing.
-    if (checkDue_ && !dragFrom_ && engine().clock().time() - changedAt_ >= kRestSeconds) runCheck();
+    const float now = engine().clock().time();
+    if (checkDue_ && !dragFrom_ && now - changedAt_ >= kRestSeconds) startCheck();
+    if (running_ && now >= running_->dueAt) finishCheck();
 }
 
 double OwnCropControl::nextChangeTime() const {
     if (dragFrom_) return platform::kChangesEveryFrame;
+    if (running_) return static_cast<double>(running_->dueAt);
     return checkDue_ ? static_cast<double>(changedAt_ + kRestSeconds) : platform::kNoChangeDue;
 }
 
 void OwnCropControl::changed() {
+    running_.reset();  // its verdict would be of a frame that is gone; its thread finishes it unseen
     checkDue_ = true;
     changedAt_ = engine().clock().time();
     layOut();
@@ -112,14 +119,28 @@ own::RgbaPicture OwnCropControl::gridPicture() const {
 }
 
 const own::Suitability& OwnCropControl::suitability() {
-    if (checkDue_) runCheck();
+    if (checkDue_) startCheck();
+    if (running_) finishCheck();
     return check_;
 }
 
-void OwnCropControl::runCheck() {
+void OwnCropControl::startCheck() {
     checkDue_ = false;
-    if (source() == nullptr) return;
-    check_ = own::checkSuitability(own::cutForCheck(*source(), checkCopy, frame_, grid_), grid_, text::texts(engine()));
+    const std::shared_ptr<const own::RgbaPicture> photo = inbox != nullptr ? inbox->share() : nullptr;
+    if (photo == nullptr) return;
+    if (pool_ == nullptr) pool_ = std::make_shared<platform::WorkerPool>(checkThreads);
+    auto result = std::make_shared<own::Suitability>();
+    // Everything the job reads is its own: the photo and its copy shared, the frame, grid and words copied.
+    auto job = [result, photo, copy = checkCopy, frame = frame_, grid = grid_, words = text::texts(engine())] {
+        *result = own::checkSuitability(own::cutForCheck(*photo, *copy, frame, grid), grid, words);
+    };
+    running_ = RunningCheck{pool_->submit(std::move(job)), std::move(result), engine().clock().time() + kVerdictSeconds};
+}
+
+void OwnCropControl::finishCheck() {
+    pool_->wait(running_->job);  // done long before on a thread; run here where there is none
+    check_ = std::move(*running_->result);
+    running_.reset();
     layOut();
     showReadout();
 }

@@ -1,8 +1,10 @@
 // The crop screen's frame: moved by dragging and by its arrow buttons, zoomed by the wheel, a pinch and its
 // zoom buttons, with the chosen grid's lines and the tiles the check marks drawn over the picture. The
-// check runs once the frame has rested a moment, never while a finger holds it.
+// check runs once the frame has rested a moment, never while a finger holds it, on a thread of its own; its
+// verdict shows a fixed moment later, so the screen never stalls for it and a run repeats exactly.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "own/picture_inbox.h"
 #include "own/suitability.h"
 #include "platform/component.h"
+#include "platform/worker_pool.h"
 #include "platform/pointer.h"
 #include "platform/widgets.h"
 
@@ -43,7 +46,9 @@ class OwnCropControl final : public platform::ComponentOf<OwnCropControl>, publi
 
     const own::PictureInbox* inbox = nullptr;  // holds the picture for as long as the screen shows
     own::CropView view;
-    own::CheckCopy checkCopy;  // the photo smaller, for the check
+    // The photo smaller, for the check (empty: the photo itself), shared with the check's thread.
+    std::shared_ptr<const own::CheckCopy> checkCopy = std::make_shared<const own::CheckCopy>();
+    int checkThreads = 1;  // 0 where there are no threads: the check then runs when its verdict is due
     CropOverlay overlay;
     CropReadout readout;
 
@@ -58,6 +63,8 @@ class OwnCropControl final : public platform::ComponentOf<OwnCropControl>, publi
     const own::CropFrame& frame() const { return frame_; }
     // The check of the frame as it rests now; run now if it is due.
     const own::Suitability& suitability();
+    // The check whose verdict the screen shows now (empty before the first).
+    const own::Suitability& shownCheck() const { return check_; }
     // The picture as the puzzle will show it.
     own::RgbaPicture gridPicture() const;
 
@@ -72,7 +79,8 @@ class OwnCropControl final : public platform::ComponentOf<OwnCropControl>, publi
   private:
     const own::RgbaPicture* source() const { return inbox != nullptr ? inbox->peek() : nullptr; }
     void changed();
-    void runCheck();
+    void startCheck();
+    void finishCheck();
     void layOut();
     void showReadout();
 
@@ -82,6 +90,14 @@ class OwnCropControl final : public platform::ComponentOf<OwnCropControl>, publi
     bool checkDue_ = true;
     float changedAt_ = 0.0f;  // game time of the frame's last change
     std::optional<platform::Vec2> dragFrom_;
+    // The check under way: its job, where it writes, and the game time its verdict shows.
+    struct RunningCheck {
+        platform::WorkerPool::JobRef job;
+        std::shared_ptr<own::Suitability> result;
+        float dueAt = 0.0f;
+    };
+    std::optional<RunningCheck> running_;
+    std::shared_ptr<platform::WorkerPool> pool_;  // made at the first check; shared by copies of the control
 };
 
 }  // namespace zenvi::scenes

@@ -186,7 +186,8 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
     auto& control = image.sceneObject().addComponent<OwnCropControl>();
     control.inbox = &pictures.inbox();
     control.view = view;
-    control.checkCopy = std::move(checkCopy);
+    control.checkCopy = std::make_shared<const own::CheckCopy>(std::move(checkCopy));
+    control.checkThreads = assets.shelf().preparesAhead() ? 1 : 0;
     SceneObject& frame = scene.createObject("Frame", &canvas);
     control.overlay = addOverlay(frame, style);
     control.readout = addReadout(canvas, style);
