@@ -270,7 +270,7 @@ constexpr platform::TextEntry kEnglish[] = {
     {OwnTypePath, "Type a path"},
     {OwnFolderMark, "Folder"},
     {OwnFolderEmpty, "No folders or pictures here"},
-    {OwnPageFirst, "{page} · first {kept}"},
+    {OwnPageFirst, "{page} · first {kept} shown"},
 
     // ---- Sharing, links and the platform's messages
     {PlatformShareTitle, "Share"},
