@@ -1,8 +1,10 @@
 // The generated assets of a run by key: made or read back on worker threads ahead of need, kept between
-// runs in a file cache, and made on the calling thread only when nothing had prepared them.
+// runs in a kept store (a file cache, or the browser's), and made on the calling thread only when nothing had
+// prepared them. Without threads, what is made waits to be kept until the caller has time (keepOne).
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/file_cache.h"
+#include "platform/kept_store.h"
 #include "platform/worker_pool.h"
 #include "scenes/asset_recipes.h"
 
@@ -25,6 +27,8 @@ struct ShelfSetup {
     int workers = 2;  // for what a load waits for; one more fills the cache in the background
     // Makes nothing: every key gets a blank of its shape, and the shelf lists what was asked for.
     bool rehearsal = false;
+    // Kept here instead of a folder (the browser's store).
+    std::shared_ptr<platform::KeptStore> store = nullptr;
 };
 
 class AssetShelf {
@@ -39,6 +43,13 @@ public:
     void prepare(const std::vector<std::string>& keys);
     // Makes, on the workers when they have nothing else, what the file cache lacks of these; keeps none.
     void prefill(const std::vector<std::string>& keys);
+    // Without workers: stores one of the assets made and not yet kept; how many still wait afterwards.
+    std::size_t keepOne();
+    std::size_t unkept() const;
+    // Whether the shelf does anything with what `prepare` names: it has workers, or its store reads ahead.
+    bool looksAhead() const { return preparesAhead() || (cache_ && cache_->fetchesAhead()); }
+    // True while the store is still reading what `prepare` named.
+    bool fetching() const { return cache_ && cache_->fetching(); }
 
     // How many assets were made (painted or synthesised) on the main thread; a scene change that was
     // prepared makes none.
@@ -73,13 +84,14 @@ private:
     void keep(const std::string& key, const MadeAsset& made);
 
     const std::thread::id mainThread_;
-    std::optional<platform::FileCache> cache_;
+    std::shared_ptr<platform::KeptStore> cache_;
     mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<Slot>> slots_;
     std::map<std::string, Known> known_;
     std::size_t madeOnMain_ = 0;
     const bool rehearsal_;
     std::vector<std::string> asked_;
+    std::deque<std::pair<std::string, MadeAsset>> unkept_;  // made without workers, to keep when there is time
     // Last: their threads are joined before anything they use goes. What a load may wait for runs at the
     // game's own priority; filling the cache ahead runs below it.
     platform::WorkerPool pool_;

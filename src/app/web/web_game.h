@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_idle.h"
 #include "platform/web/web_wake_lock.h"
 #include "platform/web/web_picture_input.h"
 #include "scenes/dialog_overlay.h"
@@ -49,10 +50,14 @@ class WebGame {
     const std::string& dump();
     // The engine's step times (ms) since the last call, as JSON: {"frames":N,"mean":..,"p95":..,"max":..}.
     const std::string& takeFrameStats();
+    // The assets made on the page's thread so far and those made but not yet kept: {"made":N,"unkept":N}.
+    const std::string& assetFigures();
 
   private:
     // A picture the page decoded goes to the crop screen; a refusal is said in the game.
     void takePicture();
+    // The first scene loads once the asset cache has read what it asks for, or has had its time.
+    bool started(double nowMs);
 
     platform::Log log_;
     scenes::GameAssets assets_;
@@ -64,6 +69,9 @@ class WebGame {
     platform::web::WebKeys keys_;
     platform::web::WebWakeLock wakeLock_;
     platform::web::WebPictureInput pictures_;
+    platform::web::WebIdle keeper_{[this] { return assets_.shelf().keepOne() > 0; }};
+    std::string startScene_;  // until it is loaded
+    double startBy_ = -1.0;
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;
