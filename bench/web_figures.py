@@ -94,23 +94,29 @@ def scene_is(browser, name):
 
 
 def tap_object(browser, path):
+    """A tap at an object, where the page shows it (a landscape scene is turned on a portrait phone)."""
+    import browser_test  # the browser test's mapping from the scene to the page
     dump = browser.run("return Module.zenvi.dump();")
     found = next(o for o in dump["objects"] if o["path"] == path)
-    rect = browser.run("const r = document.getElementById('zenvi').getBoundingClientRect();"
-                       "return [r.left, r.top, r.width, r.height];")
     x, y, w, h = found["screenRect"]
-    width, height = dump["screen"]["width"], dump["screen"]["height"]
-    browser.tap(rect[0] + (x + w / 2) / width * rect[2], rect[1] + (1 - (y + h / 2) / height) * rect[3])
+    browser.tap(*browser_test.Game(browser).to_page(dump, x + w / 2, y + h / 2))
 
 
 def one_visit(browser, base):
-    """The menu's first frame, then pack 1's list and its first puzzle: (first frame ms, made by then,
+    """The menu's first frame, then through it pack 1's list and its first puzzle: (first frame ms, made by then,
     longest step of the puzzle's load ms, made in all)."""
     browser.go(base + "?scene=StartGame&seed=7&videos=off")
     first = browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;")
     made_menu = made_on_page(browser)
+    # Pack 1 opens in the opening scenes of a fresh save, so the way to its list starts there.
+    browser.go(base + "?seed=7&videos=off")
+    scene_is(browser, "StartGame")
     time.sleep(1.0)
-    browser.go(base + "?scene=Levels1&seed=7&videos=off")
+    dump = browser.run("return Module.zenvi.dump();")
+    if not any(o["path"] == "Canvas/SelectMenu" and o["activeInHierarchy"] for o in dump["objects"]):
+        tap_object(browser, "Canvas/MainMenu/Play")
+        time.sleep(0.6)
+    tap_object(browser, "Canvas/SelectMenu/Packs/Pack1")
     scene_is(browser, "Levels1")
     time.sleep(1.5)
     browser.run("Module.zenvi.frameStats();")

@@ -27,7 +27,8 @@ static_assert(sizeof(Header) == kKeptHeaderBytes);
 
 using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
 
-constexpr Tables crcTables() {
+// Worked out once at run time: 8 KiB the download need not carry.
+Tables crcTables() {
     Tables t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
@@ -38,8 +39,6 @@ constexpr Tables crcTables() {
         for (std::size_t k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
     return t;
 }
-
-constexpr Tables kTables = crcTables();
 
 std::uint32_t crcOf(std::string_view key, std::span<const std::uint8_t> blob) {
     const auto keyBytes = std::span(reinterpret_cast<const std::uint8_t*>(key.data()), key.size());
@@ -60,16 +59,17 @@ std::optional<Header> headerOf(std::string_view key, std::span<const std::uint8_
 }  // namespace
 
 std::uint32_t crc32Portable(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
+    static const Tables tables = crcTables();
     std::uint32_t c = ~crc;
     const std::uint8_t* at = bytes.data();
     std::size_t left = bytes.size();
     for (; left >= 8; left -= 8, at += 8) {
         const std::uint32_t low = c ^ (std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
                                        std::uint32_t{at[3]} << 24);
-        c = kTables[7][low & 0xFFu] ^ kTables[6][(low >> 8) & 0xFFu] ^ kTables[5][(low >> 16) & 0xFFu] ^
-            kTables[4][low >> 24] ^ kTables[3][at[4]] ^ kTables[2][at[5]] ^ kTables[1][at[6]] ^ kTables[0][at[7]];
+        c = tables[7][low & 0xFFu] ^ tables[6][(low >> 8) & 0xFFu] ^ tables[5][(low >> 16) & 0xFFu] ^
+            tables[4][low >> 24] ^ tables[3][at[4]] ^ tables[2][at[5]] ^ tables[1][at[6]] ^ tables[0][at[7]];
     }
-    for (; left > 0; --left, ++at) c = kTables[0][(c ^ *at) & 0xFFu] ^ (c >> 8);
+    for (; left > 0; --left, ++at) c = tables[0][(c ^ *at) & 0xFFu] ^ (c >> 8);
     return ~c;
 }
 

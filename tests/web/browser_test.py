@@ -820,6 +820,7 @@ def assets_kept_between_visits(base, shots):
         game.wait_scene("1-1x2", timeout=90)
         time.sleep(4.5)
         check(assets_of(browser)["made"] == 0, f"after a reload the puzzle made nothing on the page's thread ({assets_of(browser)})")
+        browser.screenshot(shots / "web-kept-second-visit.png")
         game.solve_rotate_puzzle()
         check(game.wait_shown("Canvas/MenuEnd", timeout=20), "and it plays to its end")
         time.sleep(2.0)

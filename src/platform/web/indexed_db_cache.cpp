@@ -23,11 +23,20 @@ EM_JS(void, zenvi_kept_open, (const char* name, double maxBytes), {
         console.warn("The asset cache is off, so pictures and sounds are made on every visit: " + why);
     };
     kept.whenOpen = (work) => { if (kept.db) work(); else if (!kept.off) kept.waiting.push(work); };
+    // A transaction over both stores, or none when the database went away (the cache is then off).
+    kept.transaction = () => {
+        try {
+            return kept.db ? kept.db.transaction(["blobs", "uses"], "readwrite") : null;
+        } catch (e) {
+            kept.stop(e);
+            return null;
+        }
+    };
     // Frees the least recently used entries until a tenth below the bound, so that a full store is not
     // trimmed on every write.
     kept.trim = () => {
-        if (!kept.db || kept.bytes <= kept.maxBytes) return;
-        const t = kept.db.transaction(["blobs", "uses"], "readwrite");
+        const t = kept.bytes > kept.maxBytes && kept.transaction();
+        if (!t) return;
         const blobs = t.objectStore("blobs");
         const cursor = t.objectStore("uses").index("used").openCursor();
         cursor.onsuccess = () => {
@@ -49,6 +58,8 @@ EM_JS(void, zenvi_kept_open, (const char* name, double maxBytes), {
         open.onblocked = () => kept.stop("the database is blocked");
         open.onsuccess = () => {
             const db = open.result;
+            db.onclose = () => kept.stop("the browser closed the database");
+            db.onversionchange = () => { db.close(); kept.stop("another page changed the database"); };
             // The size held is summed from the small records of use, before anything reads or writes.
             const sum = db.transaction("uses", "readonly").objectStore("uses").openCursor();
             sum.onsuccess = () => {
@@ -76,7 +87,8 @@ EM_JS(void, zenvi_kept_fetch, (const char* lines), {
     if (!keys.length || kept.off) return;
     keys.forEach((key) => kept.reading.add(key));
     kept.whenOpen(() => {
-        const t = kept.db.transaction(["blobs", "uses"], "readwrite");
+        const t = kept.transaction();
+        if (!t) return;
         const blobs = t.objectStore("blobs");
         const uses = t.objectStore("uses");
         const now = Date.now();
@@ -129,7 +141,8 @@ EM_JS(void, zenvi_kept_remove, (const char* name), {
     const kept = Module.zenvi.kept;
     const key = UTF8ToString(name);
     kept.whenOpen(() => {
-        const t = kept.db.transaction(["blobs", "uses"], "readwrite");
+        const t = kept.transaction();
+        if (!t) return;
         const uses = t.objectStore("uses");
         const found = uses.get(key);
         found.onsuccess = () => {
@@ -149,12 +162,9 @@ EM_JS(int, zenvi_kept_write, (const char* name, const std::uint8_t* head, int he
     entry.set(HEAPU8.subarray(blob, blob + blobSize), headSize);
     kept.writing += 1;
     kept.whenOpen(() => {
-        let t;
-        try {
-            t = kept.db.transaction(["blobs", "uses"], "readwrite");
-        } catch (e) {
+        const t = kept.transaction();
+        if (!t) {
             kept.writing -= 1;
-            kept.stop(e);
             return;
         }
         const uses = t.objectStore("uses");
