@@ -85,6 +85,25 @@ TEST(KeptStoreShelf, AWarnedSceneOfALaterVisitIsFetchedAndMakesNothing) {
     }
 }
 
+TEST(KeptStoreShelf, WhatAWarnedSceneNeedsIsUnpackedBeforeItsLoad) {
+    Entries entries;
+    {
+        PageRun first(entries);
+        ASSERT_TRUE(first.driver.load("Levels2"));
+        while (first.assets.shelf().keepOne() > 0) {}
+    }
+    PageRun later(entries);
+    later.engine.prepareScene("Levels2");
+    EXPECT_TRUE(later.assets.shelf().readsAhead());
+    std::size_t pieces = 0;
+    while (later.assets.shelf().readOneAhead()) ++pieces;
+    EXPECT_GT(pieces, 0u);
+    EXPECT_FALSE(later.assets.shelf().readsAhead());
+    entries.clear();  // the load must not need the store any more
+    ASSERT_TRUE(later.driver.load("Levels2"));
+    EXPECT_EQ(later.assets.shelf().madeOnMainThread(), 0u);
+}
+
 TEST(KeptStoreShelf, AnAssetWaitingToBeKeptIsNotMadeAgain) {
     Entries entries;
     AssetShelf shelf(withoutWorkers(entries));

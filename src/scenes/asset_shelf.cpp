@@ -50,6 +50,12 @@ MadeAsset AssetShelf::obtain(const std::string& key) {
             return blankAsset(key).value_or(MadeAsset{});
         }
         if (auto made = stillInUse(key)) return *made;
+        if (auto found = readAhead_.find(key); found != readAhead_.end()) {
+            MadeAsset made = std::move(found->second);
+            readAhead_.erase(found);
+            remember(key, made);
+            return made;
+        }
         if (const auto found = slots_.find(key); found != slots_.end()) {
             slot = found->second;
             slots_.erase(found);
@@ -107,11 +113,19 @@ void AssetShelf::keep(const std::string& key, const MadeAsset& made) {
 
 void AssetShelf::prepare(const std::vector<std::string>& keys) {
     if (!preparesAhead()) {
-        if (cache_ && cache_->fetchesAhead()) {
-            std::vector<std::string> fileKeys;
-            for (const std::string& key : keys) fileKeys.push_back(fileKeyOf(key));
-            cache_->fetch(fileKeys);
-        }
+        if (!cache_ || !cache_->fetchesAhead()) return;
+        std::vector<std::string> fileKeys;
+        for (const std::string& key : keys) fileKeys.push_back(fileKeyOf(key));
+        cache_->fetch(fileKeys);
+        std::lock_guard lock(mutex_);
+        // What the last call read ahead and nobody took goes, as prepared slots do.
+        std::map<std::string, MadeAsset> kept;
+        for (const std::string& key : keys)
+            if (auto found = readAhead_.find(key); found != readAhead_.end()) kept.insert(std::move(*found));
+        readAhead_ = std::move(kept);
+        fetched_.clear();
+        for (const std::string& key : keys)
+            if (!readAhead_.contains(key) && !stillInUse(key)) fetched_.push_back(key);
         return;
     }
     std::lock_guard lock(mutex_);
@@ -153,6 +167,32 @@ std::size_t AssetShelf::keepOne() {
     // Taken off only once kept, so that a load meanwhile still finds it.
     if (!unkept_.empty() && unkept_.front().first == next.first) unkept_.pop_front();
     return unkept_.size();
+}
+
+bool AssetShelf::readOneAhead() {
+    std::string key;
+    {
+        std::lock_guard lock(mutex_);
+        const auto at = std::find_if(fetched_.begin(), fetched_.end(),
+                                     [this](const std::string& k) { return cache_->holds(fileKeyOf(k)); });
+        if (at == fetched_.end()) {
+            if (!cache_ || !cache_->fetching()) fetched_.clear();
+            return !fetched_.empty();
+        }
+        key = *at;
+        fetched_.erase(at);
+    }
+    auto bytes = cache_->load(fileKeyOf(key));
+    std::optional<MadeAsset> made;
+    if (bytes) made = decodeAsset(key, *bytes);
+    std::lock_guard lock(mutex_);
+    if (made) readAhead_[key] = std::move(*made);
+    return !fetched_.empty();
+}
+
+bool AssetShelf::readsAhead() const {
+    std::lock_guard lock(mutex_);
+    return !fetched_.empty();
 }
 
 std::size_t AssetShelf::unkept() const {

@@ -46,6 +46,10 @@ public:
     // Without workers: stores one of the assets made and not yet kept; how many still wait afterwards.
     std::size_t keepOne();
     std::size_t unkept() const;
+    // Without workers: checks and unpacks one entry the store has fetched for the last `prepare`, so that the
+    // load finds it ready; false once nothing more of it will come.
+    bool readOneAhead();
+    bool readsAhead() const;
     // Whether the shelf does anything with what `prepare` names: it has workers, or its store reads ahead.
     bool looksAhead() const { return preparesAhead() || (cache_ && cache_->fetchesAhead()); }
     // True while the store is still reading what `prepare` named.
@@ -92,6 +96,8 @@ private:
     const bool rehearsal_;
     std::vector<std::string> asked_;
     std::deque<std::pair<std::string, MadeAsset>> unkept_;  // made without workers, to keep when there is time
+    std::vector<std::string> fetched_;                       // what the last prepare asked the store to read
+    std::map<std::string, MadeAsset> readAhead_;             // and what of it is unpacked, until taken
     // Last: their threads are joined before anything they use goes. What a load may wait for runs at the
     // game's own priority; filling the cache ahead runs below it.
     platform::WorkerPool pool_;

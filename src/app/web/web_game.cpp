@@ -128,7 +128,7 @@ void WebGame::frame(double nowMs) {
     stepTimes_.push_back(emscripten_get_now() - before);
     wakeLock_.keepAwake(keepsScreenAwake(engine_->scene().name()));
     if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
-    if (assets_.shelf().unkept() > 0) keeper_.wake();
+    if (assets_.shelf().unkept() > 0 || assets_.shelf().readsAhead()) keeper_.wake();
 }
 
 void WebGame::takePicture() {

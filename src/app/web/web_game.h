@@ -69,7 +69,12 @@ class WebGame {
     platform::web::WebKeys keys_;
     platform::web::WebWakeLock wakeLock_;
     platform::web::WebPictureInput pictures_;
-    platform::web::WebIdle keeper_{[this] { return assets_.shelf().keepOne() > 0; }};
+    // In the page's idle time: what a warned scene needs is unpacked first, then what was made is kept.
+    platform::web::WebIdle keeper_{[this] {
+        scenes::AssetShelf& shelf = assets_.shelf();
+        if (shelf.readsAhead()) return shelf.readOneAhead() || shelf.unkept() > 0;
+        return shelf.keepOne() > 0;
+    }};
     std::string startScene_;  // until it is loaded
     double startBy_ = -1.0;
     double lastMs_ = -1.0;
