@@ -111,21 +111,24 @@ void AssetShelf::keep(const std::string& key, const MadeAsset& made) {
     cache_->store(fileKeyOf(key), bytes);
 }
 
+void AssetShelf::fetchAhead(const std::vector<std::string>& keys) {
+    std::vector<std::string> fileKeys;
+    for (const std::string& key : keys) fileKeys.push_back(fileKeyOf(key));
+    cache_->fetch(fileKeys);
+    std::lock_guard lock(mutex_);
+    // What the last call read ahead and nobody took goes, as prepared slots do.
+    std::map<std::string, MadeAsset> kept;
+    for (const std::string& key : keys)
+        if (auto found = readAhead_.find(key); found != readAhead_.end()) kept.insert(std::move(*found));
+    readAhead_ = std::move(kept);
+    fetched_.clear();
+    for (const std::string& key : keys)
+        if (!readAhead_.contains(key) && !stillInUse(key)) fetched_.push_back(key);
+}
+
 void AssetShelf::prepare(const std::vector<std::string>& keys) {
     if (!preparesAhead()) {
-        if (!cache_ || !cache_->fetchesAhead()) return;
-        std::vector<std::string> fileKeys;
-        for (const std::string& key : keys) fileKeys.push_back(fileKeyOf(key));
-        cache_->fetch(fileKeys);
-        std::lock_guard lock(mutex_);
-        // What the last call read ahead and nobody took goes, as prepared slots do.
-        std::map<std::string, MadeAsset> kept;
-        for (const std::string& key : keys)
-            if (auto found = readAhead_.find(key); found != readAhead_.end()) kept.insert(std::move(*found));
-        readAhead_ = std::move(kept);
-        fetched_.clear();
-        for (const std::string& key : keys)
-            if (!readAhead_.contains(key) && !stillInUse(key)) fetched_.push_back(key);
+        if (cache_ && cache_->fetchesAhead()) fetchAhead(keys);
         return;
     }
     std::lock_guard lock(mutex_);

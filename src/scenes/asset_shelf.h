@@ -39,7 +39,8 @@ public:
     // The asset of a key, at once if it is prepared or still in use, else after what prepares it finishes,
     // else read from the cache or made here. An unknown key gives an empty asset.
     MadeAsset obtain(const std::string& key);
-    // Starts reading or making these on the workers and keeps them until taken or until the next call.
+    // Starts reading or making these on the workers and keeps them until taken or until the next call;
+    // without workers, has the store fetch them (for readOneAhead).
     void prepare(const std::vector<std::string>& keys);
     // Makes, on the workers when they have nothing else, what the file cache lacks of these; keeps none.
     void prefill(const std::vector<std::string>& keys);
@@ -81,6 +82,7 @@ private:
         std::weak_ptr<const platform::AudioClip> clip;
     };
 
+    void fetchAhead(const std::vector<std::string>& keys);
     MadeAsset readOrMake(const std::string& key);
     MadeAsset make(const std::string& key);
     std::optional<MadeAsset> stillInUse(const std::string& key);
