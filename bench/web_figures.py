@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Figures of the browser build in headless chromium: the size of what is downloaded (plain and gzip), the
 time from navigation to the first frame (median of runs), and the engine's frame step, drawing included, of
-the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--against OTHER_SITE]...
-(--start: only the sizes and the first frames; --against: the first frames of another build too, the runs of the
-two interleaved so that the machine's load falls on both alike). The budget for what the page downloads before its first frame
+the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--visits] [--against OTHER_SITE]...
+(--start: only the sizes and the first frames; --visits: instead, a first and a second visit in one browser
+profile, the menu's first frame and the longest frame step of a puzzle's load (pack 1's list → its first
+puzzle, through the fade) each time, with what the game made on the page's thread; --against: the same of
+another build too, the runs of the builds interleaved so that the machine's load falls on all alike). The budget for what the page downloads before its first frame
 (code and fonts, gzip) is checked here: the script exits non-zero when it is over."""
 import contextlib
 import gzip
@@ -76,6 +78,76 @@ def first_frames(bases, runs):
             print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
 
 
+def made_on_page(browser):
+    return browser.run("return Module.zenvi.assets ? Module.zenvi.assets().made : -1;")
+
+
+def settle_cache(browser):
+    """Waits until what the visit made is kept (a build without the cache has nothing to wait for)."""
+    browser.wait_for("const a = Module.zenvi.assets && Module.zenvi.assets();"
+                     "return !a || (a.unkept === 0 && a.writing === 0);", timeout=60, what="the kept assets")
+
+
+def scene_is(browser, name):
+    browser.wait_for(f"return window.Module && Module.zenvi && Module.zenvi.ready && Module.zenvi.dump().scene === '{name}';",
+                     timeout=60, what=name)
+
+
+def tap_object(browser, path):
+    """A tap at an object, where the page shows it (a landscape scene is turned on a portrait phone)."""
+    import browser_test  # the browser test's mapping from the scene to the page
+    dump = browser.run("return Module.zenvi.dump();")
+    found = next(o for o in dump["objects"] if o["path"] == path)
+    x, y, w, h = found["screenRect"]
+    browser.tap(*browser_test.Game(browser).to_page(dump, x + w / 2, y + h / 2))
+
+
+def one_visit(browser, base):
+    """The menu's first frame, then through it pack 1's list and its first puzzle: (first frame ms, made by then,
+    longest step of the puzzle's load ms, made in all)."""
+    browser.go(base + "?scene=StartGame&seed=7&videos=off")
+    first = browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.firstFrameMs;")
+    made_menu = made_on_page(browser)
+    # Pack 1 opens in the opening scenes of a fresh save, so the way to its list starts there.
+    browser.go(base + "?seed=7&videos=off")
+    scene_is(browser, "StartGame")
+    time.sleep(1.0)
+    dump = browser.run("return Module.zenvi.dump();")
+    if not any(o["path"] == "Canvas/SelectMenu" and o["activeInHierarchy"] for o in dump["objects"]):
+        tap_object(browser, "Canvas/MainMenu/Play")
+        time.sleep(0.6)
+    tap_object(browser, "Canvas/SelectMenu/Packs/Pack1")
+    scene_is(browser, "Levels1")
+    time.sleep(1.5)
+    browser.run("Module.zenvi.frameStats();")
+    tap_object(browser, "Canvas/LevelSelectEasy/Level1")
+    scene_is(browser, "1-1x2")
+    time.sleep(0.5)
+    load = browser.run("return Module.zenvi.frameStats();")["max"]
+    made = made_on_page(browser)
+    settle_cache(browser)
+    return first, made_menu, load, made
+
+
+def visits(bases, runs):
+    got = {label: {"first": [], "second": []} for label in bases}
+    for _ in range(runs):
+        for label, base in bases.items():
+            browser = webdriver.Browser(412, 915, pixel_ratio=2.625, phone=True)
+            try:
+                got[label]["first"].append(one_visit(browser, base))
+                got[label]["second"].append(one_visit(browser, base))
+            finally:
+                browser.close()
+    for label in bases:
+        for visit, values in got[label].items():
+            columns = list(zip(*values))
+            print(f"{visit} visit{label}: menu's first frame median {statistics.median(columns[0]):.0f} ms "
+                  f"(min {min(columns[0]):.0f}, max {max(columns[0]):.0f}), made by then {statistics.median(columns[1]):.0f}; "
+                  f"puzzle's load frame median {statistics.median(columns[2]):.1f} ms (max {max(columns[2]):.1f}); "
+                  f"assets made on the page's thread in the visit {statistics.median(columns[3]):.0f}")
+
+
 def frame_steps(base):
     browser = webdriver.Browser(1280, 800)
     try:
@@ -126,8 +198,11 @@ def main():
                 print(f"against {other}:")
                 sizes(other)
                 bases[f" [{other}]"] = stack.enter_context(webdriver.serve(other))
-        first_frames(bases, runs)
-        if "--start" not in arguments:
+        if "--visits" in arguments:
+            visits(bases, runs)
+        else:
+            first_frames(bases, runs)
+        if "--start" not in arguments and "--visits" not in arguments:
             frame_steps(base)
     sys.exit(0 if within else 1)
 

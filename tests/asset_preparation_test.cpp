@@ -9,6 +9,7 @@
 #include "art/picture.h"
 #include "art/art_version.h"
 #include "platform/engine.h"
+#include "platform/file_cache.h"
 #include "platform/headless/headless_driver.h"
 #include "scenes/scene_catalog.h"
 #include "temp_dir.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "art/art_version.h"
+#include "platform/file_cache.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -14,6 +15,9 @@ std::string fileKeyOf(const std::string& key) { return "art" + std::to_string(ar
 
 bool empty(const MadeAsset& made) { return !made.texture && !made.clip; }
 
+// Made assets waiting to be kept hold their memory; past this many the oldest are let go unkept.
+constexpr std::size_t kMostUnkept = 256;
+
 }  // namespace
 
 AssetShelf::AssetShelf(ShelfSetup setup)
@@ -21,7 +25,8 @@ AssetShelf::AssetShelf(ShelfSetup setup)
       rehearsal_(setup.rehearsal),
       pool_(setup.workers),
       background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {
-    if (setup.cacheFolder) cache_.emplace(*setup.cacheFolder, setup.cacheBytes);
+    if (setup.store) cache_ = std::move(setup.store);
+    else if (setup.cacheFolder) cache_ = std::make_shared<platform::FileCache>(*setup.cacheFolder, setup.cacheBytes);
 }
 
 std::optional<MadeAsset> AssetShelf::stillInUse(const std::string& key) {
@@ -45,6 +50,12 @@ MadeAsset AssetShelf::obtain(const std::string& key) {
             return blankAsset(key).value_or(MadeAsset{});
         }
         if (auto made = stillInUse(key)) return *made;
+        if (auto found = readAhead_.find(key); found != readAhead_.end()) {
+            MadeAsset made = std::move(found->second);
+            readAhead_.erase(found);
+            remember(key, made);
+            return made;
+        }
         if (const auto found = slots_.find(key); found != slots_.end()) {
             slot = found->second;
             slots_.erase(found);
@@ -63,6 +74,11 @@ MadeAsset AssetShelf::obtain(const std::string& key) {
 }
 
 MadeAsset AssetShelf::readOrMake(const std::string& key) {
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [waiting, made] : unkept_)
+            if (waiting == key) return made;
+    }
     if (cache_) {
         if (auto bytes = cache_->load(fileKeyOf(key))) {
             if (auto made = decodeAsset(key, *bytes)) return std::move(*made);
@@ -71,7 +87,13 @@ MadeAsset AssetShelf::readOrMake(const std::string& key) {
     MadeAsset made = make(key);
     if (cache_ && !empty(made)) {
         // Writing a picture takes a few milliseconds: never on the thread that asked for it.
-        pool_.submit([this, key, made] { keep(key, made); });
+        if (preparesAhead()) {
+            pool_.submit([this, key, made] { keep(key, made); });
+        } else {
+            std::lock_guard lock(mutex_);
+            unkept_.emplace_back(key, made);
+            if (unkept_.size() > kMostUnkept) unkept_.pop_front();
+        }
     }
     return made;
 }
@@ -89,8 +111,26 @@ void AssetShelf::keep(const std::string& key, const MadeAsset& made) {
     cache_->store(fileKeyOf(key), bytes);
 }
 
+void AssetShelf::fetchAhead(const std::vector<std::string>& keys) {
+    std::vector<std::string> fileKeys;
+    for (const std::string& key : keys) fileKeys.push_back(fileKeyOf(key));
+    cache_->fetch(fileKeys);
+    std::lock_guard lock(mutex_);
+    // What the last call read ahead and nobody took goes, as prepared slots do.
+    std::map<std::string, MadeAsset> kept;
+    for (const std::string& key : keys)
+        if (auto found = readAhead_.find(key); found != readAhead_.end()) kept.insert(std::move(*found));
+    readAhead_ = std::move(kept);
+    fetched_.clear();
+    for (const std::string& key : keys)
+        if (!readAhead_.contains(key) && !stillInUse(key)) fetched_.push_back(key);
+}
+
 void AssetShelf::prepare(const std::vector<std::string>& keys) {
-    if (!preparesAhead()) return;
+    if (!preparesAhead()) {
+        if (cache_ && cache_->fetchesAhead()) fetchAhead(keys);
+        return;
+    }
     std::lock_guard lock(mutex_);
     std::erase_if(known_, [](const auto& entry) { return entry.second.texture.expired() && entry.second.clip.expired(); });
     std::map<std::string, std::shared_ptr<Slot>> kept;
@@ -112,10 +152,55 @@ void AssetShelf::prefill(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
         background_.submit([this, key] {
             const std::string fileKey = fileKeyOf(key);
-            if (std::filesystem::exists(cache_->fileOf(fileKey))) return;
+            if (cache_->holds(fileKey)) return;
             if (const auto made = makeAsset(key)) keep(key, *made);
         });
     }
+}
+
+std::size_t AssetShelf::keepOne() {
+    std::pair<std::string, MadeAsset> next;
+    {
+        std::lock_guard lock(mutex_);
+        if (unkept_.empty()) return 0;
+        next = unkept_.front();
+    }
+    keep(next.first, next.second);
+    std::lock_guard lock(mutex_);
+    // Taken off only once kept, so that a load meanwhile still finds it.
+    if (!unkept_.empty() && unkept_.front().first == next.first) unkept_.pop_front();
+    return unkept_.size();
+}
+
+bool AssetShelf::readOneAhead() {
+    std::string key;
+    {
+        std::lock_guard lock(mutex_);
+        const auto at = std::find_if(fetched_.begin(), fetched_.end(),
+                                     [this](const std::string& k) { return cache_->holds(fileKeyOf(k)); });
+        if (at == fetched_.end()) {
+            if (!cache_ || !cache_->fetching()) fetched_.clear();
+            return !fetched_.empty();
+        }
+        key = *at;
+        fetched_.erase(at);
+    }
+    auto bytes = cache_->load(fileKeyOf(key));
+    std::optional<MadeAsset> made;
+    if (bytes) made = decodeAsset(key, *bytes);
+    std::lock_guard lock(mutex_);
+    if (made) readAhead_[key] = std::move(*made);
+    return !fetched_.empty();
+}
+
+bool AssetShelf::readsAhead() const {
+    std::lock_guard lock(mutex_);
+    return !fetched_.empty();
+}
+
+std::size_t AssetShelf::unkept() const {
+    std::lock_guard lock(mutex_);
+    return unkept_.size();
 }
 
 std::size_t AssetShelf::madeOnMainThread() const {

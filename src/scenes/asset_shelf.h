@@ -1,8 +1,10 @@
 // The generated assets of a run by key: made or read back on worker threads ahead of need, kept between
-// runs in a file cache, and made on the calling thread only when nothing had prepared them.
+// runs in a kept store (a file cache, or the browser's), and made on the calling thread only when nothing had
+// prepared them. Without threads, what is made waits to be kept until the caller has time (keepOne).
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/file_cache.h"
+#include "platform/kept_store.h"
 #include "platform/worker_pool.h"
 #include "scenes/asset_recipes.h"
 
@@ -25,6 +27,8 @@ struct ShelfSetup {
     int workers = 2;  // for what a load waits for; one more fills the cache in the background
     // Makes nothing: every key gets a blank of its shape, and the shelf lists what was asked for.
     bool rehearsal = false;
+    // Kept here instead of a folder (the browser's store).
+    std::shared_ptr<platform::KeptStore> store = nullptr;
 };
 
 class AssetShelf {
@@ -35,10 +39,22 @@ public:
     // The asset of a key, at once if it is prepared or still in use, else after what prepares it finishes,
     // else read from the cache or made here. An unknown key gives an empty asset.
     MadeAsset obtain(const std::string& key);
-    // Starts reading or making these on the workers and keeps them until taken or until the next call.
+    // Starts reading or making these on the workers and keeps them until taken or until the next call;
+    // without workers, has the store fetch them (for readOneAhead).
     void prepare(const std::vector<std::string>& keys);
     // Makes, on the workers when they have nothing else, what the file cache lacks of these; keeps none.
     void prefill(const std::vector<std::string>& keys);
+    // Without workers: stores one of the assets made and not yet kept; how many still wait afterwards.
+    std::size_t keepOne();
+    std::size_t unkept() const;
+    // Without workers: checks and unpacks one entry the store has fetched for the last `prepare`, so that the
+    // load finds it ready; false once nothing more of it will come.
+    bool readOneAhead();
+    bool readsAhead() const;
+    // Whether the shelf does anything with what `prepare` names: it has workers, or its store reads ahead.
+    bool looksAhead() const { return preparesAhead() || (cache_ && cache_->fetchesAhead()); }
+    // True while the store is still reading what `prepare` named.
+    bool fetching() const { return cache_ && cache_->fetching(); }
 
     // How many assets were made (painted or synthesised) on the main thread; a scene change that was
     // prepared makes none.
@@ -66,6 +82,7 @@ private:
         std::weak_ptr<const platform::AudioClip> clip;
     };
 
+    void fetchAhead(const std::vector<std::string>& keys);
     MadeAsset readOrMake(const std::string& key);
     MadeAsset make(const std::string& key);
     std::optional<MadeAsset> stillInUse(const std::string& key);
@@ -73,13 +90,16 @@ private:
     void keep(const std::string& key, const MadeAsset& made);
 
     const std::thread::id mainThread_;
-    std::optional<platform::FileCache> cache_;
+    std::shared_ptr<platform::KeptStore> cache_;
     mutable std::mutex mutex_;
     std::map<std::string, std::shared_ptr<Slot>> slots_;
     std::map<std::string, Known> known_;
     std::size_t madeOnMain_ = 0;
     const bool rehearsal_;
     std::vector<std::string> asked_;
+    std::deque<std::pair<std::string, MadeAsset>> unkept_;  // made without workers, to keep when there is time
+    std::vector<std::string> fetched_;                       // what the last prepare asked the store to read
+    std::map<std::string, MadeAsset> readAhead_;             // and what of it is unpacked, until taken
     // Last: their threads are joined before anything they use goes. What a load may wait for runs at the
     // game's own priority; filling the cache ahead runs below it.
     platform::WorkerPool pool_;

@@ -31,7 +31,9 @@ std::shared_ptr<const platform::AudioClip> GameSounds::clip(art::SoundId id) {
 
 ShelfSetup GameAssets::defaultSetup() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return ShelfSetup{std::nullopt, ShelfSetup{}.cacheBytes, 0};
+    ShelfSetup setup;
+    setup.workers = 0;
+    return setup;
 #else
     return ShelfSetup{};
 #endif
@@ -123,8 +125,9 @@ std::vector<std::string> GameAssets::rehearsed(std::string_view sceneName) {
 }
 
 void GameAssets::prepare(std::string_view sceneName) {
-    // Without workers nothing is made ahead, and a rehearsal's own assets never prepare.
-    if (!shelf_.preparesAhead()) return;
+    // Without workers or a store that reads ahead nothing is made ahead, and a rehearsal's own assets never
+    // prepare.
+    if (!shelf_.looksAhead()) return;
     std::vector<std::string> keys = rehearsed(sceneName);
     const auto add = [&keys](std::string key) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));

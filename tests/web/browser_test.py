@@ -820,6 +820,81 @@ def own_picture_on_phone(base, shots):
         browser.close()
 
 
+def assets_of(browser):
+    return browser.run("return Module.zenvi.assets();")
+
+
+def wait_assets_kept(browser):
+    """Waits until what the visit made is in IndexedDB: none waits to be kept and no write is under way."""
+    try:
+        return browser.wait_for("const a = Module.zenvi.assets();"
+                                "return a.unkept === 0 && a.writing === 0 ? a : null;", timeout=60, what="the kept assets")
+    except webdriver.WebDriverError:
+        return assets_of(browser)
+
+
+# Turns one bit in the middle of the entry of the picture of puzzle 1-1x2 in the page's asset cache.
+DAMAGE_PICTURE = """
+    const done = arguments[arguments.length - 1];
+    const open = indexedDB.open("zenvi-assets");
+    open.onsuccess = () => {
+        const t = open.result.transaction("blobs", "readwrite");
+        const blobs = t.objectStore("blobs");
+        const keys = blobs.getAllKeys();
+        keys.onsuccess = () => {
+            const key = keys.result.find((k) => k.includes("/picture/") && k.endsWith("/1-1x2"));
+            if (!key) { done(null); return; }
+            const read = blobs.get(key);
+            read.onsuccess = () => {
+                const bytes = new Uint8Array(read.result);
+                bytes[bytes.length >> 1] ^= 0x10;
+                blobs.put(bytes.buffer, key);
+                t.oncomplete = () => { open.result.close(); done(key); };
+            };
+        };
+    };
+    open.onerror = () => done(null);"""
+
+
+def assets_kept_between_visits(base, shots):
+    """The pictures and sounds a visit made are kept in the page's IndexedDB: after a first visit to a puzzle, a
+    reload and a second visit make none on the page's thread and the puzzle plays to its end; a kept picture
+    damaged in the database is turned away and made again, alone."""
+    browser = webdriver.Browser(*DESKTOP)
+    try:
+        game = Game(browser)
+        address = base + "?seed=7&videos=off&scene=1-1x2"
+        browser.go(address)
+        game.wait_scene("1-1x2", timeout=90)
+        time.sleep(4.5)  # the help, then the scrambled tiles
+        game.solve_rotate_puzzle()
+        check(game.wait_shown("Canvas/MenuEnd", timeout=20), "a first visit's puzzle is solved")
+        time.sleep(2.0)  # the award, its sounds
+        first = wait_assets_kept(browser)
+        check(first["made"] > 0 and first["unkept"] == 0 and not first["off"],
+              f"the first visit made its assets and kept them all ({first})")
+        browser.go(address)
+        game.wait_scene("1-1x2", timeout=90)
+        time.sleep(4.5)
+        check(assets_of(browser)["made"] == 0, f"after a reload the puzzle made nothing on the page's thread ({assets_of(browser)})")
+        browser.screenshot(shots / "web-kept-second-visit.png")
+        game.solve_rotate_puzzle()
+        check(game.wait_shown("Canvas/MenuEnd", timeout=20), "and it plays to its end")
+        time.sleep(2.0)
+        check(assets_of(browser)["made"] == 0, f"the end made nothing either ({assets_of(browser)})")
+        damaged = browser.run_async(DAMAGE_PICTURE)
+        check(damaged is not None, f"the puzzle's picture is kept ({damaged})")
+        browser.go(address)
+        game.wait_scene("1-1x2", timeout=90)
+        time.sleep(1.0)
+        check(assets_of(browser)["made"] == 1, f"the damaged picture alone is made again ({assets_of(browser)})")
+        browser.screenshot(shots / "web-kept-damaged-remade.png")
+    finally:
+        errors = [entry["message"] for entry in browser.console() if entry.get("level") == "SEVERE"]
+        check(not errors, "no errors in the console with kept assets" + "".join("\n    " + e for e in errors[:5]))
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=pathlib.Path, help="the folder with index.html")
@@ -830,6 +905,7 @@ def main():
     with webdriver.serve(args.build) if not args.app_only else contextlib.nullcontext() as base:
         if base:
             play_on_phone(base, args.shots)
+            assets_kept_between_visits(base, args.shots)
             own_picture_on_phone(base, args.shots)
             desktop_screens(base, args.shots)
             keys_to_a_puzzle(base, args.shots)

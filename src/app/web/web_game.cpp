@@ -12,6 +12,7 @@
 #include "platform/log_text.h"
 #include "platform/platform_texts.h"
 #include "platform/web/canvas_renderer.h"
+#include "platform/web/indexed_db_cache.h"
 #include "platform/web/local_storage_store.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_announcer.h"
@@ -30,6 +31,16 @@ namespace {
 
 // A stall (a background tab that still got a frame, a debugger) counts as one long frame, not a jump.
 constexpr double kLongestFrameMs = 250.0;
+// The browser's asset cache: about 30 of the largest pictures, well inside what browsers grant a page.
+constexpr std::uint64_t kKeptBytes = 128ull << 20;
+// Reading the first scene's assets takes tens of milliseconds; a store slower than this is not waited for.
+constexpr double kStartWaitMs = 600.0;
+
+scenes::ShelfSetup webShelf() {
+    scenes::ShelfSetup setup = scenes::GameAssets::defaultSetup();
+    setup.store = std::make_shared<platform::web::IndexedDbCache>("zenvi-assets", kKeptBytes);
+    return setup;
+}
 
 // Navigation to the first frame, for the page's figures.
 EM_JS(void, zenvi_game_first_frame_shown, (), { Module.zenvi.firstFrameMs = performance.now(); });
@@ -49,7 +60,7 @@ void writeToConsole(const platform::LogLine& line) {
 
 }  // namespace
 
-WebGame::WebGame(const WebOptions& options) {
+WebGame::WebGame(const WebOptions& options) : assets_(webShelf()) {
     namespace web = platform::web;
     log_.addSink(writeToConsole);
     clipboard_ = std::make_unique<web::WebClipboard>(log_);
@@ -84,11 +95,20 @@ WebGame::WebGame(const WebOptions& options) {
     ownPictures.pagePicker = [this] { pictures_.choose(); };
     scenes::registerScenes(engine_->sceneRegistry(), assets_);
     engine_->setScenePreparer([this](std::string_view name) { assets_.prepare(name); });
-    const std::string start = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
+    startScene_ = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
+    assets_.prepare(startScene_);
+}
+
+bool WebGame::started(double nowMs) {
+    if (startScene_.empty()) return true;
+    if (startBy_ < 0.0) startBy_ = nowMs + kStartWaitMs;
+    if (assets_.shelf().fetching() && nowMs < startBy_) return false;
+    const std::string start = std::exchange(startScene_, {});
     if (!engine_->loadSceneNow(start)) {
         log_.error("There is no scene named \"" + start + "\"; starting from the beginning");
         engine_->loadSceneNow(scenes::kStartScene);
     }
+    return true;
 }
 
 WebGame::~WebGame() { engine_.reset(); }
@@ -113,7 +133,7 @@ void WebGame::frame(double nowMs) {
         audio_->setPageVisible(visible);
         lastMs_ = -1.0;  // the time away is not game time
     }
-    if (!visible) return;
+    if (!visible || !started(nowMs)) return;
     const platform::Vec2 design{static_cast<float>(engine_->screen().width()), static_cast<float>(engine_->screen().height())};
     page_.fit(design);
     page_.paintSurround(engine_->camera().backgroundColor);
@@ -128,6 +148,7 @@ void WebGame::frame(double nowMs) {
     stepTimes_.push_back(emscripten_get_now() - before);
     wakeLock_.keepAwake(keepsScreenAwake(engine_->scene().name()));
     if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
+    if (assets_.shelf().unkept() > 0 || assets_.shelf().readsAhead()) keeper_.wake();
 }
 
 void WebGame::takePicture() {
@@ -151,6 +172,12 @@ void WebGame::pageLeft() { engine_->quit(); }
 
 const std::string& WebGame::dump() {
     text_ = dumpScene(*engine_);
+    return text_;
+}
+
+const std::string& WebGame::assetFigures() {
+    text_ = "{\"made\":" + std::to_string(assets_.shelf().madeOnMainThread()) +
+            ",\"unkept\":" + std::to_string(assets_.shelf().unkept()) + "}";
     return text_;
 }
 

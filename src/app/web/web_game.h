@@ -13,6 +13,7 @@
 #include "platform/web/web_keys.h"
 #include "platform/web/page_language.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_idle.h"
 #include "platform/web/web_wake_lock.h"
 #include "platform/web/web_picture_input.h"
 #include "scenes/dialog_overlay.h"
@@ -51,12 +52,16 @@ class WebGame {
     const std::string& dump();
     // The engine's step times (ms) since the last call, as JSON: {"frames":N,"mean":..,"p95":..,"max":..}.
     const std::string& takeFrameStats();
+    // The assets made on the page's thread so far and those made but not yet kept: {"made":N,"unkept":N}.
+    const std::string& assetFigures();
 
   private:
     // A picture the page decoded goes to the crop screen; a refusal is said in the game.
     void takePicture();
     // The language the address asks for, else the one the player chose before, else the browser's.
     void speakFirstLanguage(const std::string& asked);
+    // The first scene loads once the asset cache has read what it asks for, or has had its time.
+    bool started(double nowMs);
 
     platform::Log log_;
     // The player's language, shared by the engine and the services that show texts of their own.
@@ -71,6 +76,14 @@ class WebGame {
     platform::web::WebWakeLock wakeLock_;
     platform::web::WebPictureInput pictures_{*texts_};
     platform::web::PageLanguage pageLanguage_{*texts_};
+    // In the page's idle time: what a warned scene needs is unpacked first, then what was made is kept.
+    platform::web::WebIdle keeper_{[this] {
+        scenes::AssetShelf& shelf = assets_.shelf();
+        if (shelf.readsAhead()) return shelf.readOneAhead() || shelf.unkept() > 0;
+        return shelf.keepOne() > 0;
+    }};
+    std::string startScene_;  // until it is loaded
+    double startBy_ = -1.0;
     double lastMs_ = -1.0;
     bool wasVisible_ = true;
     bool firstFrame_ = true;

@@ -44,7 +44,8 @@ WebOptions optionsFromAddress() {
 
 void stepFrame(void* game) { static_cast<WebGame*>(game)->frame(emscripten_get_now()); }
 
-// The hooks the page offers tests: Module.zenvi.dump() and Module.zenvi.frameStats(); and the page's
+// The hooks the page offers tests: Module.zenvi.dump(), Module.zenvi.frameStats() and Module.zenvi.assets()
+// (what was made on the page's thread, what waits to be kept, and the cache's writes under way); and the page's
 // visibility and its leaving, told to the game the moment they happen (a hidden page runs no frames).
 EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
     const z = (Module.zenvi = Module.zenvi || {});
@@ -52,6 +53,8 @@ EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
     window.addEventListener("pagehide", () => Module._zenvi_web_page_left(game));
     z.dump = () => JSON.parse(UTF8ToString(Module._zenvi_web_dump(game)));
     z.frameStats = () => JSON.parse(UTF8ToString(Module._zenvi_web_frame_stats(game)));
+    z.assets = () => Object.assign(JSON.parse(UTF8ToString(Module._zenvi_web_assets(game))),
+                                   {writing: z.kept ? z.kept.writing : 0, off: !!(z.kept && z.kept.off)});
     z.ready = true;
     performance.mark("game made");
 });
@@ -61,6 +64,7 @@ EM_JS(void, zenvi_main_offer_hooks, (WebGame* game), {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zenvi_web_dump(WebGame* game) { return game->dump().c_str(); }
 EMSCRIPTEN_KEEPALIVE const char* zenvi_web_frame_stats(WebGame* game) { return game->takeFrameStats().c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* zenvi_web_assets(WebGame* game) { return game->assetFigures().c_str(); }
 EMSCRIPTEN_KEEPALIVE void zenvi_web_visibility(WebGame* game, int visible) { game->visibilityChanged(visible != 0); }
 EMSCRIPTEN_KEEPALIVE void zenvi_web_page_left(WebGame* game) { game->pageLeft(); }
 }
