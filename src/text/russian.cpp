@@ -298,7 +298,7 @@ constexpr platform::TextEntry kRussian[] = {
     {SpokenTileTurned, "Плитка повернута"},
     {SpokenTileNumberTurned, "Плитка {tile} повернута"},
     {SpokenSolved, "Собрано!"},
-    {SpokenSolvedBest, "Собрано!, рекорд"},
+    {SpokenSolvedBest, "Собрано! Рекорд"},
     {SpokenSolvedTime, "Собрано! {time}"},
     {SpokenSolvedTimeBest, "Собрано! {time}, рекорд"},
     {SpokenMainMenu, "Главное меню"},
