@@ -2,7 +2,11 @@
 // opens; a bad one is a message over the game; a drop once the menu has been reached acts at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/scene_names.h"
@@ -142,6 +146,41 @@ TEST_F(PictureArrivalsTest, ACropScreenReachedDirectlyNeedsNoSecondOpeningAndDro
     driver.load(core::kMenuScene);
     driver.step(2);
     EXPECT_EQ(scene(), core::kMenuScene);
+}
+
+// A dropped photo is decoded on the arrivals' thread: the game's frames go on while it is, and what follows
+// (the crop screen, or the message for a bad file) comes on the main thread once it is done.
+TEST_F(PictureArrivalsTest, ADroppedFileIsDecodedOffTheMainThreadWhileFramesGoOn) {
+    std::promise<void> allowed;
+    const std::shared_future<void> mayFinish = allowed.get_future().share();
+    std::mutex guard;
+    std::vector<std::thread::id> decodedOn;
+    const auto slowDecode = [&](const std::filesystem::path& file) {
+        mayFinish.wait_for(std::chrono::seconds(5));
+        const std::lock_guard lock(guard);
+        decodedOn.push_back(std::this_thread::get_id());
+        return decodeByName(file);
+    };
+    own::PictureArrivals arrivals(engine, inbox, dialogs, slowDecode, {}, 1);
+    driver.load(core::kMenuScene);
+    driver.step(2);
+    engine.services().fileDrops.deliver("/p/bad.png");
+    engine.services().fileDrops.deliver("/p/good.png");
+    driver.step(5);  // on this thread, each file would hold a frame for 5 s and the crop screen open here
+    EXPECT_EQ(scene(), core::kMenuScene);
+    EXPECT_TRUE(dialogs.shown.empty());
+    allowed.set_value();
+    for (int i = 0; i < 500 && scene() != own::kOwnCropScene; ++i) {
+        driver.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(scene(), own::kOwnCropScene);
+    EXPECT_TRUE(inbox.has());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "«bad.png»: Это не картинка.");
+    const std::lock_guard lock(guard);
+    ASSERT_EQ(decodedOn.size(), 2u);
+    EXPECT_NE(decodedOn[0], std::this_thread::get_id());
 }
 
 }  // namespace

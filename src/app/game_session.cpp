@@ -48,6 +48,9 @@ std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
     return fonts;
 }
 
+// A dropped photo is decoded off the main thread (62–122 ms for 12 megapixels), one at a time.
+constexpr int kDropDecodeThreads = 1;
+
 // A dropped picture may take the player from the menus' pages at once, never from a puzzle in play.
 bool leavesForAPicture(std::string_view scene) {
     constexpr std::string_view kMenuPages[] = {core::kMenuScene,         scenes::kOwnPicturesScene,
@@ -142,7 +145,8 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     engine_->setScenePreparer([assets = assets_.get()](std::string_view name) { assets->prepare(name); });
     arrivals_ = std::make_unique<own::PictureArrivals>(
         *engine_, assets_->ownPictures().inbox(), *dialogs_,
-        [](const std::filesystem::path& file) { return own::decodePictureFile(file); }, leavesForAPicture);
+        [](const std::filesystem::path& file) { return own::decodePictureFile(file); }, leavesForAPicture,
+        kDropDecodeThreads);
     for (const std::filesystem::path& file : settings.offeredPictures) arrivals_->offer(file);
 }
 

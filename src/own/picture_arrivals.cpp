@@ -14,6 +14,7 @@ namespace zenvi::own {
 // What the wrapped builders and the posted work share; `engine` and `dialogs` are cleared when the
 // arrivals go, since the registry may keep the builders longer.
 struct PictureArrivals::State {
+    PictureArrivals* arrivals = nullptr;
     platform::Engine* engine = nullptr;
     platform::DialogPresenter* dialogs = nullptr;
     bool menuReached = false;
@@ -34,21 +35,26 @@ struct PictureArrivals::State {
 };
 
 PictureArrivals::PictureArrivals(platform::Engine& engine, PictureInbox& inbox, platform::DialogPresenter& dialogs,
-                                 PictureDecoder decode, LeavePolicy mayLeave)
+                                 PictureDecoder decode, LeavePolicy mayLeave, int decodeThreads)
     : engine_(engine),
       inbox_(inbox),
       dialogs_(dialogs),
       decode_(std::move(decode)),
       mayLeave_(std::move(mayLeave)),
-      state_(std::make_shared<State>()) {
+      state_(std::make_shared<State>()),
+      decoding_(std::make_unique<platform::WorkerPool>(decodeThreads)) {
+    state_->arrivals = this;
     state_->engine = &engine_;
     state_->dialogs = &dialogs_;
     wrapBuilders();
-    dropSubscription_ = engine_.services().fileDrops.subscribe([this](const std::filesystem::path& file) { offer(file); });
+    dropSubscription_ = engine_.services().fileDrops.subscribe(
+        [this](const std::filesystem::path& file) { offerInBackground(file); });
 }
 
 PictureArrivals::~PictureArrivals() {
     engine_.services().fileDrops.unsubscribe(dropSubscription_);
+    decoding_.reset();  // a decode under way finishes; what it posts finds the arrivals gone
+    state_->arrivals = nullptr;
     state_->engine = nullptr;
     state_->dialogs = nullptr;
 }
@@ -78,8 +84,26 @@ void PictureArrivals::wrapBuilders() {
 }
 
 Offered PictureArrivals::offer(const std::filesystem::path& file) {
+    return decided(file, decode_ ? decode_(file) : DecodeResult{});
+}
+
+void PictureArrivals::offerInBackground(const std::filesystem::path& file) {
+    if (decoding_->threadCount() == 0) {
+        offer(file);
+        return;
+    }
+    // The decoder reads only the file; the result goes back to the main thread, where the game is.
+    decoding_->submit([state = state_, decode = decode_, file, &queue = engine_.mainThread()] {
+        auto decoded = std::make_shared<DecodeResult>(decode ? decode(file) : DecodeResult{});
+        queue.post([state, decoded, file] {
+            if (state->arrivals != nullptr) state->arrivals->decided(file, std::move(*decoded));
+        });
+    });
+}
+
+Offered PictureArrivals::decided(const std::filesystem::path& file, DecodeResult decoded) {
     const platform::TextCatalog& words = text::texts(engine_);
-    Offered offered = offerPicture(file, inbox_, decode_, words);
+    Offered offered = offerDecoded(file, std::move(decoded), inbox_, words);
     if (!offered.accepted) {
         engine_.log().error("Picture " + platform::quotedForLog(file.string()) + " not added: " + offered.problem);
         state_->message = platform::DialogRequest{std::string(words.text(text::OwnRefusedTitle)), offered.problem,

@@ -16,7 +16,11 @@ std::string refusalIn(const platform::TextCatalog& words, const DecodeResult& de
 
 Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode,
                      const platform::TextCatalog& words) {
-    DecodeResult decoded = decode ? decode(file) : DecodeResult{};
+    return offerDecoded(file, decode ? decode(file) : DecodeResult{}, inbox, words);
+}
+
+Offered offerDecoded(const std::filesystem::path& file, DecodeResult decoded, PictureInbox& inbox,
+                     const platform::TextCatalog& words) {
     const std::string name = file.filename().string();
     if (!decoded.picture)
         return {false, words.format(text::OwnOfferRefused, {{"name", name}, {"reason", refusalIn(words, decoded)}})};
