@@ -148,8 +148,8 @@ TEST_F(PictureArrivalsTest, ACropScreenReachedDirectlyNeedsNoSecondOpeningAndDro
     EXPECT_EQ(scene(), core::kMenuScene);
 }
 
-// A dropped photo is decoded on the arrivals' thread: the game's frames go on while it is, and what follows
-// (the crop screen, or the message for a bad file) comes on the main thread once it is done.
+// A dropped photo is decoded, and the crop screen's copy made, on the arrivals' thread: the game's frames go
+// on meanwhile, and what follows (the crop screen, or the message for a bad file) comes on the main thread.
 TEST_F(PictureArrivalsTest, ADroppedFileIsDecodedOffTheMainThreadWhileFramesGoOn) {
     std::promise<void> allowed;
     const std::shared_future<void> mayFinish = allowed.get_future().share();
@@ -176,6 +176,7 @@ TEST_F(PictureArrivalsTest, ADroppedFileIsDecodedOffTheMainThreadWhileFramesGoOn
     }
     EXPECT_EQ(scene(), own::kOwnCropScene);
     EXPECT_TRUE(inbox.has());
+    EXPECT_NE(inbox.checkCopy(), nullptr) << "the crop screen's copy comes made with it";
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "«bad.png»: Это не картинка.");
     const std::lock_guard lock(guard);

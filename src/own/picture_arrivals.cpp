@@ -92,18 +92,22 @@ void PictureArrivals::offerInBackground(const std::filesystem::path& file) {
         offer(file);
         return;
     }
-    // The decoder reads only the file; the result goes back to the main thread, where the game is.
+    // The decoder reads only the file; the crop screen's copy is made here too, so the screen opens without
+    // it. The result goes back to the main thread, where the game is.
     decoding_->submit([state = state_, decode = decode_, file, &queue = engine_.mainThread()] {
         auto decoded = std::make_shared<DecodeResult>(decode ? decode(file) : DecodeResult{});
-        queue.post([state, decoded, file] {
-            if (state->arrivals != nullptr) state->arrivals->decided(file, std::move(*decoded));
+        std::shared_ptr<const CheckCopy> copy;
+        if (decoded->picture) copy = std::make_shared<const CheckCopy>(checkCopyOf(*decoded->picture));
+        queue.post([state, decoded, copy, file] {
+            if (state->arrivals != nullptr) state->arrivals->decided(file, std::move(*decoded), copy);
         });
     });
 }
 
-Offered PictureArrivals::decided(const std::filesystem::path& file, DecodeResult decoded) {
+Offered PictureArrivals::decided(const std::filesystem::path& file, DecodeResult decoded,
+                                 std::shared_ptr<const CheckCopy> checkCopy) {
     const platform::TextCatalog& words = text::texts(engine_);
-    Offered offered = offerDecoded(file, std::move(decoded), inbox_, words);
+    Offered offered = offerDecoded(file, std::move(decoded), inbox_, words, std::move(checkCopy));
     if (!offered.accepted) {
         engine_.log().error("Picture " + platform::quotedForLog(file.string()) + " not added: " + offered.problem);
         state_->message = platform::DialogRequest{std::string(words.text(text::OwnRefusedTitle)), offered.problem,

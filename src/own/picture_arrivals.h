@@ -49,7 +49,8 @@ private:
     struct State;
     void wrapBuilders();
     // What follows a decoded file: the inbox and the crop screen, or the message.
-    Offered decided(const std::filesystem::path& file, DecodeResult decoded);
+    Offered decided(const std::filesystem::path& file, DecodeResult decoded,
+                    std::shared_ptr<const CheckCopy> checkCopy = nullptr);
 
     platform::Engine& engine_;
     PictureInbox& inbox_;

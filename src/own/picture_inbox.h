@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "own/check_copy.h"
 #include "own/rgba_picture.h"
 
 namespace zenvi::own {
 
 class PictureInbox {
   public:
-    // Replaces any picture still waiting.
-    void put(RgbaPicture picture, std::string sourceName);
+    // Replaces any picture still waiting, with the crop screen's copy of it when that was made already.
+    void put(RgbaPicture picture, std::string sourceName, std::shared_ptr<const CheckCopy> checkCopy = nullptr);
     bool has() const { return picture_ != nullptr; }
     // The waiting picture, or null.
     const RgbaPicture* peek() const { return picture_.get(); }
@@ -20,10 +21,13 @@ class PictureInbox {
     std::shared_ptr<const RgbaPicture> share() const { return picture_; }
     // The file name it came from ("" when none), for the card.
     const std::string& sourceName() const { return sourceName_; }
+    // The crop screen's copy of the waiting picture, when whoever brought it made one; else none.
+    std::shared_ptr<const CheckCopy> checkCopy() const { return checkCopy_; }
     void clear();
 
   private:
     std::shared_ptr<const RgbaPicture> picture_;
+    std::shared_ptr<const CheckCopy> checkCopy_;
     std::string sourceName_;
 };
 

@@ -20,11 +20,11 @@ Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, con
 }
 
 Offered offerDecoded(const std::filesystem::path& file, DecodeResult decoded, PictureInbox& inbox,
-                     const platform::TextCatalog& words) {
+                     const platform::TextCatalog& words, std::shared_ptr<const CheckCopy> checkCopy) {
     const std::string name = file.filename().string();
     if (!decoded.picture)
         return {false, words.format(text::OwnOfferRefused, {{"name", name}, {"reason", refusalIn(words, decoded)}})};
-    inbox.put(std::move(*decoded.picture), name);
+    inbox.put(std::move(*decoded.picture), name, std::move(checkCopy));
     return {true, {}};
 }
 

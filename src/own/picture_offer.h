@@ -27,8 +27,8 @@ std::string refusalIn(const platform::TextCatalog& words, const DecodeResult& de
 Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode,
                      const platform::TextCatalog& words);
 Offered offerPicture(const std::filesystem::path& file, PictureInbox& inbox, const PictureDecoder& decode);
-// The same for a file decoded already (on another thread).
+// The same for a file decoded already (on another thread), with the crop screen's copy when one was made.
 Offered offerDecoded(const std::filesystem::path& file, DecodeResult decoded, PictureInbox& inbox,
-                     const platform::TextCatalog& words);
+                     const platform::TextCatalog& words, std::shared_ptr<const CheckCopy> checkCopy = nullptr);
 
 }  // namespace zenvi::own

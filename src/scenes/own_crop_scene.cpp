@@ -177,8 +177,10 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
     }
 
     // The view is shrunk from the check's copy where there is one: the same look for a quarter of the work.
-    own::CheckCopy checkCopy = own::checkCopyOf(*picture);
-    const own::RgbaPicture& viewed = checkCopy.picture.valid() ? checkCopy.picture : *picture;
+    // A dropped picture brings its copy, made on the thread that decoded it.
+    std::shared_ptr<const own::CheckCopy> checkCopy = pictures.inbox().checkCopy();
+    if (checkCopy == nullptr) checkCopy = std::make_shared<const own::CheckCopy>(own::checkCopyOf(*picture));
+    const own::RgbaPicture& viewed = checkCopy->picture.valid() ? checkCopy->picture : *picture;
     const auto shown = own::fittedTextureOf(viewed, static_cast<int>(kViewBox.x), static_cast<int>(kViewBox.y));
     const own::CropView view = own::CropView::fitted(picture->width, picture->height, kViewCentre, kViewBox);
     const platform::Rect rect = view.pictureRect();
@@ -186,7 +188,7 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
     auto& control = image.sceneObject().addComponent<OwnCropControl>();
     control.inbox = &pictures.inbox();
     control.view = view;
-    control.checkCopy = std::make_shared<const own::CheckCopy>(std::move(checkCopy));
+    control.checkCopy = std::move(checkCopy);
     control.checkThreads = assets.shelf().preparesAhead() ? 1 : 0;
     SceneObject& frame = scene.createObject("Frame", &canvas);
     control.overlay = addOverlay(frame, style);
