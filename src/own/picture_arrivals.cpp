@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/scene_names.h"
+#include "own/picture_reader.h"
 #include "platform/log_text.h"
 #include "platform/scene.h"
 #include "text/language.h"
@@ -95,11 +96,9 @@ void PictureArrivals::offerInBackground(const std::filesystem::path& file) {
     // The decoder reads only the file; the crop screen's copy is made here too, so the screen opens without
     // it. The result goes back to the main thread, where the game is.
     decoding_->submit([state = state_, decode = decode_, file, &queue = engine_.mainThread()] {
-        auto decoded = std::make_shared<DecodeResult>(decode ? decode(file) : DecodeResult{});
-        std::shared_ptr<const CheckCopy> copy;
-        if (decoded->picture) copy = std::make_shared<const CheckCopy>(checkCopyOf(*decoded->picture));
-        queue.post([state, decoded, copy, file] {
-            if (state->arrivals != nullptr) state->arrivals->decided(file, std::move(*decoded), copy);
+        auto read = std::make_shared<ReadPicture>(readForCrop(decode, file));
+        queue.post([state, read] {
+            if (state->arrivals != nullptr) state->arrivals->decided(read->file, std::move(read->decoded), read->checkCopy);
         });
     });
 }

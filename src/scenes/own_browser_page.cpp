@@ -122,15 +122,22 @@ void BrowserPage::showThumbnail(const own::Thumbnail& made) {
 }
 
 void BrowserPage::onFrame() {
+    if (reader && chosen)
+        if (std::optional<own::ReadPicture> read = reader->take()) chosen(std::move(*read));
     if (!thumbnails) return;
     for (const own::Thumbnail& made : thumbnails->takeFinished()) showThumbnail(made);
 }
 
-void BrowserPage::onDestroy() { thumbnails.reset(); }
+void BrowserPage::onDestroy() {
+    thumbnails.reset();
+    reader.reset();
+}
 
 double BrowserPage::nextChangeTime() const {
-    // Thumbnails come from other threads, which the engine cannot see: look for them every frame meanwhile.
-    return thumbnails && thumbnails->busy() ? platform::kChangesEveryFrame : platform::kNoChangeDue;
+    // Thumbnails and a chosen picture come from other threads, which the engine cannot see: look for them
+    // every frame meanwhile.
+    const bool waiting = (thumbnails && thumbnails->busy()) || (reader && reader->busy());
+    return waiting ? platform::kChangesEveryFrame : platform::kNoChangeDue;
 }
 
 void BrowserPage::visitFields(platform::FieldVisitor& v) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "own/picture_folders.h"
+#include "own/picture_reader.h"
 #include "own/thumbnails.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -47,6 +48,9 @@ class BrowserPage final : public platform::ComponentOf<BrowserPage> {
     std::shared_ptr<own::ThumbnailMaker> thumbnails;
     // Called with a picture file the player chose.
     std::function<void(const std::filesystem::path&)> choose;
+    // Reads a chosen file away from the frame, where there are threads; `chosen` takes what it read.
+    std::shared_ptr<own::PictureReader> reader;
+    std::function<void(own::ReadPicture)> chosen;
 
     // Lists the folder and shows its first page.
     void showFolder(const std::filesystem::path& folder);

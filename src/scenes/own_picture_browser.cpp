@@ -163,14 +163,21 @@ void buildPictureBrowserScene(platform::Scene& scene, GameAssets& assets, const 
 
     const ProblemPanel problem = addProblemPanel(canvas, style);
     // A good picture waits in the inbox for the crop screen; a bad one says why, and the browser stays.
-    page.choose = [&assets, &loader, &words, decode = setup.decode, problem](const std::filesystem::path& file) {
-        const own::Offered offered = own::offerPicture(file, assets.ownPictures().inbox(), decode, words);
+    page.chosen = [&assets, &loader, &words, problem](own::ReadPicture read) {
+        const own::Offered offered = own::offerDecoded(read.file, std::move(read.decoded), assets.ownPictures().inbox(),
+                                                       words, std::move(read.checkCopy));
         if (offered.accepted) {
             loader.Activate(kOwnCropScene);
             return;
         }
         problem.message->text = offered.problem;
         problem.root->setActive(true);
+    };
+    // With threads the file is read on one, and the page takes it a frame after it is done; without, at once.
+    page.reader = std::make_shared<own::PictureReader>(setup.decode, setup.thumbnailThreads > 0 ? 1 : 0);
+    page.choose = [&page, decode = setup.decode](const std::filesystem::path& file) {
+        if (page.reader->hasThreads()) page.reader->read(file);
+        else page.chosen(own::readForCrop(decode, file));
     };
     PathEntry& entry = addPathPanel(canvas, style, page, page.choose, setup.home);
     typePath.button->addListener([&entry] { entry.sceneObject().setActive(true); });
