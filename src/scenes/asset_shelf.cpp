@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "art/art_version.h"
-#include "platform/file_cache.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -22,12 +21,10 @@ constexpr std::size_t kMostUnkept = 256;
 
 AssetShelf::AssetShelf(ShelfSetup setup)
     : mainThread_(std::this_thread::get_id()),
+      cache_(std::move(setup.store)),
       rehearsal_(setup.rehearsal),
       pool_(setup.workers),
-      background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {
-    if (setup.store) cache_ = std::move(setup.store);
-    else if (setup.cacheFolder) cache_ = std::make_shared<platform::FileCache>(*setup.cacheFolder, setup.cacheBytes);
-}
+      background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {}
 
 std::optional<MadeAsset> AssetShelf::stillInUse(const std::string& key) {
     const auto found = known_.find(key);
