@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "art/art_version.h"
+#include "platform/file_cache.h"
 
 namespace zenvi::scenes {
 namespace {
@@ -18,6 +19,13 @@ bool empty(const MadeAsset& made) { return !made.texture && !made.clip; }
 constexpr std::size_t kMostUnkept = 256;
 
 }  // namespace
+
+ShelfSetup keptInFolder(const std::filesystem::path& folder, std::uint64_t maxBytes, int workers) {
+    ShelfSetup setup;
+    setup.store = std::make_shared<platform::FileCache>(folder, maxBytes);
+    setup.workers = workers;
+    return setup;
+}
 
 AssetShelf::AssetShelf(ShelfSetup setup)
     : mainThread_(std::this_thread::get_id()),

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,9 @@ struct ShelfSetup {
     // Where made assets are kept between runs (a file cache, or the browser's store); none: nothing is kept.
     std::shared_ptr<platform::KeptStore> store = nullptr;
 };
+
+// A shelf kept in a folder of files (the desktop's cache), at most maxBytes of them.
+ShelfSetup keptInFolder(const std::filesystem::path& folder, std::uint64_t maxBytes, int workers);
 
 class AssetShelf {
 public:
