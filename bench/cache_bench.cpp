@@ -55,7 +55,7 @@ void BM_CacheLoad(benchmark::State& state) {
         cache.store("art" + std::to_string(art::kArtVersion) + "/" + keyOf(state), bytesOf(keyOf(state)));
     }
     for (auto _ : state) {
-        AssetShelf shelf({folder.path, 1ull << 30, 0});
+        AssetShelf shelf(keptInFolder(folder.path, 1ull << 30, 0));
         benchmark::DoNotOptimize(shelf.obtain(keyOf(state)));
         if (shelf.madeOnMainThread() != 0) state.SkipWithError("made again instead of loaded");
     }

@@ -10,6 +10,7 @@ another build too, the runs of the builds interleaved so that the machine's load
 import contextlib
 import gzip
 import pathlib
+import re
 import statistics
 import sys
 import time
@@ -23,10 +24,15 @@ CODE_AND_FONTS_BUDGET_KB = 300
 CODE_FILES = ("index.wasm", "index.js", "index.html")
 
 
+def page_fonts(build):
+    """The fonts the page asks for (its @font-face rules): an older font file left beside them is never loaded."""
+    html = (build / "index.html").read_text(encoding="utf-8")
+    return sorted(set(re.findall(r'url\("([^"]+\.woff2?)"\)', html)))
+
+
 def sizes(build):
     total = 0
-    fonts = sorted(path.name for path in build.glob("*.woff*"))
-    for name in CODE_FILES + tuple(fonts):
+    for name in CODE_FILES + tuple(page_fonts(build)):
         data = (build / name).read_bytes()
         packed = len(gzip.compress(data, 9))
         total += packed

@@ -17,7 +17,7 @@
 namespace zenvi::scenes {
 namespace {
 
-ShelfSetup withCacheIn(const testing::TempDir& dir) { return ShelfSetup{dir.path(), 64ull << 20, 2}; }
+ShelfSetup withCacheIn(const testing::TempDir& dir) { return keptInFolder(dir.path(), 64ull << 20, 2); }
 
 // One run of the game's scenes on a headless engine, as far as the loads go.
 struct GameRun {
@@ -150,7 +150,7 @@ TEST(AssetPreparation, AnEndMenuThatShowsNamesTheNextPuzzle) {
     } cases[] = {{"1-1x2", "1-2x2"}, {"3-8x2", "3-1x3"}, {"2-6x4H", "2-1x8H"}, {"4-2x8H", "StartGame"},
                  {"1GameEasy", "Showcase"}};
     for (const auto& c : cases) {
-        GameAssets assets(ShelfSetup{std::nullopt, 0, 0});
+        GameAssets assets(ShelfSetup{.workers = 0});
         platform::Engine engine;
         platform::HeadlessDriver driver{engine};
         registerScenes(engine.sceneRegistry(), assets);

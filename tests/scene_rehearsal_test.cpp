@@ -27,7 +27,7 @@ constexpr const char* kSceneKinds[] = {"StartGame", "LogoGame",     "Levels1",  
 
 // A first run of the game's scenes on a headless engine with an empty cache.
 struct FreshRun {
-    explicit FreshRun(const testing::TempDir& cache) : assets(ShelfSetup{cache.path(), 64ull << 20, 2}), driver{engine} {
+    explicit FreshRun(const testing::TempDir& cache) : assets(keptInFolder(cache.path(), 64ull << 20, 2)), driver{engine} {
         registerScenes(engine.sceneRegistry(), assets);
     }
     GameAssets assets;

@@ -10,6 +10,7 @@
 #include "platform/cache_dir.h"
 #include "platform/deferred_audio.h"
 #include "platform/entropy_seed.h"
+#include "platform/file_cache.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/jsonl_analytics.h"
 #include "platform/desktop/link_opener.h"
@@ -34,6 +35,9 @@
 namespace zenvi::app {
 
 namespace {
+
+// The desktop's asset cache: about 90 of the largest pictures.
+constexpr std::uint64_t kCacheBytes = 384ull << 20;
 
 std::optional<std::string> environment(const char* name) {
     const char* const value = std::getenv(name);
@@ -105,7 +109,8 @@ void GameSession::addLanguageServices(const SessionSettings& settings, platform:
 GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink) {
     appLog_.addSink(sink);
     scenes::ShelfSetup shelf;
-    shelf.cacheFolder = platform::resolveCacheDir(platform::cacheDirInputsFromEnvironment());
+    if (const auto folder = platform::resolveCacheDir(platform::cacheDirInputsFromEnvironment()))
+        shelf.store = std::make_shared<platform::FileCache>(*folder, kCacheBytes);
     assets_ = std::make_unique<scenes::GameAssets>(std::move(shelf));
     // Without a data folder the player's pictures last for the run only.
     if (!settings.dataDir.empty())

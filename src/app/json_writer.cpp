@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 
 namespace zenvi::app {
 
@@ -123,6 +123,42 @@ void JsonWriter::boolean(bool value) {
 
 namespace {
 
+#if !defined(__cpp_lib_to_chars)
+// The float that "%g" text of at most 8 digits reads back as. strtof would bring the C library's whole number
+// scanning, long double arithmetic included, into the page for this one check. The digits are exact in a double
+// and so is a power of ten up to 1e22, so one product or quotient rounds them, in a double, before the float.
+float readBack(std::string_view text) {
+    constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::uint64_t digits = 0;
+    int exponent = 0;
+    bool fraction = false;
+    std::size_t at = 0;
+    for (; at < text.size() && text[at] != 'e'; ++at) {
+        if (text[at] == '.') {
+            fraction = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        if (fraction) --exponent;
+    }
+    if (at + 2 < text.size()) {
+        int written = 0;
+        for (std::size_t i = at + 2; i < text.size(); ++i) written = written * 10 + (text[i] - '0');
+        exponent += text[at + 1] == '-' ? -written : written;
+    }
+    double read = static_cast<double>(digits);
+    // The smallest floats' texts need two steps; each rounds far below a float's precision.
+    for (; exponent < -22; exponent += 22) read /= kPowersOfTen[22];
+    for (; exponent > 22; exponent -= 22) read *= kPowersOfTen[22];
+    const double power = kPowersOfTen[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    read = exponent < 0 ? read / power : read * power;
+    return static_cast<float>(negative ? -read : read);
+}
+#endif
+
 // The shortest text that reads back as exactly this float.
 std::string shortestText(float value) {
     std::array<char, 32> buffer{};
@@ -133,7 +169,7 @@ std::string shortestText(float value) {
     // A library without floating-point to_chars (the browser build's): the fewest digits that round-trip.
     for (int digits = 1; digits < 9; ++digits) {
         std::snprintf(buffer.data(), buffer.size(), "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer.data(), nullptr) == value) return buffer.data();
+        if (readBack(buffer.data()) == value) return buffer.data();
     }
     std::snprintf(buffer.data(), buffer.size(), "%.9g", static_cast<double>(value));
     return buffer.data();

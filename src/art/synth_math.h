@@ -29,8 +29,9 @@ constexpr float sinePolynomial(float phase) {
 
 inline constexpr int kSineTableSize = 4096;
 
-// One cycle of the polynomial sine, worked out by the compiler, plus the first entry again at the end.
-constexpr std::array<float, kSineTableSize + 1> makeSineTable() {
+// One cycle of the polynomial sine, plus the first entry again at the end. Worked out as the program starts (the
+// same float arithmetic as the compiler's): a constant table would be 16 KB of the browser's download.
+inline std::array<float, kSineTableSize + 1> makeSineTable() {
     std::array<float, kSineTableSize + 1> table{};
     for (int i = 0; i <= kSineTableSize; ++i) {
         table[static_cast<std::size_t>(i)] = sinePolynomial(static_cast<float>(i) / static_cast<float>(kSineTableSize));
@@ -38,7 +39,7 @@ constexpr std::array<float, kSineTableSize + 1> makeSineTable() {
     return table;
 }
 
-inline constexpr std::array<float, kSineTableSize + 1> kSineTable = makeSineTable();
+inline const std::array<float, kSineTableSize + 1> kSineTable = makeSineTable();
 
 // Oscillator phases are 32-bit fixed point: a whole cycle is 2^32, so wrapping round is the integers'
 // own overflow, and the top bits index the sine table directly.

@@ -1,6 +1,7 @@
 // File names made from the game's own texts.
 #include "platform/safe_file_stem.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include <algorithm>
@@ -28,8 +29,10 @@ std::string screenshotTimestampNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    // Written field by field: strftime brings the C library's whole calendar formatting into the page.
     char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return buffer;
 }
 

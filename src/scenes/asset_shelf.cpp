@@ -20,14 +20,19 @@ constexpr std::size_t kMostUnkept = 256;
 
 }  // namespace
 
+ShelfSetup keptInFolder(const std::filesystem::path& folder, std::uint64_t maxBytes, int workers) {
+    ShelfSetup setup;
+    setup.store = std::make_shared<platform::FileCache>(folder, maxBytes);
+    setup.workers = workers;
+    return setup;
+}
+
 AssetShelf::AssetShelf(ShelfSetup setup)
     : mainThread_(std::this_thread::get_id()),
+      cache_(std::move(setup.store)),
       rehearsal_(setup.rehearsal),
       pool_(setup.workers),
-      background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {
-    if (setup.store) cache_ = std::move(setup.store);
-    else if (setup.cacheFolder) cache_ = std::make_shared<platform::FileCache>(*setup.cacheFolder, setup.cacheBytes);
-}
+      background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {}
 
 std::optional<MadeAsset> AssetShelf::stillInUse(const std::string& key) {
     const auto found = known_.find(key);

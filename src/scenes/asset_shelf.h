@@ -22,14 +22,15 @@ namespace zenvi::scenes {
 
 // What the shelf is built with.
 struct ShelfSetup {
-    std::optional<std::filesystem::path> cacheFolder;  // none: nothing is kept between runs
-    std::uint64_t cacheBytes = 384ull << 20;           // about 90 of the largest pictures
     int workers = 2;  // for what a load waits for; one more fills the cache in the background
     // Makes nothing: every key gets a blank of its shape, and the shelf lists what was asked for.
     bool rehearsal = false;
-    // Kept here instead of a folder (the browser's store).
+    // Where made assets are kept between runs (a file cache, or the browser's store); none: nothing is kept.
     std::shared_ptr<platform::KeptStore> store = nullptr;
 };
+
+// A shelf kept in a folder of files (the desktop's cache), at most maxBytes of them.
+ShelfSetup keptInFolder(const std::filesystem::path& folder, std::uint64_t maxBytes, int workers);
 
 class AssetShelf {
 public:

@@ -2,7 +2,6 @@
 #include "scenes/game_assets.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "scenes/asset_foresight.h"
 #include "scenes/scene_rehearsal.h"
@@ -87,9 +86,11 @@ std::vector<std::string> GameAssets::noted(std::string_view sceneName) {
     if (found == notes_.end()) {
         std::vector<std::string> keys;
         if (const auto text = shelf_.loadNote(noteFileKey(kind))) {
-            std::istringstream lines(*text);
-            for (std::string line; std::getline(lines, line);)
-                if (!line.empty()) keys.push_back(line);
+            for (std::size_t at = 0; at < text->size();) {
+                const std::size_t end = std::min(text->find('\n', at), text->size());
+                if (end > at) keys.push_back(text->substr(at, end - at));
+                at = end + 1;
+            }
         }
         found = notes_.emplace(kind, std::move(keys)).first;
     }

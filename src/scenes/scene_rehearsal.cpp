@@ -14,7 +14,6 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 ShelfSetup rehearsalShelf() {
     ShelfSetup setup;
-    setup.cacheFolder = std::nullopt;
     setup.workers = 0;
     setup.rehearsal = true;
     return setup;

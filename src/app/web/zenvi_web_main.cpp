@@ -1,5 +1,6 @@
 // The browser's entry point: the options from the page's address, the game, and the hooks tests read.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <charconv>
 #include <cstdlib>
@@ -42,7 +43,10 @@ WebOptions optionsFromAddress() {
     return options;
 }
 
-void stepFrame(void* game) { static_cast<WebGame*>(game)->frame(emscripten_get_now()); }
+EM_BOOL stepFrame(double, void* game) {
+    static_cast<WebGame*>(game)->frame(emscripten_get_now());
+    return EM_TRUE;
+}
 
 // The hooks the page offers tests: Module.zenvi.dump(), Module.zenvi.frameStats() and Module.zenvi.assets()
 // (what was made on the page's thread, what waits to be kept, and the cache's writes under way); and the page's
@@ -70,10 +74,12 @@ EMSCRIPTEN_KEEPALIVE void zenvi_web_page_left(WebGame* game) { game->pageLeft();
 }
 
 int main() {
-    // The game lives as long as the page: the loop below never returns to let it go.
+    // The game lives as long as the page: the frame loop keeps it, and nothing lets it go.
     auto game = std::make_unique<WebGame>(optionsFromAddress());
     WebGame* const running = game.release();
     zenvi_main_offer_hooks(running);
-    emscripten_set_main_loop_arg(&stepFrame, running, 0, true);
+    // A frame per animation frame, as the browser paces them; this loop (unlike emscripten_set_main_loop) needs
+    // none of emscripten's own page library.
+    emscripten_request_animation_frame_loop(&stepFrame, running);
     return 0;
 }
