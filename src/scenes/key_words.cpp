@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/language.h"
+#include "text/default_words.h"
 #include "text/text_ids.h"
 
 namespace zenvi::scenes {
@@ -41,12 +41,6 @@ puzzle::KeyWords wordsOf(const WordIds& ids, const platform::TextCatalog& words)
     return {std::string(words.text(ids.keyboard)), std::string(words.text(ids.gamepad))};
 }
 
-platform::TextCatalog ownLanguage() {
-    platform::TextCatalog own;
-    text::speak(own, text::kDefaultLanguage);
-    return own;
-}
-
 }  // namespace
 
 puzzle::KeyWords legendWords(KeysScreen screen, const platform::TextCatalog& words) {
@@ -57,8 +51,8 @@ puzzle::KeyWords howToPlayWords(KeysScreen screen, const platform::TextCatalog& 
     return wordsOf(howToPlayIds(screen), words);
 }
 
-puzzle::KeyWords legendWords(KeysScreen screen) { return legendWords(screen, ownLanguage()); }
+puzzle::KeyWords legendWords(KeysScreen screen) { return legendWords(screen, text::defaultWords()); }
 
-puzzle::KeyWords howToPlayWords(KeysScreen screen) { return howToPlayWords(screen, ownLanguage()); }
+puzzle::KeyWords howToPlayWords(KeysScreen screen) { return howToPlayWords(screen, text::defaultWords()); }
 
 }  // namespace zenvi::scenes

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "scenes/scene_texts.h"
 #include "scenes/style.h"
+#include "text/default_words.h"
 #include "text/language.h"
 #include "text/text_ids.h"
 
@@ -86,11 +87,7 @@ std::string countdownText(const platform::TextCatalog& words, int seconds) {
     return words.format(text::VideoCountdown, {{"seconds", std::to_string(seconds)}});
 }
 
-std::string countdownText(int seconds) {
-    platform::TextCatalog own;
-    text::speak(own, text::kDefaultLanguage);
-    return countdownText(own, seconds);
-}
+std::string countdownText(int seconds) { return countdownText(text::defaultWords(), seconds); }
 
 // ---- The clip -------------------------------------------------------------------------------------
 
