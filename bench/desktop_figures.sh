@@ -4,7 +4,7 @@
 # animate. The game's own --timing lines give the frame times and the last 10 s of CPU and wake-ups; /proc gives
 # the rest.
 # Usage: bench/desktop_figures.sh [path/to/zenvi-puzzles]
-# Environment: RUNS (start-up runs, 15), PLAY_RUNS (windowed scripted plays, 10; each takes about a minute),
+# Environment: RUNS (start-up runs, 15), START_PAUSE (seconds before each start-up run, 1), PLAY_RUNS (windowed scripted plays, 10; each takes about a minute),
 # REST (seconds measured at rest, 10), LOOPS (menu loops for the memory figure, 20). Needs xvfb-run and xdotool for the window figures, and python3.
 set -euo pipefail
 game="$(realpath "${1:-build/release/zenvi-puzzles}")"
@@ -28,8 +28,12 @@ mode=(--headless); [ "$windowed" = 1 ] && mode=()
 where=headless; [ "$windowed" = 1 ] && where=windowed
 
 # Exec to the first frame: "first frame <epoch ns>" from --timing, against the time taken just before exec.
+# A second's pause before each start: a start right after the last run's exit measures the display server
+# tearing down that client (SDL's video start-up alone takes 45-50 ms back to back against 21-27 ms after
+# a pause, for a program that only opens SDL's video), not the game.
 first_frame_ms() {
     local start line
+    sleep "${START_PAUSE:-1}"
     start=$(date +%s%N)
     line=$("$game" "${mode[@]}" --data-dir "$(fresh)" "$@" --frames 2 --timing 2>&1 | grep -m1 '^\[info\] first frame ' || true)
     [ -n "$line" ] || { echo "no first-frame line" >&2; echo 99999; return; }
