@@ -1,14 +1,20 @@
 // Cost of the crop screen's work on a 12-megapixel photo: the view it shows and the check's copy (each made
 // once when it opens), and what runs each time the frame comes to rest: the cut at the grid's size and the
-// suitability check.
+// suitability check; and the crop screen's loading frame with that work brought made or done in it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "own/check_copy.h"
+#include "own/crop_copies.h"
 #include "own/crop_frame.h"
 #include "own/picture_texture.h"
 #include "own/suitability.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_driver.h"
+#include "scenes/game_assets.h"
+#include "scenes/scene_catalog.h"
 
 namespace zenvi::own {
 namespace {
@@ -28,6 +34,27 @@ const RgbaPicture& photo() {
     }();
     return picture;
 }
+
+// The crop screen's loading frame for the photo: 0 making the check's copy and the view in it (a picture that
+// came without them), 1 with the copy brought and the view made in it, 2 with both brought made (as the
+// reading threads make them).
+void BM_CropScreenLoads(benchmark::State& state) {
+    const auto brought = state.range(0);
+    scenes::GameAssets assets;
+    platform::Engine engine;
+    platform::HeadlessDriver driver(engine);
+    scenes::registerScenes(engine.sceneRegistry(), assets);
+    std::shared_ptr<const CheckCopy> copies;
+    if (brought == 1) copies = std::make_shared<const CheckCopy>(checkCopyOf(photo()));
+    if (brought == 2) copies = std::make_shared<const CheckCopy>(cropCopiesOf(photo()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        assets.ownPictures().inbox().put(photo(), "photo.jpg", copies);
+        state.ResumeTiming();
+        if (!driver.load("OwnCrop")) return state.SkipWithError("no crop screen");
+    }
+}
+BENCHMARK(BM_CropScreenLoads)->ArgName("brought")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_CropViewOfAPhoto(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fittedTextureOf(photo(), 1000, 720));

@@ -111,6 +111,39 @@ TEST(AssetPreparation, ADamagedOrForeignCachedAssetIsMadeAgain) {
     }
 }
 
+// A sound as builds before 16-bit clips kept it: tag 2, then its samples as floats.
+std::vector<std::uint8_t> floatEntryOf(const platform::AudioClip& clip) {
+    std::vector<std::uint8_t> out;
+    const auto put = [&out](const auto& value) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        out.insert(out.end(), bytes, bytes + sizeof value);
+    };
+    put(std::uint32_t{2});
+    put(std::int32_t{clip.sampleRate});
+    put(static_cast<std::uint32_t>(clip.name.size()));
+    out.insert(out.end(), clip.name.begin(), clip.name.end());
+    put(static_cast<std::uint64_t>(clip.samples.size()));
+    for (const platform::ClipSample sample : clip.samples) put(platform::fromClipSample(sample));
+    return out;
+}
+
+TEST(AssetPreparation, ASoundKeptAsFloatsIsNeverReadAsSixteenBit) {
+    const std::string key = soundKey(art::SoundId::Coin);
+    const auto made = art::synthesize(art::SoundId::Coin);
+    const std::vector<std::uint8_t> old = floatEntryOf(*made);
+    EXPECT_FALSE(decodeAsset(key, old));
+    // Under the key an older build used, and under today's (a store that lost its versions): made afresh both times.
+    for (const std::string& fileKey : {"art1/" + key, "art" + std::to_string(art::kArtVersion) + "/" + key}) {
+        testing::TempDir cache("zenvi-assets");
+        platform::FileCache(cache.path(), 64ull << 20).store(fileKey, old);
+        AssetShelf shelf(withCacheIn(cache));
+        const auto clip = shelf.obtain(key).clip;
+        ASSERT_TRUE(clip) << fileKey;
+        EXPECT_EQ(shelf.madeOnMainThread(), 1u) << fileKey;
+        EXPECT_EQ(clip->samples, made->samples) << fileKey;
+    }
+}
+
 TEST(AssetPreparation, AKeyOfTheWrongShapeReadsNothingBack) {
     // A picture's bytes under an icon's key (a foreign file that passed its checksum) are not taken.
     const MadeAsset picture{std::make_shared<const platform::Texture>(art::paintPicture("1-1x2", 8, 8)), {}};

@@ -174,7 +174,7 @@ TEST(SilentAudioTest, DefaultOutputEndsAVoiceAfterItsClipUnlessItLoops) {
 }
 
 TEST(AudioClipTest, LengthIsSamplesOverRateOrTheDeclaredLength) {
-    AudioClip clip{"tone", 8000, std::vector<float>(4000, 0.0f)};
+    AudioClip clip{"tone", 8000, std::vector<platform::ClipSample>(4000, 0)};
     EXPECT_EQ(clip.length(), 0.5f);
     EXPECT_EQ(AudioClip::silent("x", 1.5f)->length(), 1.5f);
 }

@@ -18,13 +18,16 @@ constexpr int kRate = 44100;
 // Frames a full-scale gain change takes, with a frame of slack.
 const int kRampFrames = static_cast<int>(Mixer::kRampSeconds * kRate) + 2;
 
-std::shared_ptr<const AudioClip> clipOf(std::vector<float> samples, int rate = kRate) {
+std::shared_ptr<const AudioClip> clipOf(const std::vector<float>& samples, int rate = kRate) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = "test";
     clip->sampleRate = rate;
-    clip->samples = std::move(samples);
+    clip->samples = toClipSamples(samples);
     return clip;
 }
+
+// A value as the clip keeps it and the mixer reads it back: the mixer's arithmetic is checked on these.
+float kept(float value) { return fromClipSample(toClipSample(value)); }
 
 std::shared_ptr<const AudioClip> constantClip(float value, int frames, int rate = kRate) {
     return clipOf(std::vector<float>(static_cast<std::size_t>(frames), value), rate);
@@ -69,7 +72,7 @@ TEST(MixerTest, OverlappingVoicesAddUp) {
     mixer.startVoice(constantClip(-0.1f, 4000), 0.5f, false);
     const std::vector<float> out = mixFrames(mixer, 1000);
     for (std::size_t i = static_cast<std::size_t>(kRampFrames); i < out.size(); ++i) {
-        ASSERT_NEAR(out[i], 0.2f + 0.3f - 0.05f, 1e-6f) << "frame " << i;
+        ASSERT_NEAR(out[i], kept(0.2f) + kept(0.3f) + 0.5f * kept(-0.1f), 1e-6f) << "frame " << i;
     }
     EXPECT_EQ(mixer.voiceCount(), 3u);
 }
@@ -99,7 +102,7 @@ TEST(MixerTest, ALoopingVoiceWrapsWithoutASeamAndPlaysUntilStopped) {
     const VoiceId voice = mixer.startVoice(clipOf(cycle), 1.0f, true);
     const std::vector<float> out = mixFrames(mixer, 5 * kPeriod);
     for (int i = kRampFrames; i < 5 * kPeriod; ++i) {
-        ASSERT_NEAR(out[static_cast<std::size_t>(i)], cycle[static_cast<std::size_t>(i % kPeriod)], 1e-6f) << "frame " << i;
+        ASSERT_NEAR(out[static_cast<std::size_t>(i)], kept(cycle[static_cast<std::size_t>(i % kPeriod)]), 1e-6f) << "frame " << i;
     }
     EXPECT_TRUE(mixer.isVoicePlaying(voice));
     mixer.stopVoice(voice);
@@ -128,7 +131,8 @@ TEST(MixerTest, ResamplingInterpolatesBetweenSamples) {
     mixer.startVoice(clipOf(ramp, 22050), 1.0f, false);
     const std::vector<float> out = mixFrames(mixer, 700);
     for (std::size_t i = 2 * static_cast<std::size_t>(kRampFrames); i < out.size(); ++i) {
-        ASSERT_NEAR(out[i], 0.0005f * static_cast<float>(i), 1e-6f) << "frame " << i;
+        const float before = kept(ramp[i / 2]), after = kept(ramp[(i + 1) / 2]);
+        ASSERT_NEAR(out[i], 0.5f * (before + after), 1e-6f) << "frame " << i;
     }
 }
 
@@ -146,7 +150,7 @@ TEST(MixerTest, MasterVolumeZeroSilencesEverythingWithinFiveMilliseconds) {
     EXPECT_EQ(*std::max_element(after.begin(), after.end()), 0.0f);
     EXPECT_EQ(*std::min_element(after.begin(), after.end()), 0.0f);
     mixer.setMasterVolume(1.0f);
-    EXPECT_NEAR(mixFrames(mixer, 500).back(), 0.7f, 1e-6f) << "the voices played on under the silence";
+    EXPECT_NEAR(mixFrames(mixer, 500).back(), kept(0.4f) + kept(0.3f), 1e-6f) << "the voices played on under the silence";
 }
 
 TEST(MixerTest, StoppingEndsAVoiceAtOnceAndFadesItOut) {
@@ -158,10 +162,10 @@ TEST(MixerTest, StoppingEndsAVoiceAtOnceAndFadesItOut) {
     EXPECT_FALSE(mixer.isVoicePlaying(voice));
     EXPECT_TRUE(mixer.isVoicePlaying(other));
     const std::vector<float> out = mixFrames(mixer, 2 * kRampFrames);
-    EXPECT_NEAR(out.back(), 0.1f, 1e-6f);
+    EXPECT_NEAR(out.back(), kept(0.1f), 1e-6f);
     EXPECT_EQ(mixer.voiceCount(), 1u) << "the stopped voice is dropped once faded";
     mixer.setVoiceVolume(voice, 1.0f);  // no effect on a stopped voice
-    EXPECT_NEAR(mixFrames(mixer, 100).back(), 0.1f, 1e-6f);
+    EXPECT_NEAR(mixFrames(mixer, 100).back(), kept(0.1f), 1e-6f);
     mixer.stopVoice(12345);  // never was: nothing happens
     EXPECT_TRUE(mixer.isVoicePlaying(other));
 }
@@ -172,11 +176,11 @@ TEST(MixerTest, StartsStopsAndVolumeStepsNeverClick) {
     Mixer mixer(kRate);
     const VoiceId voice = mixer.startVoice(constantClip(0.75f, 40000), 1.0f, true);
     const std::vector<float> start = mixFrames(mixer, 1000);
-    EXPECT_NEAR(start.back(), 0.75f, 1e-6f);
+    EXPECT_NEAR(start.back(), kept(0.75f), 1e-6f);
     EXPECT_LE(largestStep(start), allowed) << "start";
     mixer.setVoiceVolume(voice, 0.1f);
     const std::vector<float> down = mixFrames(mixer, 1000);
-    EXPECT_NEAR(down.back(), 0.075f, 1e-6f);
+    EXPECT_NEAR(down.back(), 0.1f * kept(0.75f), 1e-6f);
     EXPECT_LE(largestStep(down, start.back()), allowed) << "volume step";
     mixer.stopVoice(voice);
     const std::vector<float> stop = mixFrames(mixer, 1000);

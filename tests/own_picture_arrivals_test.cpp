@@ -148,7 +148,7 @@ TEST_F(PictureArrivalsTest, ACropScreenReachedDirectlyNeedsNoSecondOpeningAndDro
     EXPECT_EQ(scene(), core::kMenuScene);
 }
 
-// A dropped photo is decoded, and the crop screen's copy made, on the arrivals' thread: the game's frames go
+// A dropped photo is decoded, and the crop screen's copy and view made, on the arrivals' thread: the game's frames go
 // on meanwhile, and what follows (the crop screen, or the message for a bad file) comes on the main thread.
 TEST_F(PictureArrivalsTest, ADroppedFileIsDecodedOffTheMainThreadWhileFramesGoOn) {
     std::promise<void> allowed;
@@ -176,7 +176,8 @@ TEST_F(PictureArrivalsTest, ADroppedFileIsDecodedOffTheMainThreadWhileFramesGoOn
     }
     EXPECT_EQ(scene(), own::kOwnCropScene);
     EXPECT_TRUE(inbox.has());
-    EXPECT_NE(inbox.checkCopy(), nullptr) << "the crop screen's copy comes made with it";
+    ASSERT_NE(inbox.checkCopy(), nullptr) << "the crop screen's copy comes made with it";
+    EXPECT_NE(inbox.checkCopy()->view, nullptr) << "and its view, so the screen's loading frame shrinks nothing";
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "«bad.png»: Это не картинка.");
     const std::lock_guard lock(guard);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "art/picture.h"
+#include "own/check_copy.h"
+#include "own/crop_copies.h"
 #include "own/own_pictures.h"
+#include "own/picture_texture.h"
 #include "own/picture_store.h"
 #include "own_photo.h"
 #include "core/saved_keys.h"
@@ -114,6 +117,37 @@ TEST_F(OwnPlayTest, TheCropScreenStoresTheChosenGridsCutAndOpensItsPuzzle) {
     ASSERT_TRUE(loaded.picture);
     EXPECT_EQ(loaded.picture->width, 960);
     EXPECT_NE(driver.object("Puzzle/Tile4"), nullptr);
+}
+
+// A picture read on a thread brings the crop screen's view made (crop_copies.h): the screen shows it as it
+// came and shrinks nothing; one that came without it gets the same pixels shrunk in the loading frame.
+TEST_F(OwnPlayTest, TheCropScreenShowsTheViewMadeWithThePictureOrShrinksTheSameOne) {
+    own::PictureInbox& inbox = assets.ownPictures().inbox();
+    const auto shown = [&] {
+        EXPECT_TRUE(driver.load("OwnCrop"));
+        return driver.object("Canvas/Picture")->getComponent<platform::Image>()->sprite.texture;
+    };
+    for (const int width : {1600, 2400}) {  // cut from as it is, and from the check's smaller copy
+        SCOPED_TRACE(width);
+        const own::RgbaPicture photo = photoWithPlainSky(width, width * 2 / 3, 0.2f);
+        const own::CheckCopy copy = own::checkCopyOf(photo);
+        EXPECT_EQ(copy.picture.valid(), width > own::kCheckCopySide);
+        // What the loading frame shrank before the view came made.
+        const auto expected = own::fittedTextureOf(copy.picture.valid() ? copy.picture : photo, 1000, 720);
+
+        const auto made = std::make_shared<const own::CheckCopy>(own::cropCopiesOf(photo));
+        inbox.put(photo, "beach.jpg", made);
+        const std::size_t madeBefore = assets.ownPictures().viewsMadeOnLoad();
+        EXPECT_EQ(shown(), made->view) << "shown as it came";
+        EXPECT_EQ(assets.ownPictures().viewsMadeOnLoad(), madeBefore);
+        EXPECT_EQ(made->view->pixels(), expected->pixels());
+
+        inbox.put(photo, "beach.jpg");
+        const auto shrunk = shown();
+        EXPECT_EQ(assets.ownPictures().viewsMadeOnLoad(), madeBefore + 1);
+        ASSERT_TRUE(shrunk);
+        EXPECT_EQ(shrunk->pixels(), expected->pixels());
+    }
 }
 
 // The frame follows a drag across the picture, zooms about the point under the wheel or the pinch, and

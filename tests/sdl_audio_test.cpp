@@ -18,7 +18,7 @@ std::shared_ptr<const AudioClip> shortTone() {
     auto clip = std::make_shared<AudioClip>();
     clip->name = "beep";
     clip->sampleRate = 22050;
-    clip->samples.assign(2205, 0.25f);  // a tenth of a second
+    clip->samples.assign(2205, toClipSample(0.25f));  // a tenth of a second
     return clip;
 }
 

@@ -26,6 +26,13 @@ constexpr Expected kExpected[] = {
     {SoundId::PuzzleMusic, 12.0f, 20.0f}, {SoundId::ShowcaseMusic, 12.0f, 20.0f},
 };
 
+// The clip's samples as the mixer hears them.
+std::vector<float> heard(const platform::AudioClip& clip) {
+    std::vector<float> out(clip.samples.size());
+    std::transform(clip.samples.begin(), clip.samples.end(), out.begin(), platform::fromClipSample);
+    return out;
+}
+
 float peakOf(const std::vector<float>& s) {
     float peak = 0.0f;
     for (const float x : s) peak = std::max(peak, std::fabs(x));
@@ -50,7 +57,7 @@ TEST_P(SoundShapeTest, HasItsLengthAndLevelAndNoClickOrOffset) {
     const Expected expected = GetParam();
     const auto clip = synthesize(expected.id);
     ASSERT_NE(clip, nullptr);
-    const std::vector<float>& s = clip->samples;
+    const std::vector<float> s = heard(*clip);
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(clip->name, soundName(expected.id));
     EXPECT_GE(clip->length(), expected.minSeconds);
@@ -62,7 +69,7 @@ TEST_P(SoundShapeTest, HasItsLengthAndLevelAndNoClickOrOffset) {
     EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 1e-3) << "no offset from zero";
     if (isMusic(expected.id)) {
         EXPECT_EQ(clip->sampleRate, 32000);
-        EXPECT_LT(s.size() * sizeof(float), 3u * 1000 * 1000);
+        EXPECT_LT(clip->samples.size() * sizeof(clip->samples[0]), 3u * 1000 * 1000);
         EXPECT_NEAR(20.0f * std::log10(rmsOf(s)), -18.0f, 1.5f) << "dBFS RMS";
         // The loop point is a step like any other: no larger than the steps inside the loop.
         EXPECT_LE(std::fabs(s.back() - s.front()), std::min(0.05f, largestStep(s)));

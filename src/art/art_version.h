@@ -4,6 +4,6 @@
 
 namespace zenvi::art {
 
-inline constexpr int kArtVersion = 1;
+inline constexpr int kArtVersion = 2;  // 2: sounds kept as 16-bit samples
 
 }  // namespace zenvi::art

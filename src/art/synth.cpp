@@ -115,7 +115,7 @@ std::shared_ptr<const platform::AudioClip> makeClip(std::string name, int sample
     auto clip = std::make_shared<platform::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
-    clip->samples = std::move(samples);
+    clip->samples = platform::toClipSamples(samples);  // the one place a finished sound leaves floats
     return clip;
 }
 

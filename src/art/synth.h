@@ -80,6 +80,7 @@ void scaleToPeak(std::vector<float>& samples, float peak);
 // Scales to the RMS level, or less if a sample would then pass maxPeak.
 void scaleToRms(std::vector<float>& samples, float rms, float maxPeak);
 
+// The finished sound as a clip, its samples turned into the clip's 16-bit steps.
 std::shared_ptr<const platform::AudioClip> makeClip(std::string name, int sampleRate, std::vector<float> samples);
 
 }  // namespace zenvi::art::synth

@@ -3,9 +3,12 @@
 // and while the frame still covers at least the grid picture's pixels of the copy the cut looks the same.
 #pragma once
 
+#include <memory>
+
 #include "own/crop_frame.h"
 #include "own/own_grid.h"
 #include "own/rgba_picture.h"
+#include "platform/texture.h"
 
 namespace zenvi::own {
 
@@ -16,6 +19,8 @@ inline constexpr int kCheckCopySide = 2048;
 struct CheckCopy {
     RgbaPicture picture;  // empty when the photo is small enough to cut from as it is
     float scale = 1.0f;   // copy pixels per photo pixel
+    // The crop screen's view of the photo, when it was made with the copy (crop_copies.h); else none.
+    std::shared_ptr<const platform::Texture> view;
 };
 
 CheckCopy checkCopyOf(const RgbaPicture& photo);

@@ -2,6 +2,7 @@
 // ones. The app sets the shelf (the data folder, the page's storage); until then pictures live in memory.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -24,8 +25,14 @@ public:
     // "Добавить" opens it instead of the game's browser.
     std::function<void()> pagePicker;
 
+    // Crop screens that shrank their view in their loading frame, the picture having come without one (no
+    // thread read it: the command line, the page, a run without threads).
+    std::size_t viewsMadeOnLoad() const { return viewsMadeOnLoad_; }
+    void countViewMadeOnLoad() { ++viewsMadeOnLoad_; }
+
 private:
     PictureInbox inbox_;
+    std::size_t viewsMadeOnLoad_ = 0;
     std::unique_ptr<PictureShelf> shelf_;
 };
 

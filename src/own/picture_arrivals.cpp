@@ -93,8 +93,8 @@ void PictureArrivals::offerInBackground(const std::filesystem::path& file) {
         offer(file);
         return;
     }
-    // The decoder reads only the file; the crop screen's copy is made here too, so the screen opens without
-    // it. The result goes back to the main thread, where the game is.
+    // The decoder reads only the file; the crop screen's copy and view are made here too, so the screen opens
+    // without scaling anything. The result goes back to the main thread, where the game is.
     decoding_->submit([state = state_, decode = decode_, file, &queue = engine_.mainThread()] {
         auto read = std::make_shared<ReadPicture>(readForCrop(decode, file));
         queue.post([state, read] {

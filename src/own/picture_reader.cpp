@@ -3,11 +3,13 @@
 
 #include <utility>
 
+#include "own/crop_copies.h"
+
 namespace zenvi::own {
 
 ReadPicture readForCrop(const PictureDecoder& decode, const std::filesystem::path& file) {
     ReadPicture read{file, decode ? decode(file) : DecodeResult{}, nullptr};
-    if (read.decoded.picture) read.checkCopy = std::make_shared<const CheckCopy>(checkCopyOf(*read.decoded.picture));
+    if (read.decoded.picture) read.checkCopy = std::make_shared<const CheckCopy>(cropCopiesOf(*read.decoded.picture));
     return read;
 }
 

@@ -1,4 +1,4 @@
-// A picture file read for the crop screen away from the frame: decoded, and the crop screen's copy of it made,
+// A picture file read for the crop screen away from the frame: decoded, and the crop screen's copies of it made,
 // on a thread of its own, then taken on the main thread once it is ready.
 #pragma once
 
@@ -15,10 +15,10 @@ namespace zenvi::own {
 struct ReadPicture {
     std::filesystem::path file;
     DecodeResult decoded;
-    std::shared_ptr<const CheckCopy> checkCopy;  // none when the file gave no picture
+    std::shared_ptr<const CheckCopy> checkCopy;  // with the crop screen's view; none when the file gave no picture
 };
 
-// Decodes the file and, for a picture, makes the crop screen's copy; on the calling thread.
+// Decodes the file and, for a picture, makes the crop screen's copy and view; on the calling thread.
 ReadPicture readForCrop(const PictureDecoder& decode, const std::filesystem::path& file);
 
 class PictureReader {

@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/clip_sample.h"
+
 namespace zenvi::platform {
 
 class GameClock;
 
-// A sound: mono samples in -1..1 at a sample rate. A clip made for tests may carry only a length.
+// A sound: mono samples at a sample rate, kept as 16-bit steps of -1..1 (clip_sample.h). A clip made for
+// tests may carry only a length.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;
+    std::vector<ClipSample> samples;
     // Used only when there are no samples.
     float declaredLength = 0.0f;
 

@@ -42,7 +42,7 @@ ClipTiming timingOf(const AudioClip& clip, int deviceRate) {
 
 // Where a voice is in its clip, for one mix() call.
 struct PlayHead {
-    const float* samples;
+    const ClipSample* samples;
     std::size_t count;
     std::uint64_t position;
     std::uint64_t step;
@@ -55,8 +55,9 @@ struct PlayHead {
         if (index >= count) return 0.0f;
         const float fraction = static_cast<float>(position & (kOne - 1)) * kFractionScale;
         // Between the last sample and the next one: the start again when looping, silence otherwise.
-        const float next = index + 1 < count ? samples[index + 1] : (loop ? samples[0] : 0.0f);
-        const float here = samples[index];
+        const ClipSample nextSample = index + 1 < count ? samples[index + 1] : (loop ? samples[0] : ClipSample{0});
+        const float next = fromClipSample(nextSample);
+        const float here = fromClipSample(samples[index]);
         return here + (next - here) * fraction;
     }
 

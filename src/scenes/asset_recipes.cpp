@@ -12,7 +12,8 @@ namespace zenvi::scenes {
 namespace {
 
 constexpr std::uint32_t kTextureBytes = 1;
-constexpr std::uint32_t kClipBytes = 2;
+// A clip's tag names its sample format: 2 held floats, so an entry of that tag is never taken as 16-bit.
+constexpr std::uint32_t kClipBytes = 3;
 constexpr std::size_t kLookNumbers = 22;
 
 // std::bit_cast, which the browser toolchain's library lacks.
@@ -139,7 +140,7 @@ std::optional<MadeAsset> decodeClip(Reader in, std::string_view name) {
     auto clip = std::make_shared<platform::AudioClip>();
     clip->name.resize(nameBytes);
     if (!in.copy(clip->name.data(), nameBytes) || clip->name != name || !in.get(count)) return std::nullopt;
-    if (in.bytes.size() != count * sizeof(float)) return std::nullopt;
+    if (in.bytes.size() != count * sizeof(platform::ClipSample)) return std::nullopt;
     clip->sampleRate = rate;
     clip->samples.resize(count);
     in.copy(clip->samples.data(), in.bytes.size());
@@ -238,7 +239,7 @@ std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset) {
         out.insert(out.end(), c.name.begin(), c.name.end());
         put(out, static_cast<std::uint64_t>(c.samples.size()));
         const auto* samples = reinterpret_cast<const std::uint8_t*>(c.samples.data());
-        out.insert(out.end(), samples, samples + c.samples.size() * sizeof(float));
+        out.insert(out.end(), samples, samples + c.samples.size() * sizeof(platform::ClipSample));
     }
     return out;
 }

@@ -35,7 +35,7 @@ std::optional<MadeAsset> makeAsset(std::string_view key);
 // synthesised in it: for a rehearsal that only learns what a scene asks for.
 std::optional<MadeAsset> blankAsset(std::string_view key);
 
-// The asset as bytes to keep: raw RGBA rows or raw float samples, so that reading it back is a copy.
+// The asset as bytes to keep: raw RGBA rows or raw 16-bit samples, so that reading it back is a copy.
 std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset);
 // The asset back from its bytes; nothing when they do not hold what the key names.
 std::optional<MadeAsset> decodeAsset(std::string_view key, std::span<const std::uint8_t> bytes);

@@ -7,10 +7,10 @@
 
 #include "core/ping_load.h"
 #include "menu/screen_orientation.h"
+#include "own/crop_copies.h"
 #include "own/own_grid.h"
 #include "own/own_pictures.h"
 #include "own/picture_store.h"
-#include "own/picture_texture.h"
 #include "platform/engine.h"
 #include "platform/focus_scope.h"
 #include "platform/scene.h"
@@ -31,7 +31,7 @@ using platform::SceneObject;
 using platform::Vec2;
 
 constexpr Vec2 kViewCentre{540.0f, 1275.0f};
-constexpr Vec2 kViewBox{1000.0f, 720.0f};
+constexpr Vec2 kViewBox{static_cast<float>(own::kCropViewWidth), static_cast<float>(own::kCropViewHeight)};
 constexpr float kVerdictY = 790.0f;
 constexpr float kFrameButtonsY = 610.0f;
 constexpr float kRotateRowY = 455.0f;
@@ -176,12 +176,15 @@ void buildOwnCropScene(platform::Scene& scene, GameAssets& assets) {
         return;
     }
 
-    // The view is shrunk from the check's copy where there is one: the same look for a quarter of the work.
-    // A dropped picture brings its copy, made on the thread that decoded it.
+    // A dropped picture, or one read in the game's browser, brings its copy and view, made on the thread that
+    // decoded it; any other is scaled here.
     std::shared_ptr<const own::CheckCopy> checkCopy = pictures.inbox().checkCopy();
     if (checkCopy == nullptr) checkCopy = std::make_shared<const own::CheckCopy>(own::checkCopyOf(*picture));
-    const own::RgbaPicture& viewed = checkCopy->picture.valid() ? checkCopy->picture : *picture;
-    const auto shown = own::fittedTextureOf(viewed, static_cast<int>(kViewBox.x), static_cast<int>(kViewBox.y));
+    std::shared_ptr<const platform::Texture> shown = checkCopy->view;
+    if (shown == nullptr) {
+        shown = own::cropViewOf(*picture, *checkCopy);
+        pictures.countViewMadeOnLoad();
+    }
     const own::CropView view = own::CropView::fitted(picture->width, picture->height, kViewCentre, kViewBox);
     const platform::Rect rect = view.pictureRect();
     platform::Image& image = style.picture(canvas, "Picture", kViewCentre, {rect.width, rect.height}, platform::Sprite::of(shown));
