@@ -77,7 +77,7 @@ def first_frame(base, steps):
         browser.wait_for("const rest = Module.zenvi.rest; return !rest || rest.readyMs > 0 || 'none';", 30, "the rest")
         hits = browser.run("const rest = Module.zenvi.rest;"
                            "return rest ? rest.hits.filter((h) => h.at <= Module.zenvi.firstFrameMs).length : 0;")
-        steps.setdefault("(placeholders before it)", []).append(hits)
+        steps.setdefault("placeholders", []).append(hits)
         for name, at in browser.run(TIMELINE).items():
             steps.setdefault(name, []).append(at)
         return ms
@@ -95,6 +95,8 @@ def first_frames(bases, runs):
         got = times[label]
         print(f"navigation to the first frame of the menu (StartGame, phone size){label}: median "
               f"{statistics.median(got):.0f} ms of {runs} (min {min(got):.0f}, max {max(got):.0f})")
+        hits = steps[label].pop("placeholders", [])
+        print(f"  placeholders of the rest of the code called before it: {sum(hits)} in all the runs")
         for name, values in sorted(steps[label].items(), key=lambda item: statistics.median(item[1])):
             print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
 

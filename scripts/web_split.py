@@ -21,10 +21,11 @@ import webdriver  # noqa: E402
 # the code is on its way is kept too.
 RUN_ON_S = 1.0
 # The visits the first download serves, in one browser: straight into the menu on a first visit (every picture
-# painted), from the logo (the menu's pictures read back from the page's cache); then, once a level is played,
-# a returning player's start from the logo and into the menu (the saved progress read, the menu where it was).
-FIRST_VISITS = ["?scene=StartGame&seed=7&videos=off", "?seed=7&videos=off"]
-RETURNING_VISITS = ["?seed=7&videos=off", "?scene=StartGame&seed=7&videos=off"]
+# painted), a player's first visit from the logo (the menu's pictures read back from the page's cache), the same
+# as the tests ask for it (a fixed seed, no videos); then, once a level is played, a returning player's start
+# from the logo and into the menu (the saved progress read, the menu where it was left).
+FIRST_VISITS = ["?scene=StartGame&videos=off", "", "?seed=7&videos=off"]
+RETURNING_VISITS = ["", "?scene=StartGame&videos=off"]
 
 # Writes the instrumented module's profile into the page's memory and hands it over as a list of bytes.
 WRITE_PROFILE = """
