@@ -907,6 +907,8 @@ def assets_kept_between_visits(base, shots):
         address = base + "?seed=7&videos=off&scene=1-1x2"
         browser.go(address)
         game.wait_scene("1-1x2", timeout=90)
+        check(browser.run("return Module.zenvi.rest.hits.length;") == 0,
+              "a start straight into a puzzle waits for the whole code instead of calling for its parts")
         time.sleep(4.5)  # the help, then the scrambled tiles
         game.solve_rotate_puzzle()
         check(game.wait_shown("Canvas/MenuEnd", timeout=20), "a first visit's puzzle is solved")
