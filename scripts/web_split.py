@@ -4,8 +4,9 @@ index.deferred.wasm, the rest (the other scenes, the painters of pictures the me
 the player's own pictures...), which the page fetches after its first frame.
 The link (-sSPLIT_MODULE) leaves the whole module as index.wasm.orig and an instrumented copy as index.wasm.
 The instrumented copy is played in headless chromium (the browser test's) to the first frames of the menu and
-of the logo, for a new player and for one who has played a level (FIRST_VISITS and RETURNING_VISITS); each visit's profile names the
-functions it ran, and those stay in the first download. Both parts are then optimised for size again.
+of the logo, for a new player and for one who has played a level (FIRST_VISITS, RETURNING_VISITS); each visit's
+profile names the functions it ran, and those stay in the first download. Both parts are then optimised for
+size again. A site whose two parts are newer than the link is left as it is.
 Usage: web_split.py SITE_FOLDER WORK_FOLDER"""
 import pathlib
 import shutil
