@@ -4,7 +4,8 @@ time from navigation to the first frame (median of runs), and the engine's frame
 the 8×4 swap scene resting and while a tile is carried. Usage: bench/web_figures.py build/web/site [runs] [--start] [--visits] [--against OTHER_SITE]...
 (--start: only the sizes and the first frames; --visits: instead, a first and a second visit in one browser
 profile, the menu's first frame and the longest frame step of a puzzle's load (pack 1's list → its first
-puzzle, through the fade) each time, with what the game made on the page's thread; --against: the same of
+puzzle, through the fade, the rest of the code arrived by then) each time, with what the game made on the
+page's thread; --against: the same of
 another build too, the runs of the builds interleaved so that the machine's load falls on all alike). The budget for what the page downloads before its first frame
 (code and fonts, gzip) is checked here: the script exits non-zero when it is over."""
 import contextlib
@@ -19,9 +20,11 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 import webdriver  # noqa: E402
 
 
-# The page's code and fonts, gzip, in KB of 1000 bytes.
+# The page's code and fonts before its first frame, gzip, in KB of 1000 bytes.
 CODE_AND_FONTS_BUDGET_KB = 300
 CODE_FILES = ("index.wasm", "index.js", "index.html")
+# The code the page fetches after its first frame (a build that is not split has none).
+LATER_FILES = ("index.deferred.wasm",)
 
 
 def page_fonts(build):
@@ -30,16 +33,23 @@ def page_fonts(build):
     return sorted(set(re.findall(r'url\("([^"]+\.woff2?)"\)', html)))
 
 
-def sizes(build):
+def packed_sizes(build, names):
     total = 0
-    for name in CODE_FILES + tuple(page_fonts(build)):
+    for name in names:
         data = (build / name).read_bytes()
         packed = len(gzip.compress(data, 9))
         total += packed
         print(f"{name:22} {len(data) / 1024:8.0f} KiB   gzip {packed / 1024:6.0f} KiB")
+    return total
+
+
+def sizes(build):
+    total = packed_sizes(build, CODE_FILES + tuple(page_fonts(build)))
     verdict = "within" if total <= CODE_AND_FONTS_BUDGET_KB * 1000 else "OVER"
-    print(f"code and fonts, gzip: {total / 1000:.0f} KB ({total / 1024:.0f} KiB), {verdict} the budget of "
-          f"{CODE_AND_FONTS_BUDGET_KB} KB")
+    print(f"code and fonts before the first frame, gzip: {total / 1000:.0f} KB ({total / 1024:.0f} KiB), {verdict} "
+          f"the budget of {CODE_AND_FONTS_BUDGET_KB} KB")
+    later = packed_sizes(build, [name for name in LATER_FILES if (build / name).is_file()])
+    print(f"after the first frame, gzip: {later / 1000:.0f} KB; the whole: {(total + later) / 1000:.0f} KB")
     return total <= CODE_AND_FONTS_BUDGET_KB * 1000
 
 
@@ -63,6 +73,11 @@ def first_frame(base, steps):
         # other work than the wall time.
         metrics = {m["name"]: m["value"] for m in browser.cdp("Performance.getMetrics")["metrics"]}
         steps.setdefault("(page thread, processor)", []).append(metrics.get("ThreadTime", 0.0) * 1000.0)
+        # The rest of the code, when the page has it, arrives after the first frame: its time is in the timeline.
+        browser.wait_for("const rest = Module.zenvi.rest; return !rest || rest.readyMs > 0 || 'none';", 30, "the rest")
+        hits = browser.run("const rest = Module.zenvi.rest;"
+                           "return rest ? rest.hits.filter((h) => h.at <= Module.zenvi.firstFrameMs).length : 0;")
+        steps.setdefault("placeholders", []).append(hits)
         for name, at in browser.run(TIMELINE).items():
             steps.setdefault(name, []).append(at)
         return ms
@@ -80,6 +95,8 @@ def first_frames(bases, runs):
         got = times[label]
         print(f"navigation to the first frame of the menu (StartGame, phone size){label}: median "
               f"{statistics.median(got):.0f} ms of {runs} (min {min(got):.0f}, max {max(got):.0f})")
+        hits = steps[label].pop("placeholders", [])
+        print(f"  placeholders of the rest of the code called before it: {sum(hits)} in all the runs")
         for name, values in sorted(steps[label].items(), key=lambda item: statistics.median(item[1])):
             print(f"  {name:26} at {statistics.median(values):6.0f} ms (median)")
 
@@ -95,7 +112,9 @@ def settle_cache(browser):
 
 
 def scene_is(browser, name):
-    browser.wait_for(f"return window.Module && Module.zenvi && Module.zenvi.ready && Module.zenvi.dump().scene === '{name}';",
+    # The dump is in the rest of the code, when the page is split: asked for once that has arrived.
+    browser.wait_for("return window.Module && Module.zenvi && Module.zenvi.ready && (!Module.zenvi.rest || "
+                     f"Module.zenvi.rest.settled) && Module.zenvi.dump().scene === '{name}';",
                      timeout=60, what=name)
 
 
@@ -132,7 +151,8 @@ def one_visit(browser, base):
     load = browser.run("return Module.zenvi.frameStats();")["max"]
     made = made_on_page(browser)
     settle_cache(browser)
-    return first, made_menu, load, made
+    hits = browser.run("return Module.zenvi.rest ? Module.zenvi.rest.hits.length : 0;")
+    return first, made_menu, load, made, hits
 
 
 def visits(bases, runs):
@@ -151,7 +171,8 @@ def visits(bases, runs):
             print(f"{visit} visit{label}: menu's first frame median {statistics.median(columns[0]):.0f} ms "
                   f"(min {min(columns[0]):.0f}, max {max(columns[0]):.0f}), made by then {statistics.median(columns[1]):.0f}; "
                   f"puzzle's load frame median {statistics.median(columns[2]):.1f} ms (max {max(columns[2]):.1f}); "
-                  f"assets made on the page's thread in the visit {statistics.median(columns[3]):.0f}")
+                  f"assets made on the page's thread in the visit {statistics.median(columns[3]):.0f}; "
+                  f"placeholders hit (the rest of the code not there yet) {max(columns[4])}")
 
 
 def frame_steps(base):

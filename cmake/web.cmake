@@ -52,7 +52,9 @@ set_target_properties(zenvi-web PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNT
 target_link_options(zenvi-web PRIVATE
   "--shell-file=${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/shell.html"
   "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']" "-sALLOW_MEMORY_GROWTH=1" "-sINITIAL_MEMORY=128MB" "-sENVIRONMENT=web" "-sMINIFY_HTML=0"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']"
+  # The whole module and an instrumented copy, which scripts/web_split.py turns into the first download and the rest.
+  "-sSPLIT_MODULE" "-Wno-experimental")
 set_property(TARGET zenvi-web APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/shell.html")
 
 # The desktop's font, so that texts look the same (Cyrillic included) on every phone: cut to the characters the

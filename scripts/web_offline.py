@@ -11,8 +11,9 @@ import subprocess
 import sys
 
 ICONS = [("icon-192.png", 192, []), ("icon-512.png", 512, []), ("icon-maskable-512.png", 512, ["--maskable"])]
-# What the page loads, besides the manifest and the icons; the worker keeps exactly these.
-PAGE_FILES = ["index.html", "index.js", "index.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2"]
+# What the page loads (the rest of the code after the first frame), besides the manifest and the icons; the
+# worker keeps exactly these.
+PAGE_FILES = ["index.html", "index.js", "index.wasm", "index.deferred.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2"]
 
 
 def fail(message):

@@ -46,9 +46,10 @@ class Game:
         return self.browser.run("return Module.zenvi.dump();")
 
     def wait_scene(self, name, timeout=60.0):
+        # The scene dump is the tests' own hook, in the rest of the code: asked for only once that has arrived.
         return self.browser.wait_for(
-            f"return window.Module && Module.zenvi && Module.zenvi.ready && Module.zenvi.dump().scene === '{name}';",
-            timeout, f"the scene {name}")
+            "return window.Module && Module.zenvi && Module.zenvi.ready && Module.zenvi.rest.settled"
+            f" && Module.zenvi.dump().scene === '{name}';", timeout, f"the scene {name}")
 
     def wait_shown(self, path, timeout=30.0):
         deadline = time.monotonic() + timeout
@@ -219,12 +220,34 @@ def local_value(browser, key):
     return browser.run(f"return localStorage.getItem('zenvi-puzzles/{key}');")
 
 
+# When the page's first frame was shown, when the rest of the code was asked for and when it had arrived, and how
+# many of its placeholders were called before that first frame.
+REST_OF_CODE = """
+    const z = Module.zenvi;
+    if (!z.rest || !z.rest.readyMs) return null;
+    const asked = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/index.deferred.wasm"));
+    return {first: z.firstFrameMs, asked: asked ? asked.startTime : -1, ready: z.rest.readyMs,
+            early: z.rest.hits.filter((hit) => hit.at <= z.firstFrameMs).map((hit) => hit.name)};"""
+
+
+def first_frame_on_first_download(browser, what):
+    """The first frame ran on the first download alone (no placeholder of the rest called before it); the rest
+    was asked for after it and has arrived."""
+    try:
+        rest = browser.wait_for(REST_OF_CODE, timeout=30, what="the rest of the code")
+    except webdriver.WebDriverError:
+        rest = None
+    check(rest is not None and not rest["early"] and rest["first"] <= rest["asked"] <= rest["ready"],
+          f"{what}: the first frame needs only the first download, the rest comes after it ({rest})")
+
+
 def play_on_phone(base, shots):
     browser = webdriver.Browser(*PHONE[:2], pixel_ratio=PHONE[2], phone=True)
     try:
         browser.go(base + "?seed=7&videos=off")
         game = Game(browser)
         game.wait_scene("StartGame", timeout=90)
+        first_frame_on_first_download(browser, "from the logo")
         check(browser.run("return document.getElementById('zenvi').width;") > PHONE[0],
               "the canvas's backing store follows the device pixel ratio")
         time.sleep(1.0)
@@ -436,8 +459,10 @@ def desktop_screens(base, shots):
         game = Game(browser)
         browser.go(base + "?seed=7&videos=off&scene=StartGame")
         game.wait_scene("StartGame")
+        first_frame_on_first_download(browser, "straight into the menu")
         time.sleep(1.5)
         browser.screenshot(shots / "web-desktop-menu.png")
+        showcase_plays(game, shots)
         browser.go(base + "?seed=7&videos=off&scene=11-1x8H")
         game.wait_scene("11-1x8H")
         time.sleep(5.0)
@@ -445,6 +470,21 @@ def desktop_screens(base, shots):
         jigsaw_pieces_hold_the_picture(browser, game)
     finally:
         browser.close()
+
+
+def showcase_plays(game, shots):
+    """The menu's showcase opens, and its Play starts the showcase's puzzle."""
+    game.tap_object("Canvas/MainMenu/Showcase")
+    if not check(bool(game.wait_scene("Showcase", timeout=15)), "the menu opens the showcase"):
+        return
+    time.sleep(1.0)
+    game.tap_object("Canvas/Play")
+    game.browser.wait_for("return Module.zenvi.dump().scene !== 'Showcase';", timeout=15, what="the showcase's puzzle")
+    time.sleep(4.5)  # the help, then the scrambled tiles
+    dump = game.dump()
+    tiles = [o for o in dump["objects"] if o["path"].startswith("Puzzle/Tile") and o["activeInHierarchy"]]
+    check(len(tiles) >= 9, f"its Play starts a showcase puzzle ({dump['scene']}, {len(tiles)} tiles)")
+    game.browser.screenshot(shots / "web-desktop-showcase.png")
 
 
 def manifest_is_whole(browser):
@@ -557,6 +597,7 @@ def plays_offline(site, shots):
                 print(f"     {str(failure)[:200]}")
             if not check(bool(started), "offline, a reload starts the game"):
                 return
+            first_frame_on_first_download(browser, "offline")
             time.sleep(1.0)
             dump = game.dump()
             balance = ("Canvas/SelectMenu/TopBar/Coins/CoinsT" if game.shown(dump, "Canvas/SelectMenu")
@@ -866,6 +907,8 @@ def assets_kept_between_visits(base, shots):
         address = base + "?seed=7&videos=off&scene=1-1x2"
         browser.go(address)
         game.wait_scene("1-1x2", timeout=90)
+        check(browser.run("return Module.zenvi.rest.hits.length;") == 0,
+              "a start straight into a puzzle waits for the whole code instead of calling for its parts")
         time.sleep(4.5)  # the help, then the scrambled tiles
         game.solve_rotate_puzzle()
         check(game.wait_shown("Canvas/MenuEnd", timeout=20), "a first visit's puzzle is solved")

@@ -42,8 +42,11 @@ scenes::ShelfSetup webShelf() {
     return setup;
 }
 
-// Navigation to the first frame, for the page's figures.
-EM_JS(void, zenvi_game_first_frame_shown, (), { Module.zenvi.firstFrameMs = performance.now(); });
+// Navigation to the first frame, for the page's figures; and the page's cue to fetch the rest of the code.
+EM_JS(void, zenvi_game_first_frame_shown, (), {
+    Module.zenvi.firstFrameMs = performance.now();
+    if (Module.zenvi.firstFrameShown) Module.zenvi.firstFrameShown();
+});
 
 EM_JS(void, zenvi_game_console, (int error, const char* text), {
     (error ? console.error : console.log)(UTF8ToString(text));
