@@ -112,6 +112,20 @@ void BM_ScreenWhole8x4(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenWhole8x4)->Unit(benchmark::kMillisecond);
 
+// A menu page and a level list painted afresh, the heaviest frames of a scene change.
+void BM_ScreenWholeScene(benchmark::State& state, const std::string& scene) {
+    PaintedGame game(scene);
+    if (!game.loaded) return state.SkipWithError("no such scene");
+    game.driver.runFor(3.0f);
+    for (auto _ : state) {
+        platform::SoftwareRenderer fresh(std::make_shared<BlockText>());
+        fresh.draw(game.engine.scene());
+        benchmark::DoNotOptimize(fresh.frame().pixels().data());
+    }
+}
+BENCHMARK_CAPTURE(BM_ScreenWholeScene, Menu, std::string("StartGame"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenWholeScene, LevelList, std::string("Levels1"))->Unit(benchmark::kMillisecond);
+
 // The landscape frame of the 8×4 board shown whole in a half-size window and in a 1280-wide one.
 void BM_ScaleLandscapeFrame(benchmark::State& state) {
     const int outW = static_cast<int>(state.range(0)), outH = outW * 9 / 16;

@@ -154,6 +154,7 @@ TEST(WholeCovers, RowsOnlyAFadeReachesHaveThePixelsOfPaintingItOverEverything) {
         float fadeAlpha;
         Vec3 fadeAt;
         Vec2 fadeSize;
+        bool starOnTop = false;
     };
     const Case cases[] = {
         {"a fade over the whole screen", 0.49f, {100, 50, 0}, {200, 100}},
@@ -161,6 +162,8 @@ TEST(WholeCovers, RowsOnlyAFadeReachesHaveThePixelsOfPaintingItOverEverything) {
         {"a faint fade", 0.01f, {100, 50, 0}, {200, 100}},
         {"a fade a little short of the screen", 0.6f, {100.3f, 50.2f, 0}, {199.0f, 99.1f}},
         {"a fade past the screen", 0.3f, {90, 40, 0}, {260, 150}},
+        {"an opaque fade under a star", 1.0f, {100, 50, 0}, {200, 100}, true},
+        {"an opaque fade a little short of the screen", 1.0f, {100.3f, 50.2f, 0}, {199.0f, 99.1f}},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -184,6 +187,7 @@ TEST(WholeCovers, RowsOnlyAFadeReachesHaveThePixelsOfPaintingItOverEverything) {
             auto& cover = fade.addComponent<Image>();
             cover.size = c.fadeSize;
             cover.setColor({0.1f, 0.0f, 0.05f, c.fadeAlpha});
+            if (c.starOnTop) star.setAsLastSibling();
         });
         ASSERT_TRUE(engine.loadSceneNow("s"));
         SoftwareRenderer renderer;

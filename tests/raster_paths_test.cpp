@@ -52,5 +52,26 @@ TEST(RasterPaths, AOneTexelColumnStretchedPaintsAsTwoEqualColumnsStretched) {
     }
 }
 
+TEST(RasterPaths, AnUprightCopyPaintsAsTheMirroredPictureMirroredBack) {
+    const int w = 23, h = 9;
+    Texture upright(w, h), mirrored(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t alpha = x % 4 == 0 ? 0 : x % 4 == 1 ? 120 : 255;  // runs of opaque texels between others
+            const Pixel p{static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(y * 27), static_cast<std::uint8_t>(x + y), alpha};
+            upright.set(x, y, p), mirrored.set(w - 1 - x, y, p);
+        }
+    const auto plain = std::make_shared<const Texture>(upright), flipped = std::make_shared<const Texture>(mirrored);
+    for (const Color tint : {Color::white(), Color{1, 0.5f, 0.25f, 0.7f}, Color{0, 0, 0, 0.3f}})
+        for (const PixelRect clip : {PixelRect{0, 0, 40, 20}, PixelRect{9, 3, 11, 4}}) {
+            Texture straight = busyFrame(40, 20), back = straight;
+            paintQuad(straight, clip, DrawQuad{plain, 0, {0, 0, w, h}, box(5, 4, 5 + w, 4 + h), tint});
+            // Corners from the right: the general path, a texel a pixel stepping leftwards through the texture.
+            paintQuad(back, clip, DrawQuad{flipped, 0, {0, 0, w, h}, box(5 + w, 4, 5, 4 + h), tint});
+            EXPECT_NE(straight.pixels(), busyFrame(40, 20).pixels());
+            EXPECT_EQ(straight.pixels(), back.pixels()) << "tint alpha " << tint.a << ", clip width " << clip.width;
+        }
+}
+
 }  // namespace
 }  // namespace zenvi::platform

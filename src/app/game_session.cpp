@@ -122,6 +122,8 @@ GameSession::GameSession(const SessionSettings& settings, platform::LogSink sink
     setup.store = std::move(store);
     auto renderer = std::make_unique<platform::SoftwareRenderer>(openFonts(appLog_));
     renderer_ = renderer.get();
+    // A window lays a fade over its own pixels; a headless frame keeps every item painted in.
+    renderer->setVeilsApart(!settings.headless);
     setup.renderer = std::move(renderer);
     // The device opens in the background: probing for one must not hold back the first frame.
     if (settings.withSound)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace zenvi::platform {
@@ -34,22 +35,17 @@ inline void blend(Pixel& dst, Pixel src, const Tint& t) {
     dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
 }
 
-// Source-over of one colour under one tint, as four tables of what each channel value becomes: every
-// channel of the result depends on that channel below alone.
-class SolidBlend {
-public:
-    SolidBlend(Pixel source, const Tint& t) {
-        for (int v = 0; v < 256; ++v) {
-            Pixel p{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v)};
-            blend(p, source, t);
-            r_[v] = p.r, g_[v] = p.g, b_[v] = p.b, a_[v] = p.a;
-        }
+// Source-over of one colour under one tint, as tables of what each channel value becomes.
+ChannelMap solidBlend(Pixel source, const Tint& t) {
+    ChannelMap map;
+    for (int v = 0; v < 256; ++v) {
+        const auto value = static_cast<std::uint8_t>(v);
+        Pixel p{value, value, value, value};
+        blend(p, source, t);
+        map.r[v] = p.r, map.g[v] = p.g, map.b[v] = p.b, map.a[v] = p.a;
     }
-    void operator()(Pixel& p) const { p = Pixel{r_[p.r], g_[p.g], b_[p.b], a_[p.a]}; }
-
-private:
-    std::array<std::uint8_t, 256> r_{}, g_{}, b_{}, a_{};
-};
+    return map;
+}
 
 // Maps a screen point to (u, v) in 0..1 over the quad's two edges from its first corner.
 struct Mapping {
@@ -90,6 +86,34 @@ PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
 }
 
 }  // namespace
+
+ChannelMap ChannelMap::identity() {
+    ChannelMap map;
+    for (int v = 0; v < 256; ++v) map.r[v] = map.g[v] = map.b[v] = map.a[v] = static_cast<std::uint8_t>(v);
+    return map;
+}
+
+bool ChannelMap::hidesAll() const {
+    const auto flat = [](const std::array<std::uint8_t, 256>& t) { return std::all_of(t.begin(), t.end(), [&](std::uint8_t v) { return v == t[0]; }); };
+    return flat(r) && flat(g) && flat(b);
+}
+
+ChannelMap ChannelMap::then(const ChannelMap& after) const {
+    ChannelMap map;
+    for (int v = 0; v < 256; ++v) map.r[v] = after.r[r[v]], map.g[v] = after.g[g[v]], map.b[v] = after.b[b[v]], map.a[v] = after.a[a[v]];
+    return map;
+}
+
+ChannelMap plainQuadMap(Color color) {
+    const Tint tint = tintOf(color);
+    if (tint.a >= 256) {
+        const auto c = [](int v) { return static_cast<std::uint8_t>(std::min(v, 255)); };
+        ChannelMap map;
+        map.r.fill(c(tint.r)), map.g.fill(c(tint.g)), map.b.fill(c(tint.b)), map.a.fill(255);
+        return map;
+    }
+    return solidBlend(Pixel{255, 255, 255, 255}, tint);
+}
 
 PixelRect intersect(PixelRect a, PixelRect b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -141,6 +165,20 @@ Range rowSpan(const Mapping& m, float du, float dv, int y, PixelRect area) {
 
 bool isPlainTint(const Tint& t) { return t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256; }
 
+// Texels copied upright, left to right: runs of opaque texels under no tint are copied whole, the same
+// pixels as blending each of them.
+void paintUprightRow(Pixel* out, const Pixel* texels, int count, bool plain, const Tint& tint) {
+    int i = 0;
+    while (i < count) {
+        int run = i;
+        if (plain)
+            while (run < count && texels[run].a == 255) ++run;
+        if (run > i) std::memcpy(out + i, texels + i, sizeof(Pixel) * static_cast<std::size_t>(run - i));
+        for (i = run; i < count && !(plain && texels[i].a == 255); ++i)
+            if (texels[i].a != 0) blend(out[i], texels[i], tint);
+    }
+}
+
 // A texel per pixel: integer steps through the texture.
 void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, float u, float v, int stepX,
                    int stepY, const Tint& tint) {
@@ -151,6 +189,7 @@ void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, 
     const Pixel* texels = tex.pixels().data();
     const int texWidth = tex.width();
     const bool plain = isPlainTint(tint);
+    if (stepX == 1 && stepY == 0) return paintUprightRow(row + span.first, texels + static_cast<std::size_t>(ty) * texWidth + tx, span.end - span.first, plain, tint);
     for (int x = span.first; x < span.end; ++x, tx += stepX, ty += stepY) {
         const Pixel texel = texels[static_cast<std::size_t>(ty) * texWidth + tx];
         if (plain && texel.a == 255) row[x] = texel;
@@ -160,13 +199,14 @@ void paintExactRow(Pixel* row, Range span, const Texture& tex, const Rect& src, 
 
 // A plain colour: filled when opaque, blended otherwise. A translucent colour is the same blend for every
 // pixel, so each channel's result is looked up by the value below it.
-void paintSolidRow(Pixel* row, Range span, const Tint& tint, const std::optional<SolidBlend>& translucent) {
+void paintSolidRow(Pixel* row, Range span, const Tint& tint, const std::optional<ChannelMap>& translucent) {
     if (!translucent) {
         const auto c = [](int v) { return static_cast<std::uint8_t>(std::min(v, 255)); };
         std::fill(row + span.first, row + span.end, Pixel{c(tint.r), c(tint.g), c(tint.b), 255});
         return;
     }
-    for (int x = span.first; x < span.end; ++x) (*translucent)(row[x]);
+    const ChannelMap& map = *translucent;
+    for (int x = span.first; x < span.end; ++x) row[x] = map(row[x]);
 }
 
 // A row of a one-texel-wide source stretched across: every pixel takes the same mix of the two texels
@@ -178,8 +218,8 @@ void paintStretchedColumnRow(Pixel* row, Range span, Pixel below, Pixel above, i
         std::fill(row + span.first, row + span.end, sample);
         return;
     }
-    const SolidBlend blend(sample, tint);
-    for (int x = span.first; x < span.end; ++x) blend(row[x]);
+    const ChannelMap blended = solidBlend(sample, tint);
+    for (int x = span.first; x < span.end; ++x) row[x] = blended(row[x]);
 }
 
 // Bilinear samples stepped in 16.16 fixed point, held within the source rectangle so that a sprite of
@@ -242,8 +282,8 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
     const float du = map.edgeV.y / map.det, dv = -map.edgeU.y / map.det;
     const int stepX = static_cast<int>(std::lround(du * quad.source.width));
     const int stepY = static_cast<int>(std::lround(dv * quad.source.height));
-    std::optional<SolidBlend> translucent;
-    if (!tex && tint.a < 256) translucent.emplace(Pixel{255, 255, 255, 255}, tint);
+    std::optional<ChannelMap> translucent;
+    if (!tex && tint.a < 256) translucent = solidBlend(Pixel{255, 255, 255, 255}, tint);
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Range span = rowSpan(map, du, dv, y, area);
         if (span.first >= span.end) continue;

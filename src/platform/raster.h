@@ -1,6 +1,9 @@
 // The software rasteriser: quads of the draw list painted into a frame texture, inside a clip rectangle.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "platform/draw_list.h"
 #include "platform/texture.h"
 
@@ -14,6 +17,23 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad);
 
 // Fills the clip rectangle of the frame with one opaque colour.
 void clearArea(Texture& frame, PixelRect clip, Pixel color);
+
+// What painting something over every pixel does to each channel value below it, a table per channel:
+// every channel of the result depends on that channel below alone.
+struct ChannelMap {
+    std::array<std::uint8_t, 256> r{}, g{}, b{}, a{};
+
+    static ChannelMap identity();
+    Pixel operator()(Pixel p) const { return Pixel{r[p.r], g[p.g], b[p.b], a[p.a]}; }
+    // Whether every colour becomes the same colour: nothing below shows through.
+    bool hidesAll() const;
+    // This map, then `after`.
+    ChannelMap then(const ChannelMap& after) const;
+    friend bool operator==(const ChannelMap&, const ChannelMap&) = default;
+};
+
+// Exactly what paintQuad does to each pixel it covers with an untextured quad of this colour.
+ChannelMap plainQuadMap(Color color);
 
 // The overlap of two rectangles; empty when they do not meet.
 PixelRect intersect(PixelRect a, PixelRect b);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "platform/engine.h"
 #include "platform/raster.h"
@@ -10,6 +12,9 @@
 namespace zenvi::platform {
 
 namespace {
+
+// Under a veil that hides everything, a frame paints at most this share of the screen.
+constexpr long long kHiddenShares = 6;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -27,9 +32,21 @@ bool coversWholly(const DrawItem& item, PixelRect area) {
            y0 <= static_cast<float>(area.y) && y1 >= static_cast<float>(area.y + area.height);
 }
 
+bool coversOpaquely(const DrawItem& item, PixelRect area) {
+    return coversWholly(item, area) && std::get<DrawQuad>(item.shape).tint.a >= 1.0f;
+}
+
+// The items that can show in the area: none below the last opaque colour over all of it.
+std::span<const DrawItem> visibleIn(const DrawList& list, PixelRect area) {
+    std::size_t first = list.size();
+    while (first > 0 && !coversOpaquely(list[first - 1], area)) --first;
+    if (first > 0) --first;
+    return std::span<const DrawItem>(list).subspan(first);
+}
+
 // The colour of a pixel that only the area's whole covers reach: the clear colour with each painted over
 // it in order, by the same rasteriser.
-Pixel plainColour(const DrawList& list, PixelRect area, Pixel background) {
+Pixel plainColour(std::span<const DrawItem> list, PixelRect area, Pixel background) {
     Texture pixel(1, 1);
     pixel.set(0, 0, background);
     for (const DrawItem& item : list) {
@@ -39,6 +56,19 @@ Pixel plainColour(const DrawList& list, PixelRect area, Pixel background) {
         paintQuad(pixel, {0, 0, 1, 1}, unit);
     }
     return pixel.at(0, 0);
+}
+
+// The plain colours over the whole screen at the end of the list, taken off it and composed into one map
+// in the order they would have been painted; nothing when there are none.
+std::optional<ChannelMap> peelVeils(DrawList& list, int width, int height) {
+    const PixelRect screen{0, 0, width, height};
+    std::size_t first = list.size();
+    while (first > 0 && coversWholly(list[first - 1], screen)) --first;
+    if (first == list.size()) return std::nullopt;
+    ChannelMap map = ChannelMap::identity();
+    for (std::size_t i = first; i < list.size(); ++i) map = map.then(plainQuadMap(std::get<DrawQuad>(list[i].shape).tint));
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(first), list.end());
+    return map;
 }
 
 }  // namespace
@@ -71,6 +101,11 @@ void SoftwareRenderer::draw(Scene& scene) {
     DrawList list = buildDrawList(scene, scene.engine().camera());
     if (text_) enlarger_.apply(list, scene.engine().camera().textEnlargement);
     const int width = screen.width(), height = screen.height();
+    std::optional<ChannelMap> veil = veilsApart_ ? peelVeils(list, width, height) : std::nullopt;
+    if (veil != veil_) {
+        veil_ = std::move(veil);
+        veilChanged_ = true;
+    }
     const Pixel background = opaque(scene.engine().camera().backgroundColor);
     if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {
         if (frame_.width() != width || frame_.height() != height) frame_ = Texture(width, height);
@@ -81,17 +116,34 @@ void SoftwareRenderer::draw(Scene& scene) {
         for (const PixelRect& area : changedAreas(last_, list, width, height)) addArea(pending_, area);
     }
     last_ = std::move(list);
-    if (!paintOnDemand_) paintPending();
+    // Nobody sees the frame under a veil that hides it all (the black between two scenes): a new scene is
+    // painted a share a frame there, so it is ready when it shows instead of costing one long frame.
+    if (!paintOnDemand_) {
+        if (veil_ && veil_->hidesAll()) paintSome(static_cast<long long>(width) * height / kHiddenShares);
+        else paintPending();
+    }
     lines_.endFrame();
 }
 
-void SoftwareRenderer::paintPending() {
+void SoftwareRenderer::paintPending() { paintSome(std::numeric_limits<long long>::max()); }
+
+void SoftwareRenderer::paintSome(long long pixels) {
     if (pending_.empty()) return;
+    std::vector<PixelRect> left;
     for (const PixelRect& area : pending_) {
-        paint(frame_, last_, area, background_);
-        addArea(redrawn_, area);
+        if (pixels <= 0) {
+            left.push_back(area);
+            continue;
+        }
+        const long long size = static_cast<long long>(area.width) * area.height;
+        const int rows = size <= pixels ? area.height : static_cast<int>(std::max<long long>(1, pixels / area.width));
+        const PixelRect part{area.x, area.y, area.width, rows};
+        paint(frame_, last_, part, background_);
+        addArea(redrawn_, part);
+        pixels -= static_cast<long long>(area.width) * rows;
+        if (rows < area.height) left.push_back({area.x, area.y + rows, area.width, area.height - rows});
     }
-    pending_.clear();
+    pending_ = std::move(left);
     frame_.markChanged();
 }
 
@@ -107,14 +159,28 @@ void SoftwareRenderer::setPaintOnDemand(bool onDemand) {
     if (!onDemand) paintPending();
 }
 
+void SoftwareRenderer::setVeilsApart(bool apart) {
+    if (apart == veilsApart_) return;
+    veilsApart_ = apart;
+    // The next frame compares with a list whose veils were painted in, or the other way round.
+    drawn_ = false;
+    if (!apart && veil_) veil_.reset(), veilChanged_ = true;
+}
+
+Texture SoftwareRenderer::veiled(Texture pixels) const {
+    if (!veil_) return pixels;
+    for (Pixel& p : pixels.pixels()) p = (*veil_)(p);
+    return pixels;
+}
+
 Texture SoftwareRenderer::readPixels(PixelRect rect) {
     paintPending();
-    return copyPixels(frame_, rect);
+    return veiled(copyPixels(frame_, rect));
 }
 
 Texture SoftwareRenderer::captureScreen() {
     paintPending();
-    return frame_;
+    return veiled(frame_);
 }
 
 Texture SoftwareRenderer::drawOffscreen(DrawList list, const OffscreenFrame& frame) {
@@ -133,9 +199,11 @@ Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, 
     return copyPixels(scratch_, area);
 }
 
-void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
+void SoftwareRenderer::paint(Texture& target, const DrawList& all, PixelRect area, Pixel background) {
     // Rows that nothing but plain colours over the whole area reach (the clear colour under a fade) are
-    // all one colour: that colour is worked out once and the rows filled with it.
+    // all one colour: that colour is worked out once and the rows filled with it. Nothing under an opaque
+    // colour over the whole area can show.
+    const std::span<const DrawItem> list = visibleIn(all, area);
     std::vector<Band> busy;
     for (const DrawItem& item : list) {
         const PixelRect bounds = intersect(area, pixelBounds(item, target.width(), target.height()));
@@ -159,7 +227,7 @@ void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect ar
     fillTo(area.y + area.height);
 }
 
-void SoftwareRenderer::paintAll(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
+void SoftwareRenderer::paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background) {
     clearArea(target, area, background);
     for (const DrawItem& item : list) {
         const PixelRect clip = intersect(area, pixelBounds(item, target.width(), target.height()));

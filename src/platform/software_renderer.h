@@ -3,12 +3,14 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/draw_list.h"
 #include "platform/line_cache.h"
+#include "platform/raster.h"
 #include "platform/renderer.h"
 #include "platform/text_fit.h"
 #include "platform/text_rasterizer.h"
@@ -34,10 +36,22 @@ public:
     // asked for; the pixels are the same as if every frame had been painted.
     void setPaintOnDemand(bool onDemand);
 
-    // The frame as last painted (with painting on demand, call paintPending() first).
+    // In a window, the veils laid over everything last (a fade's translucent colour over the whole screen)
+    // are kept out of the frame and given as one map of the channels, to be laid over the window's pixels:
+    // a fade then repaints nothing of the scene under it. Screenshots and read-backs still include them.
+    void setVeilsApart(bool apart);
+    // The veils over the last frame drawn, when they are kept apart and there are any.
+    const std::optional<ChannelMap>& veil() const { return veil_; }
+    // Whether the veil came, went or changed since the last call.
+    bool takeVeilChanged() { return std::exchange(veilChanged_, false); }
+
+    // The frame as last painted (with painting on demand, call paintPending() first); without the veil
+    // when it is kept apart.
     const Texture& frame() const { return frame_; }
     // Paints what changed since the last painting.
     void paintPending();
+    // Paints at most about `pixels` of what changed, the rest left for later frames.
+    void paintSome(long long pixels);
     // The pixels painted since the last call (to present them), or nothing when the picture stayed.
     std::optional<PixelRect> takeRedrawnArea();
     // The same as a few rectangles, each painted since the last call; empty when the picture stayed.
@@ -57,8 +71,10 @@ private:
         int end;
     };
     void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background);
-    void paintAll(Texture& target, const DrawList& list, PixelRect area, Pixel background);
+    void paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background);
     void paintText(Texture& target, const DrawText& text, PixelRect clip);
+    // The frame with the veil kept apart laid over it, as painting the veils into it would have made it.
+    Texture veiled(Texture pixels) const;
 
     std::shared_ptr<TextRasterizer> text_;
     Texture frame_;
@@ -73,6 +89,9 @@ private:
     TextEnlarger enlarger_;
     const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
     std::string sceneName_;
+    bool veilsApart_ = false;
+    std::optional<ChannelMap> veil_;
+    bool veilChanged_ = false;
 };
 
 }  // namespace zenvi::platform

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/sdl_keys.h"
+#include "platform/window_compositor.h"
 #include "platform/window_shape.h"
 
 namespace zenvi::platform::sdl {
@@ -56,6 +57,7 @@ struct SdlWindow::State {
     std::optional<SDL_Event> heldRelease;
     std::unique_ptr<SdlKeys> keys;
     bool textInput = false;  // SDL's text input (and an input method's window) runs only while a field is open
+    WindowCompositor compositor;
 
     ~State() {
         keys.reset();
@@ -291,27 +293,22 @@ void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {
     }
 }
 
-void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
-    if (!state_->needsFull && changed.empty()) return;
+void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed, const ChannelMap* veil,
+                        bool veilChanged) {
+    if (!state_->needsFull && changed.empty() && !veilChanged) return;
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
     if (!surface || surface->format->BytesPerPixel != 4 || frame.empty()) return;
     const Letterbox box = fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     OutputPixels out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
                      surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
-    std::vector<SDL_Rect> written;
-    if (state_->needsFull) {
-        fillOutsideLetterbox(box, out, kBarColor);
-        scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, out);
-    } else {
-        // Only the window pixels of the changed areas are sent, so a small change costs little to show.
-        for (const PixelRect& area : changed) {
-            const PixelRect r = scaleIntoOutput(frame, area, box, out);
-            if (r.width > 0 && r.height > 0) written.push_back({r.x, r.y, r.width, r.height});
-        }
-    }
+    // Only the window pixels of the changed areas are sent, so a small change costs little to show.
+    const WindowCompositor::Presented shown =
+        state_->compositor.present(frame, changed, state_->needsFull, veil, veilChanged, box, out, kBarColor);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (state_->needsFull) {
+    std::vector<SDL_Rect> written;
+    for (const PixelRect& r : shown.areas) written.push_back({r.x, r.y, r.width, r.height});
+    if (shown.whole) {
         SDL_UpdateWindowSurface(state_->window);
         state_->needsFull = false;
     } else if (!written.empty()) {
