@@ -139,5 +139,17 @@ void BM_ScaleLandscapeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ScaleLandscapeFrame)->Arg(960)->Arg(1280)->Unit(benchmark::kMillisecond);
 
+// The portrait frame shrunk into the 518×921 window a 1024-pixel-high screen gives it.
+void BM_ScalePortraitFrameIntoFittedWindow(benchmark::State& state) {
+    platform::Texture frame(1080, 1920);
+    for (std::size_t i = 0; i < frame.pixels().size(); ++i)
+        frame.pixels()[i] = platform::Pixel{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 200, 255};
+    std::vector<std::uint32_t> window(518 * 921);
+    platform::OutputPixels out{window.data(), 518, 921, 518};
+    const platform::Letterbox box = platform::fitLetterbox(1080, 1920, 518, 921);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::scaleIntoOutput(frame, {0, 0, 1080, 1920}, box, out));
+}
+BENCHMARK(BM_ScalePortraitFrameIntoFittedWindow)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zenvi::scenes
