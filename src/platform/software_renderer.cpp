@@ -15,6 +15,11 @@ namespace {
 
 // Under a veil that hides everything, a frame paints at most this share of the screen.
 constexpr long long kHiddenShares = 6;
+// From this many pixels a frame's painting is shared among threads, in about this many bands a thread of
+// at least this many rows.
+constexpr long long kSharedPixels = 160 * 1024;
+constexpr long long kBandsPerThread = 3;
+constexpr int kFewestBandRows = 16;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -129,7 +134,7 @@ void SoftwareRenderer::paintPending() { paintSome(std::numeric_limits<long long>
 
 void SoftwareRenderer::paintSome(long long pixels) {
     if (pending_.empty()) return;
-    std::vector<PixelRect> left;
+    std::vector<PixelRect> left, parts;
     for (const PixelRect& area : pending_) {
         if (pixels <= 0) {
             left.push_back(area);
@@ -137,14 +142,52 @@ void SoftwareRenderer::paintSome(long long pixels) {
         }
         const long long size = static_cast<long long>(area.width) * area.height;
         const int rows = size <= pixels ? area.height : static_cast<int>(std::max<long long>(1, pixels / area.width));
-        const PixelRect part{area.x, area.y, area.width, rows};
-        paint(frame_, last_, part, background_);
-        addArea(redrawn_, part);
+        parts.push_back({area.x, area.y, area.width, rows});
         pixels -= static_cast<long long>(area.width) * rows;
         if (rows < area.height) left.push_back({area.x, area.y + rows, area.width, area.height - rows});
     }
+    paintAreas(parts);
+    for (const PixelRect& part : parts) addArea(redrawn_, part);
     pending_ = std::move(left);
     frame_.markChanged();
+}
+
+void SoftwareRenderer::paintAreas(const std::vector<PixelRect>& areas) {
+    long long pixels = 0;
+    for (const PixelRect& area : areas) pixels += static_cast<long long>(area.width) * area.height;
+    if (pixels >= kSharedPixels && !workers_) workers_ = std::make_unique<PaintWorkers>(PaintWorkers::helpersForThisMachine());
+    if (pixels < kSharedPixels || workers_->helpers() == 0) {
+        for (const PixelRect& area : areas) paint(frame_, last_, area, background_);
+        return;
+    }
+    // Bands of rows, a few for each thread so that a busy band does not hold the others up. A band paints its
+    // rows of every area, so two areas that overlap are never painted by two threads at once; a row is
+    // painted the same whichever band it falls in.
+    const PreparedTexts texts = prepareTexts(last_, areas);
+    int top = areas.front().y, bottom = top;
+    for (const PixelRect& area : areas) top = std::min(top, area.y), bottom = std::max(bottom, area.y + area.height);
+    const int bands = static_cast<int>(kBandsPerThread) * static_cast<int>(workers_->helpers() + 1);
+    const int rows = std::max(kFewestBandRows, (bottom - top + bands - 1) / bands);
+    const auto band = [&](std::size_t i) {
+        const int first = top + static_cast<int>(i) * rows;
+        for (const PixelRect& area : areas) {
+            const PixelRect part = intersect(area, {area.x, first, area.width, rows});
+            if (part.height > 0) paint(frame_, last_, part, background_, &texts);
+        }
+    };
+    workers_->run(static_cast<std::size_t>((bottom - top + rows - 1) / rows), band);
+}
+
+SoftwareRenderer::PreparedTexts SoftwareRenderer::prepareTexts(const DrawList& list, const std::vector<PixelRect>& areas) {
+    PreparedTexts texts{list.data(), std::vector<std::vector<DrawQuad>>(list.size())};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto* text = std::get_if<DrawText>(&list[i].shape);
+        if (!text) continue;
+        const PixelRect bounds = pixelBounds(list[i], frame_.width(), frame_.height());
+        if (std::any_of(areas.begin(), areas.end(), [&](PixelRect a) { return intersect(a, bounds).width > 0; }))
+            texts.quads[i] = textQuads(*text);
+    }
+    return texts;
 }
 
 std::optional<PixelRect> SoftwareRenderer::takeRedrawnArea() {
@@ -199,7 +242,7 @@ Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, 
     return copyPixels(scratch_, area);
 }
 
-void SoftwareRenderer::paint(Texture& target, const DrawList& all, PixelRect area, Pixel background) {
+void SoftwareRenderer::paint(Texture& target, const DrawList& all, PixelRect area, Pixel background, const PreparedTexts* texts) {
     // Rows that nothing but plain colours over the whole area reach (the clear colour under a fade) are
     // all one colour: that colour is worked out once and the rows filled with it. Nothing under an opaque
     // colour over the whole area can show.
@@ -221,29 +264,33 @@ void SoftwareRenderer::paint(Texture& target, const DrawList& all, PixelRect are
         Band band = busy[i++];
         while (i < busy.size() && busy[i].first <= band.end) band.end = std::max(band.end, busy[i++].end);
         fillTo(band.first);
-        paintAll(target, list, {area.x, band.first, area.width, band.end - band.first}, background);
+        paintAll(target, list, {area.x, band.first, area.width, band.end - band.first}, background, texts);
         y = band.end;
     }
     fillTo(area.y + area.height);
 }
 
-void SoftwareRenderer::paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background) {
+void SoftwareRenderer::paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background,
+                                const PreparedTexts* texts) {
     clearArea(target, area, background);
     for (const DrawItem& item : list) {
         const PixelRect clip = intersect(area, pixelBounds(item, target.width(), target.height()));
         if (clip.width <= 0) continue;
         if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
             paintQuad(target, clip, *quad);
+        } else if (texts) {
+            for (const DrawQuad& line : texts->quads[static_cast<std::size_t>(&item - texts->first)]) paintQuad(target, clip, line);
         } else {
-            paintText(target, std::get<DrawText>(item.shape), clip);
+            for (const DrawQuad& line : textQuads(std::get<DrawText>(item.shape))) paintQuad(target, clip, line);
         }
     }
 }
 
-void SoftwareRenderer::paintText(Texture& target, const DrawText& text, PixelRect clip) {
-    if (!text_) return;
+std::vector<DrawQuad> SoftwareRenderer::textQuads(const DrawText& text) {
+    std::vector<DrawQuad> quads;
+    if (!text_) return quads;
     const int pixelSize = static_cast<int>(std::lround(text.fontSize));
-    if (pixelSize < 1 || text.scale.x <= 0.0f || text.scale.y <= 0.0f) return;
+    if (pixelSize < 1 || text.scale.x <= 0.0f || text.scale.y <= 0.0f) return quads;
     const auto measure = [&](std::string_view s) { return text_->lineWidth(s, pixelSize, text.bold); };
     const std::vector<std::string> lines = breakLines(text.text, text.box.width / text.scale.x, measure);
     const float lineHeight = static_cast<float>(text_->lineHeight(pixelSize)) * text.scale.y;
@@ -261,12 +308,12 @@ void SoftwareRenderer::paintText(Texture& target, const DrawText& text, PixelRec
         // Whole pixels keep unscaled text crisp: each glyph pixel lands on one screen pixel.
         if (unscaled) left = std::round(left), bottom = std::round(bottom);
         const Rect source{0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-        const DrawQuad quad{texture, 0, source,
-                            {Vec2{left, bottom}, Vec2{left + width, bottom}, Vec2{left + width, bottom + height},
-                             Vec2{left, bottom + height}},
-                            text.color};
-        paintQuad(target, clip, quad);
+        quads.push_back(DrawQuad{texture, 0, source,
+                                 {Vec2{left, bottom}, Vec2{left + width, bottom}, Vec2{left + width, bottom + height},
+                                  Vec2{left, bottom + height}},
+                                 text.color});
     }
+    return quads;
 }
 
 }  // namespace zenvi::platform

@@ -10,6 +10,7 @@
 
 #include "platform/draw_list.h"
 #include "platform/line_cache.h"
+#include "platform/paint_workers.h"
 #include "platform/raster.h"
 #include "platform/renderer.h"
 #include "platform/text_fit.h"
@@ -58,6 +59,9 @@ public:
     std::vector<PixelRect> takeRedrawnAreas() { return std::exchange(redrawn_, {}); }
     // The draw list of the last frame.
     const DrawList& lastDrawList() const { return last_; }
+    // How many threads beside the drawing one share the painting of a large area (by default one fewer than
+    // the machine's cores, at most three).
+    void setPaintHelpers(unsigned helpers) { workers_ = std::make_unique<PaintWorkers>(helpers); }
     // Rendered text lines kept for the frames to come.
     std::size_t cachedLineCount() const { return lines_.size(); }
     // The pixels of `area` as another draw list paints them on a plain background, for tools that compare a
@@ -70,9 +74,18 @@ private:
         int first;
         int end;
     };
-    void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background);
-    void paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background);
-    void paintText(Texture& target, const DrawText& text, PixelRect clip);
+    // A list's texts as the quads of their rendered lines, made on the drawing thread (the font and the line
+    // cache are its own), so that other threads can paint them; by the items' places in the list.
+    struct PreparedTexts {
+        const DrawItem* first = nullptr;
+        std::vector<std::vector<DrawQuad>> quads;
+    };
+    void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background, const PreparedTexts* texts = nullptr);
+    void paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background, const PreparedTexts* texts);
+    std::vector<DrawQuad> textQuads(const DrawText& text);
+    PreparedTexts prepareTexts(const DrawList& list, const std::vector<PixelRect>& areas);
+    // Paints these areas of the frame, a large lot shared among the painting threads.
+    void paintAreas(const std::vector<PixelRect>& areas);
     // The frame with the veil kept apart laid over it, as painting the veils into it would have made it.
     Texture veiled(Texture pixels) const;
 
@@ -89,6 +102,7 @@ private:
     TextEnlarger enlarger_;
     const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
     std::string sceneName_;
+    std::unique_ptr<PaintWorkers> workers_;  // made the first time a large area is painted
     bool veilsApart_ = false;
     std::optional<ChannelMap> veil_;
     bool veilChanged_ = false;
