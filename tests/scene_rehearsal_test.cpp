@@ -102,14 +102,16 @@ TEST(SceneRehearsal, ANameThatIsNoSceneForetellsNothing) {
 }
 
 TEST(SceneRehearsal, ABlankAssetHasTheShapeOfWhatTheKeyMakes) {
+    const BlankOfSize blank = [](int w, int h) { return std::make_shared<const platform::Texture>(w, h); };
+    const auto blankAsset = [&](std::string_view key) { return scenes::blankAsset(key, blank); };
     art::PanelLook look;
     look.shadowBlur = 6.0f;
     look.lipHeight = 4.0f;
     for (const std::string& key : {pictureKey("3-2x3", 96, 64), iconKey(art::Icon::Coin, 30), panelKey(40, 30, look)}) {
-        const auto made = makeAsset(key), blank = blankAsset(key);
-        ASSERT_TRUE(made && blank && blank->texture) << key;
-        EXPECT_EQ(blank->texture->width(), made->texture->width()) << key;
-        EXPECT_EQ(blank->texture->height(), made->texture->height()) << key;
+        const auto made = makeAsset(key), shape = blankAsset(key);
+        ASSERT_TRUE(made && shape && shape->texture) << key;
+        EXPECT_EQ(shape->texture->width(), made->texture->width()) << key;
+        EXPECT_EQ(shape->texture->height(), made->texture->height()) << key;
     }
     const auto clip = blankAsset(soundKey(art::SoundId::Coin));
     ASSERT_TRUE(clip && clip->clip);

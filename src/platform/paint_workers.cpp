@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace zenvi::platform {
 
 PaintWorkers::PaintWorkers(unsigned helpers) {
@@ -20,7 +24,14 @@ PaintWorkers::~PaintWorkers() {
 }
 
 unsigned PaintWorkers::helpersForThisMachine() {
+    // The cores this process may run on, which a container or `taskset` may hold below the machine's.
+#if defined(__linux__)
+    cpu_set_t allowed;
+    const unsigned cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? static_cast<unsigned>(CPU_COUNT(&allowed))
+                                                                               : std::thread::hardware_concurrency();
+#else
     const unsigned cores = std::thread::hardware_concurrency();
+#endif
     return cores <= 1 ? 0 : std::min(cores - 1, 3u);
 }
 

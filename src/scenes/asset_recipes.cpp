@@ -194,7 +194,7 @@ std::optional<MadeAsset> makeAsset(std::string_view key) {
     return std::nullopt;
 }
 
-std::optional<MadeAsset> blankAsset(std::string_view key) {
+std::optional<MadeAsset> blankAsset(std::string_view key, const BlankOfSize& blankOfSize) {
     const auto parts = partsOf(key);
     if (!parts) return std::nullopt;
     if (parts->kind == "sound") {
@@ -206,17 +206,17 @@ std::optional<MadeAsset> blankAsset(std::string_view key) {
     if (parts->kind == "icon") {
         const auto side = numberOf(parts->rest);
         if (!numberOf(parts->first) || !side || *side < 0) return std::nullopt;
-        return ofTexture(platform::Texture(*side, *side));
+        return MadeAsset{blankOfSize(*side, *side), {}};
     }
     const auto size = sizeOf(parts->first);
     if (!size || size->first < 0 || size->second < 0) return std::nullopt;
-    if (parts->kind == "picture") return ofTexture(platform::Texture(size->first, size->second));
+    if (parts->kind == "picture") return MadeAsset{blankOfSize(size->first, size->second), {}};
     if (parts->kind == "panel") {
         const auto look = lookFrom(parts->rest);
         if (!look) return std::nullopt;
-        if (size->first < 1 || size->second < 1) return ofTexture(platform::Texture());
+        if (size->first < 1 || size->second < 1) return MadeAsset{blankOfSize(0, 0), {}};
         const art::Insets in = art::panelInsets(*look);
-        return ofTexture(platform::Texture(size->first + in.left + in.right, size->second + in.top + in.bottom));
+        return MadeAsset{blankOfSize(size->first + in.left + in.right, size->second + in.top + in.bottom), {}};
     }
     return std::nullopt;
 }

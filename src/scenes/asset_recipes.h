@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,9 +32,11 @@ std::string panelKey(int width, int height, const art::PanelLook& look);
 
 // Makes what a key names, as the art code paints or synthesises it; nothing for a key that names nothing.
 std::optional<MadeAsset> makeAsset(std::string_view key);
+// A blank texture of a size; a rehearsal hands the same one out for every key of that size.
+using BlankOfSize = std::function<std::shared_ptr<const platform::Texture>(int width, int height)>;
 // What a key names in its shape (a texture of its size, a clip of its name) with nothing painted or
 // synthesised in it: for a rehearsal that only learns what a scene asks for.
-std::optional<MadeAsset> blankAsset(std::string_view key);
+std::optional<MadeAsset> blankAsset(std::string_view key, const BlankOfSize& blankOfSize);
 
 // The asset as bytes to keep: raw RGBA rows or raw 16-bit samples, so that reading it back is a copy.
 std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset);

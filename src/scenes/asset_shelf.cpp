@@ -52,7 +52,12 @@ MadeAsset AssetShelf::obtain(const std::string& key) {
         std::lock_guard lock(mutex_);
         if (rehearsal_) {
             if (std::find(asked_.begin(), asked_.end(), key) == asked_.end()) asked_.push_back(key);
-            return blankAsset(key).value_or(MadeAsset{});
+            const auto blankOfSize = [this](int width, int height) {
+                auto& blank = blanks_[{width, height}];
+                if (!blank) blank = std::make_shared<const platform::Texture>(width, height);
+                return blank;
+            };
+            return blankAsset(key, blankOfSize).value_or(MadeAsset{});
         }
         if (auto made = stillInUse(key)) return *made;
         if (auto found = readAhead_.find(key); found != readAhead_.end()) {

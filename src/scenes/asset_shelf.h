@@ -98,6 +98,8 @@ private:
     std::size_t madeOnMain_ = 0;
     const bool rehearsal_;
     std::vector<std::string> asked_;
+    // A rehearsal's blanks, one of each size: a level list's thumbnails would otherwise clear megabytes each.
+    std::map<std::pair<int, int>, std::shared_ptr<const platform::Texture>> blanks_;
     std::deque<std::pair<std::string, MadeAsset>> unkept_;  // made without workers, to keep when there is time
     std::vector<std::string> fetched_;                       // what the last prepare asked the store to read
     std::map<std::string, MadeAsset> readAhead_;             // and what of it is unpacked, until taken
