@@ -48,18 +48,29 @@ done
 
 # The scripted play: the frame times of the whole run, each play's longest frame and where it fell.
 plays=1; [ "$windowed" = 1 ] && plays="$play_runs"
-: > "$work/frames.$where"
-for _ in $(seq "$plays"); do
-    "$game" "${mode[@]}" --data-dir "$(fresh)" --seed 7 --script "$work/play.txt" --timing 2>&1 |
-        grep '^\[info\] longest frame' >> "$work/frames.$where" || true
-done
-if [ -s "$work/frames.$where" ]; then
-    p50=$(sed -E 's/.*p50 ([0-9.]+) ms.*/\1/' "$work/frames.$where" | median)
-    p99=$(sed -E 's/.*p99 ([0-9.]+) ms.*/\1/' "$work/frames.$where" | median)
-    max=$(sed -E 's/^\[info\] longest frame ([0-9.]+) ms.*/\1/' "$work/frames.$where" | median)
-    at=$(sed -E 's/.* ms in (.*); frames.*/\1/' "$work/frames.$where" | sort | uniq -c | sort -rn | head -1 | sed -E 's/^ *[0-9]+ //')
-    row "Scripted play through the scene changes, $where: frame p50 / p99 / longest (median of $plays)" \
+# The play's frames: the longest of each play and where it fell, with the median p50 and p99 of the plays.
+play_row() {
+    local label="$1" frames="$2" p50 p99 max at
+    [ -s "$frames" ] || return 0
+    p50=$(sed -E 's/.*p50 ([0-9.]+) ms.*/\1/' "$frames" | median)
+    p99=$(sed -E 's/.*p99 ([0-9.]+) ms.*/\1/' "$frames" | median)
+    max=$(sed -E 's/^\[info\] longest frame ([0-9.]+) ms.*/\1/' "$frames" | median)
+    at=$(sed -E 's/.* ms in (.*); frames.*/\1/' "$frames" | sort | uniq -c | sort -rn | head -1 | sed -E 's/^ *[0-9]+ //')
+    row "Scripted play through the scene changes, $label: frame p50 / p99 / longest (median of $plays)" \
         "$p50 / $p99 / $max ms (longest mostly in $at)" "longest ≤ 16.7 ms"
+}
+play() {
+    "$@" "$game" "${mode[@]}" --data-dir "$(fresh)" --seed 7 --script "$work/play.txt" --timing 2>&1 |
+        grep '^\[info\] longest frame' || true
+}
+: > "$work/frames.$where"
+for _ in $(seq "$plays"); do play >> "$work/frames.$where"; done
+play_row "$where" "$work/frames.$where"
+# The same on two cores, the machine the target is set for (the painting threads follow the cores allowed).
+if command -v taskset >/dev/null && [ "$(nproc)" -gt 2 ]; then
+    : > "$work/frames2.$where"
+    for _ in $(seq "$plays"); do play taskset -c 0,1 >> "$work/frames2.$where"; done
+    play_row "$where, two cores" "$work/frames2.$where"
 fi
 # Memory across loops through the menus, showcase and jigsaw: the peak after the first loop and after them all.
 peak_mb() {
