@@ -99,30 +99,23 @@ void BM_ScreenCarriedTile8x4(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenCarriedTile8x4)->Unit(benchmark::kMicrosecond);
 
-// The whole 8×4 frame painted afresh, as after a scene load.
-void BM_ScreenWhole8x4(benchmark::State& state) {
-    PaintedGame game("1-1x8H");
-    if (!game.loaded) return state.SkipWithError("no scene 1-1x8H");
-    game.driver.runFor(5.0f);
-    for (auto _ : state) {
-        platform::SoftwareRenderer fresh(std::make_shared<BlockText>());
-        fresh.draw(game.engine.scene());
-        benchmark::DoNotOptimize(fresh.frame().pixels().data());
-    }
-}
-BENCHMARK(BM_ScreenWhole8x4)->Unit(benchmark::kMillisecond);
-
-// A menu page and a level list painted afresh, the heaviest frames of a scene change.
-void BM_ScreenWholeScene(benchmark::State& state, const std::string& scene) {
+// A scene's frame painted afresh `at` seconds in, as after a scene load.
+void paintWhole(benchmark::State& state, const std::string& scene, float at) {
     PaintedGame game(scene);
     if (!game.loaded) return state.SkipWithError("no such scene");
-    game.driver.runFor(3.0f);
+    game.driver.runFor(at);
     for (auto _ : state) {
         platform::SoftwareRenderer fresh(std::make_shared<BlockText>());
         fresh.draw(game.engine.scene());
         benchmark::DoNotOptimize(fresh.frame().pixels().data());
     }
 }
+
+void BM_ScreenWhole8x4(benchmark::State& state) { paintWhole(state, "1-1x8H", 5.0f); }
+BENCHMARK(BM_ScreenWhole8x4)->Unit(benchmark::kMillisecond);
+
+// A menu page and a level list, the heaviest frames of a scene change.
+void BM_ScreenWholeScene(benchmark::State& state, const std::string& scene) { paintWhole(state, scene, 3.0f); }
 BENCHMARK_CAPTURE(BM_ScreenWholeScene, Menu, std::string("StartGame"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScreenWholeScene, LevelList, std::string("Levels1"))->Unit(benchmark::kMillisecond);
 
