@@ -225,7 +225,7 @@ int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const Ru
         const std::string before = engine.scene().name();
         engine.step(pacer.beginFrame());
         window.setDesignSize(engine.screen().width(), engine.screen().height());
-        window.present(session.renderer().frame(), session.renderer().takeRedrawnAreas());
+        window.present(session.renderer());
         if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
         if (settings.reportTiming) stats.frame(FrameStats::Clock::now() - start, before, engine.scene().name());
         if (engine.hasQuit() || !control.afterFrame()) break;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/frame_rows.h"
 #include "platform/math.h"
 #include "platform/texture.h"
 
@@ -34,6 +35,17 @@ struct OutputPixels {
     int greenShift = 8;
     int blueShift = 0;
 };
+
+// The output pixels (top-left origin) that the scaling of a changed area of the frame writes: the area's
+// pixels and one more around them for the filters' reach, inside the letterbox and the output.
+PixelRect outputAreaOf(PixelRect changed, const Letterbox& box, int designHeight, const OutputPixels& out);
+
+// The design pixels (rows from the bottom) that scaling writes those output pixels from: a band holding them
+// scales as the whole frame does.
+PixelRect designAreaRead(PixelRect outputArea, const Letterbox& box, int designWidth, int designHeight);
+
+// Writes the output pixels of `area` from the frame's rows, which must hold the design pixels they read.
+void scaleArea(const FrameRows& frame, PixelRect area, const Letterbox& box, OutputPixels& out);
 
 // Scales the part of the frame inside `changed` (design pixels) into the output: area-averaged when
 // shrinking, bilinear when growing. Returns the output rectangle written (top-left origin).

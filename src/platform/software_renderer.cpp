@@ -72,8 +72,11 @@ void SoftwareRenderer::draw(Scene& scene) {
     if (text_) enlarger_.apply(list, scene.engine().camera().textEnlargement);
     const int width = screen.width(), height = screen.height();
     const Pixel background = opaque(scene.engine().camera().backgroundColor);
-    if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {
-        if (frame_.width() != width || frame_.height() != height) frame_ = Texture(width, height);
+    if (!drawn_ || width_ != width || height_ != height || background != background_) {
+        if (width_ != width || height_ != height) {
+            width_ = width, height_ = height;
+            if (keepsFrame_) frame_ = Texture(width, height);
+        }
         pending_.assign(1, PixelRect{0, 0, width, height});
         drawn_ = true;
         background_ = background;
@@ -86,7 +89,7 @@ void SoftwareRenderer::draw(Scene& scene) {
 }
 
 void SoftwareRenderer::paintPending() {
-    if (pending_.empty()) return;
+    if (pending_.empty() || !keepsFrame_) return;
     for (const PixelRect& area : pending_) {
         paint(frame_, last_, area, background_);
         addArea(redrawn_, area);
@@ -108,13 +111,87 @@ void SoftwareRenderer::setPaintOnDemand(bool onDemand) {
 }
 
 Texture SoftwareRenderer::readPixels(PixelRect rect) {
-    paintPending();
-    return copyPixels(frame_, rect);
+    if (keepsFrame_) {
+        paintPending();
+        return copyPixels(frame_, rect);
+    }
+    // Only the rows asked for are painted, in a buffer of their own.
+    Texture out = copyPixels(Texture{}, rect);
+    const PixelRect inside = drawn_ ? intersect(rect, whole()) : PixelRect{};
+    if (inside.width <= 0) return out;
+    std::vector<Pixel> rows(static_cast<std::size_t>(width_) * static_cast<std::size_t>(inside.height));
+    const PaintTarget band(rows.data(), width_, height_, inside.y, inside.y + inside.height);
+    paint(band, last_, inside, background_);
+    for (int y = inside.y; y < inside.y + inside.height; ++y)
+        std::copy(band.row(y) + inside.x, band.row(y) + inside.x + inside.width,
+                  out.pixels().data() + static_cast<std::size_t>(y - rect.y) * rect.width + (inside.x - rect.x));
+    return out;
 }
 
 Texture SoftwareRenderer::captureScreen() {
-    paintPending();
-    return frame_;
+    if (keepsFrame_) {
+        paintPending();
+        return frame_;
+    }
+    if (!drawn_) return {};
+    Texture out(width_, height_);
+    paint(out, last_, whole(), background_);
+    return out;
+}
+
+void SoftwareRenderer::keepNoFrame() {
+    keepsFrame_ = false;
+    frame_ = Texture{};
+}
+
+bool SoftwareRenderer::hasChanges() const { return !pending_.empty() || !redrawn_.empty() || prepainted_.has_value(); }
+
+void SoftwareRenderer::prepaint(const OutputShape& shape) {
+    if (keepsFrame_ || !drawn_ || shape.width <= 0 || shape.height <= 0) return;
+    Prepainted ahead{shape, fitLetterbox(width_, height_, shape.width, shape.height),
+                     std::vector<std::uint32_t>(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height))};
+    OutputPixels out{ahead.pixels.data(), shape.width, shape.height, shape.width, shape.redShift, shape.greenShift, shape.blueShift};
+    pending_.assign(1, whole());
+    paintPendingInto(ahead.box, out);
+    prepainted_ = std::move(ahead);
+}
+
+bool SoftwareRenderer::copyPrepainted(const Letterbox& box, OutputPixels& out) {
+    const std::optional<Prepainted> ahead = std::exchange(prepainted_, std::nullopt);
+    if (!ahead || ahead->shape != shapeOf(out) || ahead->box != box) return false;
+    const PixelRect inside = intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height});
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        const std::uint32_t* from = ahead->pixels.data() + static_cast<std::size_t>(y) * out.width + inside.x;
+        std::copy(from, from + inside.width, out.pixels + static_cast<std::size_t>(y) * out.pitch + inside.x);
+    }
+    return true;
+}
+
+std::vector<PixelRect> SoftwareRenderer::paintInto(const Letterbox& box, OutputPixels& out, bool all) {
+    if (keepsFrame_) {
+        // A kept frame is painted as ever and scaled from.
+        paintPending();
+        if (all) redrawn_.assign(1, whole());
+        std::vector<PixelRect> written;
+        for (const PixelRect& area : takeRedrawnAreas()) written.push_back(scaleIntoOutput(frame_, area, box, out));
+        return written;
+    }
+    std::vector<PixelRect> written;
+    if (all && copyPrepainted(box, out)) written.push_back(intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height}));
+    else if (all) pending_.assign(1, whole());
+    prepainted_.reset();
+    for (const PixelRect& r : paintPendingInto(box, out)) written.push_back(r);
+    return written;
+}
+
+std::vector<PixelRect> SoftwareRenderer::paintPendingInto(const Letterbox& box, OutputPixels& out) {
+    const auto paintBand = [this](const PaintTarget& band, PixelRect area) { paint(band, last_, area, background_); };
+    std::vector<PixelRect> written;
+    for (const PixelRect& area : std::exchange(pending_, {})) {
+        const PixelRect r = bands_.scale(width_, height_, area, box, out, paintBand);
+        if (r.width > 0 && r.height > 0) written.push_back(r);
+    }
+    return written;
 }
 
 Texture SoftwareRenderer::drawOffscreen(DrawList list, const OffscreenFrame& frame) {
@@ -126,19 +203,20 @@ Texture SoftwareRenderer::drawOffscreen(DrawList list, const OffscreenFrame& fra
 }
 
 Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, Pixel background) {
-    if (scratch_.width() != frame_.width() || scratch_.height() != frame_.height())
-        scratch_ = Texture(frame_.width(), frame_.height());
-    const PixelRect inside = intersect(area, PixelRect{0, 0, frame_.width(), frame_.height()});
+    if (scratch_.width() != width_ || scratch_.height() != height_) scratch_ = Texture(width_, height_);
+    const PixelRect inside = intersect(area, whole());
     if (inside.width > 0 && inside.height > 0) paint(scratch_, list, inside, background);
     return copyPixels(scratch_, area);
 }
 
-void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
+void SoftwareRenderer::paint(const PaintTarget& target, const DrawList& list, PixelRect within, Pixel background) {
+    const PixelRect area = intersect(within, target.held());
+    if (area.width <= 0) return;
     // Rows that nothing but plain colours over the whole area reach (the clear colour under a fade) are
     // all one colour: that colour is worked out once and the rows filled with it.
     std::vector<Band> busy;
     for (const DrawItem& item : list) {
-        const PixelRect bounds = intersect(area, pixelBounds(item, target.width(), target.height()));
+        const PixelRect bounds = intersect(area, pixelBounds(item, target.width, target.height));
         if (bounds.width > 0 && !coversWholly(item, area)) busy.push_back({bounds.y, bounds.y + bounds.height});
     }
     std::sort(busy.begin(), busy.end(), [](Band a, Band b) { return a.first < b.first; });
@@ -159,10 +237,10 @@ void SoftwareRenderer::paint(Texture& target, const DrawList& list, PixelRect ar
     fillTo(area.y + area.height);
 }
 
-void SoftwareRenderer::paintAll(Texture& target, const DrawList& list, PixelRect area, Pixel background) {
+void SoftwareRenderer::paintAll(const PaintTarget& target, const DrawList& list, PixelRect area, Pixel background) {
     clearArea(target, area, background);
     for (const DrawItem& item : list) {
-        const PixelRect clip = intersect(area, pixelBounds(item, target.width(), target.height()));
+        const PixelRect clip = intersect(area, pixelBounds(item, target.width, target.height));
         if (clip.width <= 0) continue;
         if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
             paintQuad(target, clip, *quad);
@@ -172,7 +250,7 @@ void SoftwareRenderer::paintAll(Texture& target, const DrawList& list, PixelRect
     }
 }
 
-void SoftwareRenderer::paintText(Texture& target, const DrawText& text, PixelRect clip) {
+void SoftwareRenderer::paintText(const PaintTarget& target, const DrawText& text, PixelRect clip) {
     if (!text_) return;
     const int pixelSize = static_cast<int>(std::lround(text.fontSize));
     if (pixelSize < 1 || text.scale.x <= 0.0f || text.scale.y <= 0.0f) return;

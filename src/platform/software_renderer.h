@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/band_scaler.h"
 #include "platform/draw_list.h"
+#include "platform/frame_rows.h"
 #include "platform/line_cache.h"
+#include "platform/output_painter.h"
 #include "platform/renderer.h"
 #include "platform/text_fit.h"
 #include "platform/text_rasterizer.h"
@@ -18,7 +21,9 @@ namespace zenvi::platform {
 // Draws the scene's draw list in software at the design resolution, so read-backs and screenshots are
 // exact and the same run after run. Only what changed since the last frame is painted again; a frame
 // that would look the same costs the building and comparing of its draw list and nothing more.
-class SoftwareRenderer final : public Renderer {
+// A window needs no frame of the design size: it keeps none (keepNoFrame), and paints the changed areas
+// band by band straight into the window's pixels.
+class SoftwareRenderer final : public Renderer, public OutputPainter {
 public:
     // Without a text rasteriser texts are not drawn.
     explicit SoftwareRenderer(std::shared_ptr<TextRasterizer> text = nullptr);
@@ -34,7 +39,16 @@ public:
     // asked for; the pixels are the same as if every frame had been painted.
     void setPaintOnDemand(bool onDemand);
 
-    // The frame as last painted (with painting on demand, call paintPending() first).
+    // For a window, before the first draw: no design-size frame is kept. What changed is painted when the
+    // window shows it (paintInto), and read-backs and screenshots paint what they need on demand.
+    void keepNoFrame();
+    // Paints the whole frame as last drawn into pixels of the window's shape, ahead of the window's first
+    // showing, which then copies them (with no frame kept; the changes since are painted as usual).
+    void prepaint(const OutputShape& shape);
+    bool hasChanges() const override;
+    std::vector<PixelRect> paintInto(const Letterbox& box, OutputPixels& out, bool whole) override;
+
+    // The frame as last painted (with painting on demand, call paintPending() first); empty with no frame kept.
     const Texture& frame() const { return frame_; }
     // Paints what changed since the last painting.
     void paintPending();
@@ -56,12 +70,27 @@ private:
         int first;
         int end;
     };
-    void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background);
-    void paintAll(Texture& target, const DrawList& list, PixelRect area, Pixel background);
-    void paintText(Texture& target, const DrawText& text, PixelRect clip);
+    // The whole frame as the output shows it, painted ahead.
+    struct Prepainted {
+        OutputShape shape;
+        Letterbox box;
+        std::vector<std::uint32_t> pixels;
+    };
+    void paint(const PaintTarget& target, const DrawList& list, PixelRect area, Pixel background);
+    void paintAll(const PaintTarget& target, const DrawList& list, PixelRect area, Pixel background);
+    void paintText(const PaintTarget& target, const DrawText& text, PixelRect clip);
+    PixelRect whole() const { return {0, 0, width_, height_}; }
+    // Paints the pending areas into the output, band by band.
+    std::vector<PixelRect> paintPendingInto(const Letterbox& box, OutputPixels& out);
+    bool copyPrepainted(const Letterbox& box, OutputPixels& out);
 
     std::shared_ptr<TextRasterizer> text_;
+    bool keepsFrame_ = true;
+    int width_ = 0;
+    int height_ = 0;
     Texture frame_;
+    BandScaler bands_;
+    std::optional<Prepainted> prepainted_;
     Texture scratch_;  // where paintSeparately paints, kept to spare an allocation per call
     DrawList last_;
     bool drawn_ = false;

@@ -291,32 +291,33 @@ void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {
     }
 }
 
-void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
-    if (!state_->needsFull && changed.empty()) return;
+void SdlWindow::present(OutputPainter& painter) {
+    if (!state_->needsFull && !painter.hasChanges()) return;
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
-    if (!surface || surface->format->BytesPerPixel != 4 || frame.empty()) return;
+    if (!surface || surface->format->BytesPerPixel != 4) return;
     const Letterbox box = fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     OutputPixels out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
                      surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
-    std::vector<SDL_Rect> written;
-    if (state_->needsFull) {
-        fillOutsideLetterbox(box, out, kBarColor);
-        scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, out);
-    } else {
-        // Only the window pixels of the changed areas are sent, so a small change costs little to show.
-        for (const PixelRect& area : changed) {
-            const PixelRect r = scaleIntoOutput(frame, area, box, out);
-            if (r.width > 0 && r.height > 0) written.push_back({r.x, r.y, r.width, r.height});
-        }
-    }
+    if (state_->needsFull) fillOutsideLetterbox(box, out, kBarColor);
+    // Only the window pixels of the changed areas are sent, so a small change costs little to show.
+    const std::vector<PixelRect> changed = painter.paintInto(box, out, state_->needsFull);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (state_->needsFull) {
         SDL_UpdateWindowSurface(state_->window);
         state_->needsFull = false;
-    } else if (!written.empty()) {
-        SDL_UpdateWindowSurfaceRects(state_->window, written.data(), static_cast<int>(written.size()));
+        return;
     }
+    std::vector<SDL_Rect> written;
+    for (const PixelRect& r : changed)
+        if (r.width > 0 && r.height > 0) written.push_back({r.x, r.y, r.width, r.height});
+    if (!written.empty()) SDL_UpdateWindowSurfaceRects(state_->window, written.data(), static_cast<int>(written.size()));
+}
+
+std::optional<OutputShape> SdlWindow::outputShape() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
+    if (!surface || surface->format->BytesPerPixel != 4) return std::nullopt;
+    return OutputShape{surface->w, surface->h, surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
 }
 
 void SdlWindow::setDesignSize(int width, int height) {

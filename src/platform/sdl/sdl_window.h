@@ -10,6 +10,7 @@
 
 #include "platform/frame_scaler.h"
 #include "platform/input.h"
+#include "platform/output_painter.h"
 #include "platform/services.h"
 #include "platform/texture.h"
 
@@ -58,8 +59,10 @@ public:
     bool waitForEvents(std::chrono::steady_clock::time_point deadline);
     // Ends a wait from any thread.
     static void wakeUp();
-    // Shows the changed areas of the frame (everything after a resize, an exposure or a new design size).
-    void present(const Texture& frame, const std::vector<PixelRect>& changed);
+    // Shows what the painter changed (everything after a resize, an exposure or a new design size).
+    void present(OutputPainter& painter);
+    // The shape of the window's pixels as they are now; nothing when SDL gives no surface of 32-bit pixels.
+    std::optional<OutputShape> outputShape() const;
     // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen, at the
     // size the player last gave that orientation, its top-left corner where it was.
     void setDesignSize(int width, int height);
