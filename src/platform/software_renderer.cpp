@@ -139,8 +139,9 @@ Texture SoftwareRenderer::captureScreen() {
     return out;
 }
 
-void SoftwareRenderer::keepNoFrame() {
+void SoftwareRenderer::keepNoFrame(std::size_t bandPixels) {
     keepsFrame_ = false;
+    bands_ = BandScaler(bandPixels);
     frame_ = Texture{};
 }
 

@@ -41,7 +41,7 @@ public:
 
     // For a window, before the first draw: no design-size frame is kept. What changed is painted when the
     // window shows it (paintInto), and read-backs and screenshots paint what they need on demand.
-    void keepNoFrame();
+    void keepNoFrame(std::size_t bandPixels = BandScaler::kBandPixels);
     // Paints the whole frame as last drawn into pixels of the window's shape, ahead of the window's first
     // showing, which then copies them (with no frame kept; the changes since are painted as usual).
     void prepaint(const OutputShape& shape);
