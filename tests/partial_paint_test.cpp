@@ -196,18 +196,33 @@ TEST_F(PartialPaintTest, AWindowPaintedInBandsShowsThePixelsOfTheWholeFrameScale
     }
 }
 
-TEST_F(PartialPaintTest, TheFirstFramePaintedAheadIsShownOnlyAtTheShapeItWasPaintedFor) {
+TEST_F(PartialPaintTest, TheFirstFramePaintedAheadCountsOnlyForThePixelsAndShapeItWasPaintedInto) {
     struct Case {
         const char* name;
+        bool samePixels;
         OutputShape ahead;
     };
-    const Case cases[] = {{"the window's shape", {96, 48}}, {"another size", {100, 50}}, {"other channels", {96, 48, 0, 8, 16}}};
+    const Case cases[] = {{"the window's pixels", true, {96, 48}},
+                          {"pixels of another window", false, {96, 48}},
+                          {"another size", true, {90, 48}},
+                          {"other channels", true, {96, 48, 0, 8, 16}}};
     for (const Case& c : cases) {
         TwoWindows two(text, engine.screen(), 96, 48);
+        std::vector<std::uint32_t> elsewhere(two.bandedPixels.size(), 3);
+        OutputPixels ahead = two.bandedOut;
+        if (!c.samePixels) ahead.pixels = elsewhere.data();
+        ahead.width = c.ahead.width, ahead.redShift = c.ahead.redShift, ahead.blueShift = c.ahead.blueShift;
         two.banded.draw(engine.scene());
-        two.banded.prepaint(c.ahead);
+        two.banded.prepaint(ahead);
         object("Tile1").transform().setLocalPosition({71.3f, 44.6f, 0});  // a change before the first showing
+        const bool counts = c.samePixels && c.ahead == shapeOf(two.bandedOut);
+        // A mark far from the change: painting ahead into the window's pixels saves painting them again.
+        const std::size_t far = 40 * 96 + 90;
+        const std::uint32_t painted = two.bandedPixels[far];
+        two.bandedPixels[far] = 0x123456;
         two.show(engine.scene(), true);
+        EXPECT_EQ(two.bandedPixels[far], counts ? 0x123456u : two.keptPixels[far]) << c.name;
+        if (counts) two.bandedPixels[far] = painted;
         EXPECT_EQ(two.bandedPixels, two.keptPixels) << c.name;
         EXPECT_FALSE(two.banded.hasChanges()) << c.name;
     }

@@ -83,11 +83,12 @@ struct DesignSize {
 };
 
 // The first frame of a window, painted on the session's thread while the window opens: the session tells
-// the first scene's design size, the window turns to it and tells the shape of its pixels, and the first
-// frame is painted at that shape, with no design-size frame ever held.
+// the first scene's design size, the window turns to it and hands over its pixels, and the first frame is
+// painted straight into them, with no design-size frame ever held. The window's thread touches neither SDL
+// nor its pixels until the session is handed back.
 struct FirstPaint {
     std::promise<std::optional<DesignSize>> designSize;
-    std::shared_future<std::optional<platform::OutputShape>> windowShape;
+    std::shared_future<std::optional<platform::OutputPixels>> windowPixels;
 };
 
 // The value a promise kept, or nothing when its side ended without one.
@@ -132,7 +133,7 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     // Painting the scene once here, off the window's thread, leaves the first frame little to repaint.
     session->renderer().draw(session->engine().scene());
     if (ahead)
-        if (const auto shape = valueOf(ahead->windowShape)) session->renderer().prepaint(*shape);
+        if (const auto pixels = valueOf(ahead->windowPixels)) session->renderer().prepaint(*pixels);
     return session;
 }
 
@@ -153,11 +154,11 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
     const std::shared_future<bool> soundGate = windowOpened.get_future().share();
     FirstPaint ahead;
     auto designSize = ahead.designSize.get_future();
-    std::promise<std::optional<platform::OutputShape>> shapeKept;
-    ahead.windowShape = shapeKept.get_future().share();
+    std::promise<std::optional<platform::OutputPixels>> pixelsKept;
+    ahead.windowPixels = pixelsKept.get_future().share();
     auto preparing = std::async(std::launch::async, [&] { return startSession(options, where, soundGate, &ahead); });
     // Held below `preparing`, so that leaving early breaks the promise before waiting for the session's thread.
-    std::promise<std::optional<platform::OutputShape>> windowShape = std::move(shapeKept);
+    std::promise<std::optional<platform::OutputPixels>> windowPixels = std::move(pixelsKept);
     platform::sdl::WindowOptions windowOptions;
     windowOptions.fullscreen = options.windowMode == app::WindowMode::Fullscreen;
     std::string error;
@@ -166,9 +167,9 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
     if (window) {
         window->setIcon(art::paintIcon(art::Icon::Star, 64));
         if (const auto design = valueOf(designSize)) window->setDesignSize(design->width, design->height);
-        windowShape.set_value(window->outputShape());
+        windowPixels.set_value(window->outputPixels());
     } else {
-        windowShape.set_value(std::nullopt);
+        windowPixels.set_value(std::nullopt);
     }
     const auto session = preparing.get();
     if (!window) {

@@ -147,25 +147,18 @@ void SoftwareRenderer::keepNoFrame(std::size_t bandPixels) {
 
 bool SoftwareRenderer::hasChanges() const { return !pending_.empty() || !redrawn_.empty() || prepainted_.has_value(); }
 
-void SoftwareRenderer::prepaint(const OutputShape& shape) {
-    if (keepsFrame_ || !drawn_ || shape.width <= 0 || shape.height <= 0) return;
-    Prepainted ahead{shape, fitLetterbox(width_, height_, shape.width, shape.height),
-                     std::vector<std::uint32_t>(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height))};
-    OutputPixels out{ahead.pixels.data(), shape.width, shape.height, shape.width, shape.redShift, shape.greenShift, shape.blueShift};
+void SoftwareRenderer::prepaint(const OutputPixels& out) {
+    if (keepsFrame_ || !drawn_ || !out.pixels || out.width <= 0 || out.height <= 0) return;
+    const Letterbox box = fitLetterbox(width_, height_, out.width, out.height);
+    OutputPixels into = out;
     pending_.assign(1, whole());
-    paintPendingInto(ahead.box, out);
-    prepainted_ = std::move(ahead);
+    paintPendingInto(box, into);
+    prepainted_ = Prepainted{shapeOf(out), box, out.pixels, out.pitch};
 }
 
-bool SoftwareRenderer::copyPrepainted(const Letterbox& box, OutputPixels& out) {
+bool SoftwareRenderer::prepaintedInto(const Letterbox& box, const OutputPixels& out) {
     const std::optional<Prepainted> ahead = std::exchange(prepainted_, std::nullopt);
-    if (!ahead || ahead->shape != shapeOf(out) || ahead->box != box) return false;
-    const PixelRect inside = intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height});
-    for (int y = inside.y; y < inside.y + inside.height; ++y) {
-        const std::uint32_t* from = ahead->pixels.data() + static_cast<std::size_t>(y) * out.width + inside.x;
-        std::copy(from, from + inside.width, out.pixels + static_cast<std::size_t>(y) * out.pitch + inside.x);
-    }
-    return true;
+    return ahead && ahead->shape == shapeOf(out) && ahead->box == box && ahead->pixels == out.pixels && ahead->pitch == out.pitch;
 }
 
 std::vector<PixelRect> SoftwareRenderer::paintInto(const Letterbox& box, OutputPixels& out, bool all) {
@@ -178,7 +171,7 @@ std::vector<PixelRect> SoftwareRenderer::paintInto(const Letterbox& box, OutputP
         return written;
     }
     std::vector<PixelRect> written;
-    if (all && copyPrepainted(box, out)) written.push_back(intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height}));
+    if (all && prepaintedInto(box, out)) written.push_back(intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height}));
     else if (all) pending_.assign(1, whole());
     prepainted_.reset();
     for (const PixelRect& r : paintPendingInto(box, out)) written.push_back(r);

@@ -42,9 +42,10 @@ public:
     // For a window, before the first draw: no design-size frame is kept. What changed is painted when the
     // window shows it (paintInto), and read-backs and screenshots paint what they need on demand.
     void keepNoFrame(std::size_t bandPixels = BandScaler::kBandPixels);
-    // Paints the whole frame as last drawn into pixels of the window's shape, ahead of the window's first
-    // showing, which then copies them (with no frame kept; the changes since are painted as usual).
-    void prepaint(const OutputShape& shape);
+    // Paints the whole frame as last drawn into the window's own pixels, handed over while the window waits,
+    // ahead of its first showing; that showing, into the same pixels at the same shape, then paints only the
+    // changes since (with no frame kept).
+    void prepaint(const OutputPixels& out);
     bool hasChanges() const override;
     std::vector<PixelRect> paintInto(const Letterbox& box, OutputPixels& out, bool whole) override;
 
@@ -70,11 +71,12 @@ private:
         int first;
         int end;
     };
-    // The whole frame as the output shows it, painted ahead.
+    // Where and how the whole frame was painted ahead.
     struct Prepainted {
         OutputShape shape;
         Letterbox box;
-        std::vector<std::uint32_t> pixels;
+        const std::uint32_t* pixels = nullptr;
+        int pitch = 0;
     };
     void paint(const PaintTarget& target, const DrawList& list, PixelRect area, Pixel background);
     void paintAll(const PaintTarget& target, const DrawList& list, PixelRect area, Pixel background);
@@ -82,7 +84,7 @@ private:
     PixelRect whole() const { return {0, 0, width_, height_}; }
     // Paints the pending areas into the output, band by band.
     std::vector<PixelRect> paintPendingInto(const Letterbox& box, OutputPixels& out);
-    bool copyPrepainted(const Letterbox& box, OutputPixels& out);
+    bool prepaintedInto(const Letterbox& box, const OutputPixels& out);
 
     std::shared_ptr<TextRasterizer> text_;
     bool keepsFrame_ = true;

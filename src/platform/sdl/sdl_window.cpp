@@ -314,10 +314,11 @@ void SdlWindow::present(OutputPainter& painter) {
     if (!written.empty()) SDL_UpdateWindowSurfaceRects(state_->window, written.data(), static_cast<int>(written.size()));
 }
 
-std::optional<OutputShape> SdlWindow::outputShape() const {
+std::optional<OutputPixels> SdlWindow::outputPixels() const {
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
-    if (!surface || surface->format->BytesPerPixel != 4) return std::nullopt;
-    return OutputShape{surface->w, surface->h, surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return std::nullopt;
+    return OutputPixels{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+                        surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
 }
 
 void SdlWindow::setDesignSize(int width, int height) {

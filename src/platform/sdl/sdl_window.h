@@ -61,8 +61,9 @@ public:
     static void wakeUp();
     // Shows what the painter changed (everything after a resize, an exposure or a new design size).
     void present(OutputPainter& painter);
-    // The shape of the window's pixels as they are now; nothing when SDL gives no surface of 32-bit pixels.
-    std::optional<OutputShape> outputShape() const;
+    // The window's own pixels as they are now, to paint ahead of the first showing while this thread waits
+    // and touches no SDL; nothing when SDL gives no surface of 32-bit pixels that can be written unlocked.
+    std::optional<OutputPixels> outputPixels() const;
     // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen, at the
     // size the player last gave that orientation, its top-left corner where it was.
     void setDesignSize(int width, int height);
