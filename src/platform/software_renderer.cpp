@@ -167,7 +167,8 @@ std::vector<PixelRect> SoftwareRenderer::paintInto(const Letterbox& box, OutputP
         paintPending();
         if (all) redrawn_.assign(1, whole());
         std::vector<PixelRect> written;
-        for (const PixelRect& area : takeRedrawnAreas()) written.push_back(scaleIntoOutput(frame_, area, box, out));
+        for (const PixelRect& area : takeRedrawnAreas())
+            if (const PixelRect r = scaleIntoOutput(frame_, area, box, out); r.width > 0 && r.height > 0) written.push_back(r);
         return written;
     }
     std::vector<PixelRect> written;

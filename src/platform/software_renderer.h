@@ -1,4 +1,5 @@
-// The renderer of the desktop and headless builds: paints each frame into a texture of the design size.
+// The renderer of the desktop and headless builds: paints each frame into a texture of the design size, or
+// for a window band by band straight into the window's pixels.
 #pragma once
 
 #include <memory>
