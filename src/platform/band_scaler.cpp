@@ -18,6 +18,7 @@ PixelRect BandScaler::scale(int designWidth, int designHeight, PixelRect changed
                             const Paint& paint) {
     if (designWidth <= 0 || designHeight <= 0) return {};
     const PixelRect area = outputAreaOf(changed, box, designHeight, out);
+    AreaScaler scaler(area, box, designWidth);
     for (int first = area.y; first < area.y + area.height;) {
         const int end = bandEnd(area, first, box, designWidth, designHeight);
         const PixelRect rows{area.x, first, area.width, end - first};
@@ -26,7 +27,7 @@ PixelRect BandScaler::scale(int designWidth, int designHeight, PixelRect changed
         if (buffer_.size() < needed) buffer_.resize(std::max(needed, bandPixels_ / designWidth * designWidth));
         const PaintTarget band(buffer_.data(), designWidth, designHeight, read.y, read.y + read.height);
         paint(band, read);
-        scaleArea(band, rows, box, out);
+        scaler.scaleRows(band, first, end, out);
         first = end;
     }
     return area;

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstring>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace zenvi::platform {
@@ -53,7 +55,7 @@ int divide(std::uint32_t sum, int n, std::uint64_t m) {
 // then each output pixel adds up its columns.
 class AreaAverager {
 public:
-    AreaAverager(FrameRows frame, std::vector<Span> columns) : frame_(frame), columns_(std::move(columns)) {
+    explicit AreaAverager(std::vector<Span> columns) : columns_(std::move(columns)) {
         first_ = columns_.front().first;
         const int end = columns_.back().end;
         redBlue_.assign(static_cast<std::size_t>(end - first_), 0);
@@ -65,17 +67,17 @@ public:
             halving_ = halving_ && columns_[i].first == first_ + 2 * static_cast<int>(i) && columns_[i].end == columns_[i].first + 2;
     }
 
-    void row(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) {
-        if (halving_ && rowsFromTop.end - rowsFromTop.first == 2) return halvedRow(rowsFromTop.first, out, target);
+    void row(const FrameRows& frame, Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) {
+        if (halving_ && rowsFromTop.end - rowsFromTop.first == 2) return halvedRow(frame, rowsFromTop.first, out, target);
         // Red and blue, and green, are summed in the 16-bit halves of words: a sum stays below 2^16 for
         // areas up to 257 pixels, and larger ones are summed a channel at a time.
         const int rows = rowsFromTop.end - rowsFromTop.first;
-        if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(rowsFromTop, out, target);
-        const int h = frame_.height, width = static_cast<int>(redBlue_.size());
+        if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(frame, rowsFromTop, out, target);
+        const int h = frame.height, width = static_cast<int>(redBlue_.size());
         std::uint32_t* const redBlueSums = redBlue_.data();
         std::uint32_t* const greenSums = green_.data();
         for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
-            const Pixel* source = frame_.row(h - 1 - top) + first_;
+            const Pixel* source = frame.row(h - 1 - top) + first_;
             if (top == rowsFromTop.first) {
                 for (int x = 0; x < width; ++x) {
                     const std::uint32_t w = word(source[x]);
@@ -105,12 +107,12 @@ public:
 
 private:
     // Areas too large for the word lanes: each channel summed on its own.
-    void wideRow(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) const {
-        const int h = frame_.height, rows = rowsFromTop.end - rowsFromTop.first;
+    void wideRow(const FrameRows& frame, Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame.height, rows = rowsFromTop.end - rowsFromTop.first;
         for (const Span& xs : columns_) {
             std::uint32_t r = 0, g = 0, b = 0;
             for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
-                const Pixel* source = frame_.row(h - 1 - top);
+                const Pixel* source = frame.row(h - 1 - top);
                 for (int x = xs.first; x < xs.end; ++x) r += source[x].r, g += source[x].g, b += source[x].b;
             }
             const int n = (xs.end - xs.first) * rows;
@@ -120,10 +122,10 @@ private:
     }
 
     // Exactly half size: each output pixel the mean of a 2×2 block, two channels at a time in 16-bit lanes.
-    void halvedRow(int top, const OutputPixels& out, std::uint32_t* target) const {
-        const int h = frame_.height;
-        const Pixel* upper = frame_.row(h - 1 - top) + first_;
-        const Pixel* lower = frame_.row(h - 2 - top) + first_;
+    void halvedRow(const FrameRows& frame, int top, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame.height;
+        const Pixel* upper = frame.row(h - 1 - top) + first_;
+        const Pixel* lower = frame.row(h - 2 - top) + first_;
         constexpr std::uint32_t kLanes = 0x00FF00FFu;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::uint32_t a = word(upper[2 * i]), b = word(upper[2 * i + 1]), c = word(lower[2 * i]), d = word(lower[2 * i + 1]);
@@ -133,7 +135,6 @@ private:
         }
     }
 
-    FrameRows frame_;
     bool halving_ = false;
     std::vector<Span> columns_;
     int first_ = 0;
@@ -213,28 +214,47 @@ PixelRect designAreaRead(PixelRect outputArea, const Letterbox& box, int designW
     return {xs.first, designHeight - fromTop.end, xs.end - xs.first, fromTop.end - fromTop.first};
 }
 
-void scaleArea(const FrameRows& frame, PixelRect area, const Letterbox& box, OutputPixels& out) {
+// Shrinking averages the design columns of each output column; growing mixes the two nearest.
+struct AreaScaler::Columns {
+    std::optional<AreaAverager> average;
+    std::vector<Taps> taps;
+};
+
+AreaScaler::AreaScaler(PixelRect area, const Letterbox& box, int designWidth)
+    : area_(area), box_(box), columns_(std::make_unique<Columns>()) {
     if (area.width <= 0 || area.height <= 0) return;
-    const int ox0 = area.x, ox1 = area.x + area.width, oy0 = area.y, oy1 = area.y + area.height;
-    const int designHeight = frame.height;
     if (box.scale < 1.0f) {
         std::vector<Span> columns;
-        for (int ox = ox0; ox < ox1; ++ox) columns.push_back(coverage(ox, box.x, box.scale, frame.width));
-        AreaAverager average(frame, std::move(columns));
-        for (int oy = oy0; oy < oy1; ++oy)
-            average.row(coverage(oy, box.y, box.scale, designHeight), out, out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0);
+        for (int ox = area.x; ox < area.x + area.width; ++ox) columns.push_back(coverage(ox, box.x, box.scale, designWidth));
+        columns_->average.emplace(std::move(columns));
         return;
     }
-    std::vector<Taps> columns;
-    for (int ox = ox0; ox < ox1; ++ox) columns.push_back(taps(sampleAt(ox, box.x, box.scale), frame.width));
+    for (int ox = area.x; ox < area.x + area.width; ++ox) columns_->taps.push_back(taps(sampleAt(ox, box.x, box.scale), designWidth));
+}
+
+AreaScaler::~AreaScaler() = default;
+
+void AreaScaler::scaleRows(const FrameRows& frame, int first, int end, OutputPixels& out) {
+    const int ox0 = area_.x, oy0 = std::max(first, area_.y), oy1 = std::min(end, area_.y + area_.height);
+    if (area_.width <= 0) return;
+    if (columns_->average) {
+        for (int oy = oy0; oy < oy1; ++oy)
+            columns_->average->row(frame, coverage(oy, box_.y, box_.scale, frame.height), out,
+                                   out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0);
+        return;
+    }
     for (int oy = oy0; oy < oy1; ++oy) {
-        std::uint32_t* row = out.pixels + static_cast<std::size_t>(oy) * out.pitch;
-        const Taps ys = taps(sampleAt(oy, box.y, box.scale), designHeight);
-        for (int ox = ox0; ox < ox1; ++ox) {
-            const Pixel p = bilinear(frame, columns[static_cast<std::size_t>(ox - ox0)], ys);
-            row[ox] = pack(out, p.r, p.g, p.b);
+        std::uint32_t* row = out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0;
+        const Taps ys = taps(sampleAt(oy, box_.y, box_.scale), frame.height);
+        for (const Taps& xs : columns_->taps) {
+            const Pixel p = bilinear(frame, xs, ys);
+            *row++ = pack(out, p.r, p.g, p.b);
         }
     }
+}
+
+void scaleArea(const FrameRows& frame, PixelRect area, const Letterbox& box, OutputPixels& out) {
+    AreaScaler(area, box, frame.width).scaleRows(frame, area.y, area.y + area.height, out);
 }
 
 PixelRect scaleIntoOutput(const Texture& frame, PixelRect changed, const Letterbox& box, OutputPixels& out) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/frame_rows.h"
 #include "platform/math.h"
@@ -46,6 +47,24 @@ PixelRect designAreaRead(PixelRect outputArea, const Letterbox& box, int designW
 
 // Writes the output pixels of `area` from the frame's rows, which must hold the design pixels they read.
 void scaleArea(const FrameRows& frame, PixelRect area, const Letterbox& box, OutputPixels& out);
+
+// The scaling of one output area, worked out once (which design columns each output column reads) for all
+// the bands of rows it is written from.
+class AreaScaler {
+public:
+    AreaScaler(PixelRect area, const Letterbox& box, int designWidth);
+    ~AreaScaler();
+    AreaScaler(const AreaScaler&) = delete;
+    AreaScaler& operator=(const AreaScaler&) = delete;
+    // Writes the area's output rows [first, end) from the frame's rows, which must hold the design rows they read.
+    void scaleRows(const FrameRows& frame, int first, int end, OutputPixels& out);
+
+private:
+    struct Columns;
+    PixelRect area_;
+    Letterbox box_;
+    std::unique_ptr<Columns> columns_;
+};
 
 // Scales the part of the frame inside `changed` (design pixels) into the output: area-averaged when
 // shrinking, bilinear when growing. Returns the output rectangle written (top-left origin).
