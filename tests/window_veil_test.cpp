@@ -217,14 +217,17 @@ TEST_F(WindowVeilTest, AWindowThatKeepsNoFrameShowsTheKeptFrameScaledUnderTheVei
         engine.scene().find("Tile")->transform().setLocalPosition({130, 70, 0});
         show(false);
         EXPECT_EQ(window.pixels, expected()) << size << ", a tile moved under it";
-        // Everything hidden and everything to repaint: a sixth of the frame a showing, the window black.
+        // Everything hidden and everything to repaint, asked for whole (a new design size) or not: a sixth of
+        // the frame a showing, the window black.
         image("Fade").setColor({0, 0, 0, 1});
-        engine.camera().backgroundColor = {0.2f, 0.5f, 0.1f, 1};
-        show(false);
-        EXPECT_TRUE(banded.hasChanges()) << size;
-        EXPECT_EQ(window.pixels, expected()) << size << ", hidden";
-        for (int frame = 0; frame < 6; ++frame) show(false);
-        EXPECT_FALSE(banded.hasChanges()) << size;
+        for (const bool whole : {false, true}) {
+            engine.camera().backgroundColor = {0.2f, whole ? 0.3f : 0.5f, 0.1f, 1};
+            show(whole);
+            EXPECT_TRUE(banded.hasChanges()) << size << (whole ? ", whole" : "");
+            EXPECT_EQ(window.pixels, expected()) << size << ", hidden" << (whole ? ", whole" : "");
+            for (int frame = 0; frame < 6; ++frame) show(false);
+            EXPECT_FALSE(banded.hasChanges()) << size << (whole ? ", whole" : "");
+        }
         image("Fade").setColor({0, 0, 0, 0});
         show(false);
         EXPECT_FALSE(compositor.holdsUnderlay()) << size;

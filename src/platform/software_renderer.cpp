@@ -296,8 +296,10 @@ std::vector<PixelRect> SoftwareRenderer::paintInto(const Letterbox& box, OutputP
     if (all && prepaintedInto(box, out)) written.push_back(intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height}));
     else if (all) pending_.assign(1, whole());
     prepainted_.reset();
-    // Under a veil that hides everything a share of the frame is painted each time (see draw).
-    const bool hidden = !all && veil_ && veil_->hidesAll();
+    // Under a veil that hides everything a share of the frame is painted each time (see draw), even when the
+    // whole is asked for (a new design size under the black between two scenes): what lies under it shows
+    // nowhere until the veil lets it through, and by then the rest has been painted.
+    const bool hidden = veil_ && veil_->hidesAll();
     const long long share = hidden ? static_cast<long long>(width_) * height_ / kHiddenShares : std::numeric_limits<long long>::max();
     for (const PixelRect& r : paintAreasInto(takePending(share), box, out)) written.push_back(r);
     return written;
