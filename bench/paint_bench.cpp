@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/frame_scaler.h"
@@ -38,7 +39,9 @@ struct PaintedGame {
     platform::Engine engine{setup(renderer)};
     platform::HeadlessDriver driver{engine, kFrame};
 
-    explicit PaintedGame(const std::string& scene) {
+    // With `bands` no frame is kept: each frame's changes are painted band by band into the window.
+    explicit PaintedGame(const std::string& scene, bool bands = false) {
+        if (bands) renderer->keepNoFrame();
         registerScenes(engine.sceneRegistry(), assets);
         loaded = driver.load(scene);
     }
@@ -143,6 +146,84 @@ void BM_ScalePortraitFrameIntoFittedWindow(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(platform::scaleIntoOutput(frame, {0, 0, 1080, 1920}, box, out));
 }
 BENCHMARK(BM_ScalePortraitFrameIntoFittedWindow)->Unit(benchmark::kMillisecond);
+
+// A scene's frames as a half-size window shows them: painted into the kept frame and scaled from it
+// (argument 0), or painted band by band straight into the window (1). `whole` shows every frame whole.
+class ShownGame {
+public:
+    ShownGame(const std::string& scene, bool bands, float from) : game_(std::make_unique<PaintedGame>(scene, bands)) {
+        if (!game_->loaded) return;
+        game_->driver.runFor(from);
+        show(true);
+    }
+    bool loaded() const { return game_->loaded; }
+    PaintedGame& game() { return *game_; }
+    void show(bool whole) {
+        const platform::Screen& screen = game_->engine.screen();
+        const int w = screen.width() / 2, h = screen.height() / 2;
+        if (window_.size() != static_cast<std::size_t>(w) * h) window_.assign(static_cast<std::size_t>(w) * h, 0);
+        platform::OutputPixels out{window_.data(), w, h, w};
+        benchmark::DoNotOptimize(game_->renderer->paintInto(platform::fitLetterbox(screen.width(), screen.height(), w, h), out, whole));
+    }
+
+private:
+    std::unique_ptr<PaintedGame> game_;
+    std::vector<std::uint32_t> window_;
+};
+
+void showFrames(benchmark::State& state, const std::string& scene, float from, float to) {
+    const bool bands = state.range(0) == 1;
+    auto shown = std::make_unique<ShownGame>(scene, bands, from);
+    if (!shown->loaded()) return state.SkipWithError("no such scene");
+    float at = from;
+    for (auto _ : state) {
+        if (at >= to) {
+            state.PauseTiming();
+            shown = std::make_unique<ShownGame>(scene, bands, from);
+            at = from;
+            state.ResumeTiming();
+        }
+        shown->game().driver.step();
+        shown->show(false);
+        at += kFrame;
+    }
+}
+
+void BM_ScreenShownShuffle8x4(benchmark::State& state) { showFrames(state, "1-1x8H", 2.05f, 2.95f); }
+BENCHMARK(BM_ScreenShownShuffle8x4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenShownLogoEnd(benchmark::State& state) { showFrames(state, "LogoGame", 4.0f, 6.4f); }
+BENCHMARK(BM_ScreenShownLogoEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenShownClockTick8x4(benchmark::State& state) { showFrames(state, "1-1x8H", 6.0f, 60.0f); }
+BENCHMARK(BM_ScreenShownClockTick8x4)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ScreenShownCarriedTile8x4(benchmark::State& state) {
+    ShownGame shown("1-1x8H", state.range(0) == 1, 5.0f);
+    if (!shown.loaded()) return state.SkipWithError("no scene 1-1x8H");
+    platform::HeadlessDriver& driver = shown.game().driver;
+    platform::SceneObject* const tile = driver.object("CanvasPZ/Puzzle/Tile1");
+    const platform::Vec3 start = tile->transform().position();
+    driver.press({start.x, start.y});
+    driver.runFor(kTileHoldSeconds + 0.1f);
+    if (!tile->getComponent<puzzle::LongKlick>()->dragging) return state.SkipWithError("tile not picked up");
+    float wobble = 0.0f;
+    for (auto _ : state) {
+        wobble = wobble > 200.0f ? 0.0f : wobble + 3.0f;
+        driver.move({start.x + wobble, start.y + wobble * 0.5f});
+        driver.step();
+        shown.show(false);
+    }
+}
+BENCHMARK(BM_ScreenShownCarriedTile8x4)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole 8×4 frame painted and shown, as after a resize or an exposure.
+void BM_ScreenShownWhole8x4(benchmark::State& state) {
+    ShownGame shown("1-1x8H", state.range(0) == 1, 5.0f);
+    if (!shown.loaded()) return state.SkipWithError("no scene 1-1x8H");
+    for (auto _ : state) shown.show(true);
+}
+BENCHMARK(BM_ScreenShownWhole8x4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zenvi::scenes

@@ -107,5 +107,30 @@ TEST(SharedPainting, PaintingOnSeveralThreadsGivesThePixelsOfOne) {
     }
 }
 
+TEST(SharedPainting, AWindowPaintedOnSeveralThreadsInBandsShowsThePixelsOfOne) {
+    Engine engine;
+    engine.screen().setSize(640, 480);
+    engine.sceneRegistry().add("busy", buildBusy);
+    ASSERT_TRUE(engine.loadSceneNow("busy"));
+    const auto text = std::make_shared<BlockText>();
+    SoftwareRenderer shared(text), alone(text);
+    shared.setPaintHelpers(3);
+    alone.setPaintHelpers(0);
+    shared.keepNoFrame(640 * 5);  // several bands in each thread's run of rows
+    for (const auto& [width, height] : {std::pair{331, 247}, std::pair{640, 480}, std::pair{900, 700}}) {
+        std::vector<std::uint32_t> sharedPixels(static_cast<std::size_t>(width) * height, 7), alonePixels(sharedPixels);
+        OutputPixels sharedOut{sharedPixels.data(), width, height, width}, aloneOut{alonePixels.data(), width, height, width};
+        const Letterbox box = fitLetterbox(640, 480, width, height);
+        for (const bool whole : {true, false}) {
+            if (!whole) engine.scene().find("Back")->transform().setLocalPosition({321.5f + static_cast<float>(width % 7), 238.2f, 0});
+            shared.draw(engine.scene());
+            alone.draw(engine.scene());
+            shared.paintInto(box, sharedOut, whole);
+            alone.paintInto(box, aloneOut, whole);
+            ASSERT_EQ(sharedPixels, alonePixels) << width << "x" << height << (whole ? ", whole" : ", the backdrop moved");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::platform

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -138,6 +139,93 @@ TEST_F(PartialPaintTest, PaintingOnDemandGivesThePixelsOfPaintingEveryFrame) {
         lazy.draw(engine.scene());
     }
     EXPECT_EQ(lazy.captureScreen().pixels(), renderer.frame().pixels());
+}
+
+// A window's pixels from a renderer that keeps its frame and scales it, and from one that keeps none and
+// paints band by band: bands of three rows, so that every frame is painted in many.
+struct TwoWindows {
+    SoftwareRenderer kept;
+    SoftwareRenderer banded;
+    Letterbox box;
+    std::vector<std::uint32_t> keptPixels, bandedPixels;
+    OutputPixels keptOut, bandedOut;
+
+    TwoWindows(const std::shared_ptr<BlockText>& text, const Screen& screen, int width, int height)
+        : kept(text), banded(text), box(fitLetterbox(screen.width(), screen.height(), width, height)),
+          keptPixels(static_cast<std::size_t>(width) * height, 5), bandedPixels(keptPixels),
+          keptOut{keptPixels.data(), width, height, width}, bandedOut{bandedPixels.data(), width, height, width} {
+        banded.keepNoFrame(static_cast<std::size_t>(screen.width()) * 3);
+    }
+    void show(Scene& scene, bool whole) {
+        kept.draw(scene);
+        banded.draw(scene);
+        kept.paintInto(box, keptOut, whole);
+        banded.paintInto(box, bandedOut, whole);
+    }
+};
+
+TEST_F(PartialPaintTest, AWindowPaintedInBandsShowsThePixelsOfTheWholeFrameScaled) {
+    struct Window {
+        int width, height;
+    };
+    const Window windows[] = {{100, 50}, {96, 48}, {77, 61}, {131, 37}, {450, 230}, {50, 100}, {47, 99}, {230, 450}};
+    const std::function<void(PartialPaintTest&, int)> changes[] = {
+        [](PartialPaintTest& t, int i) {  // a tile carried above the others
+            t.object("Tile3").setAsLastSibling();
+            t.object("Tile3").transform().setLocalPosition({55.0f + 3.3f * static_cast<float>(i), 52.4f, 0});
+        },
+        [](PartialPaintTest& t, int i) { t.object("Clock").getComponent<Text>()->text = "0:1" + std::to_string(i); },
+        [](PartialPaintTest& t, int i) { t.object("Fade").getComponent<Image>()->setColor({0, 0, 0, 0.1f * static_cast<float>(i % 3)}); },
+    };
+    for (const bool portrait : {false, true}) {
+        engine.screen().setSize(portrait ? 100 : 200, portrait ? 200 : 100);
+        for (const Window& w : windows) {
+            const std::string name = std::to_string(engine.screen().width()) + " in " + std::to_string(w.width) + "x" + std::to_string(w.height);
+            TwoWindows two(text, engine.screen(), w.width, w.height);
+            two.show(engine.scene(), true);
+            ASSERT_EQ(two.bandedPixels, two.keptPixels) << name << ", the first frame";
+            for (int i = 0; i < 6; ++i) {
+                changes[i % 3](*this, i);
+                two.show(engine.scene(), i == 4);  // one whole repaint, as after an exposure
+                ASSERT_EQ(two.bandedPixels, two.keptPixels) << name << ", change " << i;
+            }
+            EXPECT_EQ(two.banded.captureScreen().pixels(), two.kept.frame().pixels()) << name;
+            EXPECT_EQ(two.banded.readPixels({-5, 20, 60, 30}).pixels(), two.kept.readPixels({-5, 20, 60, 30}).pixels()) << name;
+            EXPECT_TRUE(two.banded.frame().empty()) << name;
+        }
+    }
+}
+
+TEST_F(PartialPaintTest, TheFirstFramePaintedAheadCountsOnlyForThePixelsAndShapeItWasPaintedInto) {
+    struct Case {
+        const char* name;
+        bool samePixels;
+        OutputShape ahead;
+    };
+    const Case cases[] = {{"the window's pixels", true, {96, 48}},
+                          {"pixels of another window", false, {96, 48}},
+                          {"another size", true, {90, 48}},
+                          {"other channels", true, {96, 48, 0, 8, 16}}};
+    for (const Case& c : cases) {
+        TwoWindows two(text, engine.screen(), 96, 48);
+        std::vector<std::uint32_t> elsewhere(two.bandedPixels.size(), 3);
+        OutputPixels ahead = two.bandedOut;
+        if (!c.samePixels) ahead.pixels = elsewhere.data();
+        ahead.width = c.ahead.width, ahead.redShift = c.ahead.redShift, ahead.blueShift = c.ahead.blueShift;
+        two.banded.draw(engine.scene());
+        two.banded.prepaint(ahead);
+        object("Tile1").transform().setLocalPosition({71.3f, 44.6f, 0});  // a change before the first showing
+        const bool counts = c.samePixels && c.ahead == shapeOf(two.bandedOut);
+        // A mark far from the change: painting ahead into the window's pixels saves painting them again.
+        const std::size_t far = 40 * 96 + 90;
+        const std::uint32_t painted = two.bandedPixels[far];
+        two.bandedPixels[far] = 0x123456;
+        two.show(engine.scene(), true);
+        EXPECT_EQ(two.bandedPixels[far], counts ? 0x123456u : two.keptPixels[far]) << c.name;
+        if (counts) two.bandedPixels[far] = painted;
+        EXPECT_EQ(two.bandedPixels, two.keptPixels) << c.name;
+        EXPECT_FALSE(two.banded.hasChanges()) << c.name;
+    }
 }
 
 // The frame as the rasteriser paints every quad of the list in order over the clear colour, nothing skipped.

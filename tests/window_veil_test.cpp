@@ -189,5 +189,53 @@ TEST_F(WindowVeilTest, TheWindowShowsTheScaledFrameUnderTheVeilAndGivesItsCopyBa
     }
 }
 
+TEST_F(WindowVeilTest, AWindowThatKeepsNoFrameShowsTheKeptFrameScaledUnderTheVeilAndPaintsAShareAFrameWhileItHidesAll) {
+    for (const auto& [width, height] : {std::pair{97, 77}, std::pair{333, 150}}) {
+        SoftwareRenderer kept, banded;
+        kept.setVeilsApart(true);
+        banded.setVeilsApart(true);
+        banded.keepNoFrame(static_cast<std::size_t>(kWidth) * 3);  // bands of three rows
+        WindowCompositor compositor;
+        Window window{width, height};
+        OutputPixels out = window.out();
+        const Letterbox box = fitLetterbox(kWidth, kHeight, width, height);
+        const auto show = [&](bool whole) {
+            kept.draw(engine.scene());
+            banded.draw(engine.scene());
+            const bool veilChanged = banded.takeVeilChanged();
+            compositor.present(banded, whole, banded.veil() ? &*banded.veil() : nullptr, veilChanged, box, out, Pixel{1, 2, 3, 255});
+        };
+        const auto expected = [&] { return plainlyScaled(kept.frame(), box, width, height, kept.veil() ? &*kept.veil() : nullptr); };
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        image("Fade").setColor({0, 0, 0, 0});
+        show(true);
+        EXPECT_EQ(window.pixels, expected()) << size;
+        image("Fade").setColor({0.3f, 0.1f, 0, 0.4f});
+        show(false);
+        EXPECT_TRUE(compositor.holdsUnderlay()) << size;
+        EXPECT_EQ(window.pixels, expected()) << size << ", the veil come";
+        engine.scene().find("Tile")->transform().setLocalPosition({130, 70, 0});
+        show(false);
+        EXPECT_EQ(window.pixels, expected()) << size << ", a tile moved under it";
+        // Everything hidden and everything to repaint, asked for whole (a new design size) or not: a sixth of
+        // the frame a showing, the window black.
+        image("Fade").setColor({0, 0, 0, 1});
+        for (const bool whole : {false, true}) {
+            engine.camera().backgroundColor = {0.2f, whole ? 0.3f : 0.5f, 0.1f, 1};
+            show(whole);
+            EXPECT_TRUE(banded.hasChanges()) << size << (whole ? ", whole" : "");
+            EXPECT_EQ(window.pixels, expected()) << size << ", hidden" << (whole ? ", whole" : "");
+            for (int frame = 0; frame < 6; ++frame) show(false);
+            EXPECT_FALSE(banded.hasChanges()) << size << (whole ? ", whole" : "");
+        }
+        image("Fade").setColor({0, 0, 0, 0});
+        show(false);
+        EXPECT_FALSE(compositor.holdsUnderlay()) << size;
+        EXPECT_EQ(window.pixels, expected()) << size << ", the veil gone";
+        engine.scene().find("Tile")->transform().setLocalPosition({60, 40, 0});
+        engine.camera().backgroundColor = {0, 0, 0, 1};
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::platform

@@ -227,7 +227,7 @@ int runWindowed(GameSession& session, platform::sdl::SdlWindow& window, const Ru
         window.setDesignSize(engine.screen().width(), engine.screen().height());
         platform::SoftwareRenderer& renderer = session.renderer();
         const bool veilChanged = renderer.takeVeilChanged();
-        window.present(renderer.frame(), renderer.takeRedrawnAreas(), renderer.veil() ? &*renderer.veil() : nullptr, veilChanged);
+        window.present(renderer, renderer.veil() ? &*renderer.veil() : nullptr, veilChanged);
         if (std::exchange(first, false) && settings.reportTiming) reportFirstFrame(session);
         if (settings.reportTiming) stats.frame(FrameStats::Clock::now() - start, before, engine.scene().name());
         if (engine.hasQuit() || !control.afterFrame()) break;

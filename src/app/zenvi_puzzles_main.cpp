@@ -5,7 +5,9 @@
 #include <future>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/command_line.h"
@@ -75,9 +77,33 @@ void reportResources(platform::Log& log) {
     log.info("peak resident memory " + std::to_string(usage.ru_maxrss / 1024) + " MB, CPU time " + std::to_string(cpu) + " s");
 }
 
+struct DesignSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The first frame of a window, painted on the session's thread while the window opens: the session tells
+// the first scene's design size, the window turns to it and hands over its pixels, and the first frame is
+// painted straight into them, with no design-size frame ever held. The window's thread touches neither SDL
+// nor its pixels until the session is handed back.
+struct FirstPaint {
+    std::promise<std::optional<DesignSize>> designSize;
+    std::shared_future<std::optional<platform::OutputPixels>> windowPixels;
+};
+
+// The value a promise kept, or nothing when its side ended without one.
+template <typename Future>
+auto valueOf(Future& future) -> std::decay_t<decltype(future.get())> {
+    try {
+        return future.get();
+    } catch (const std::future_error&) {
+        return std::nullopt;
+    }
+}
+
 // The session with its first scene loaded; nothing when the scene does not exist.
 std::unique_ptr<app::GameSession> startSession(const app::Options& options, const platform::DataDirChoice& where,
-                                               std::shared_future<bool> soundMayOpen = {}) {
+                                               std::shared_future<bool> soundMayOpen = {}, FirstPaint* ahead = nullptr) {
     app::ReadSettings player = app::readSettingsFile(where.dataDir / app::kSettingsFileName);
     if (options.noAnalytics) player.settings.analytics = false;
     app::SessionSettings settings;
@@ -96,12 +122,18 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     if (where.warning) session->appLog().info(*where.warning);
     for (const std::string& problem : player.problems) session->appLog().error(problem);
     const std::string start = options.startScene.value_or(std::string(scenes::kStartScene));
+    if (ahead) session->renderer().keepNoFrame();
     if (!session->engine().loadSceneNow(start)) {
+        if (ahead) ahead->designSize.set_value(std::nullopt);
         std::cerr << "zenvi-puzzles: there is no scene named " << platform::quotedForLog(start) << "\n";
         return nullptr;
     }
+    const platform::Screen& screen = session->engine().screen();
+    if (ahead) ahead->designSize.set_value(DesignSize{screen.width(), screen.height()});
     // Painting the scene once here, off the window's thread, leaves the first frame little to repaint.
     session->renderer().draw(session->engine().scene());
+    if (ahead)
+        if (const auto pixels = valueOf(ahead->windowPixels)) session->renderer().prepaint(*pixels);
     return session;
 }
 
@@ -120,13 +152,25 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
     // The window opens while the save, the fonts and the first scene are prepared beside it.
     std::promise<bool> windowOpened;
     const std::shared_future<bool> soundGate = windowOpened.get_future().share();
-    auto preparing = std::async(std::launch::async, [&] { return startSession(options, where, soundGate); });
+    FirstPaint ahead;
+    auto designSize = ahead.designSize.get_future();
+    std::promise<std::optional<platform::OutputPixels>> pixelsKept;
+    ahead.windowPixels = pixelsKept.get_future().share();
+    auto preparing = std::async(std::launch::async, [&] { return startSession(options, where, soundGate, &ahead); });
+    // Held below `preparing`, so that leaving early breaks the promise before waiting for the session's thread.
+    std::promise<std::optional<platform::OutputPixels>> windowPixels = std::move(pixelsKept);
     platform::sdl::WindowOptions windowOptions;
     windowOptions.fullscreen = options.windowMode == app::WindowMode::Fullscreen;
     std::string error;
     const auto window = platform::sdl::SdlWindow::open(windowOptions, &error);
     windowOpened.set_value(window != nullptr);
-    if (window) window->setIcon(art::paintIcon(art::Icon::Star, 64));
+    if (window) {
+        window->setIcon(art::paintIcon(art::Icon::Star, 64));
+        if (const auto design = valueOf(designSize)) window->setDesignSize(design->width, design->height);
+        windowPixels.set_value(window->outputPixels());
+    } else {
+        windowPixels.set_value(std::nullopt);
+    }
     const auto session = preparing.get();
     if (!window) {
         std::cerr << "zenvi-puzzles: " << error << "\n";

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstring>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace zenvi::platform {
@@ -53,7 +55,7 @@ int divide(std::uint32_t sum, int n, std::uint64_t m) {
 // then each output pixel adds up its columns.
 class AreaAverager {
 public:
-    AreaAverager(const Texture& frame, std::vector<Span> columns) : frame_(frame), columns_(std::move(columns)) {
+    explicit AreaAverager(std::vector<Span> columns) : columns_(std::move(columns)) {
         first_ = columns_.front().first;
         const int end = columns_.back().end;
         redBlue_.assign(static_cast<std::size_t>(end - first_), 0);
@@ -65,17 +67,17 @@ public:
             halving_ = halving_ && columns_[i].first == first_ + 2 * static_cast<int>(i) && columns_[i].end == columns_[i].first + 2;
     }
 
-    void row(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) {
-        if (halving_ && rowsFromTop.end - rowsFromTop.first == 2) return halvedRow(rowsFromTop.first, out, target);
+    void row(const FrameRows& frame, Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) {
+        if (halving_ && rowsFromTop.end - rowsFromTop.first == 2) return halvedRow(frame, rowsFromTop.first, out, target);
         // Red and blue, and green, are summed in the 16-bit halves of words: a sum stays below 2^16 for
         // areas up to 257 pixels, and larger ones are summed a channel at a time.
         const int rows = rowsFromTop.end - rowsFromTop.first;
-        if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(rowsFromTop, out, target);
-        const int h = frame_.height(), width = static_cast<int>(redBlue_.size());
+        if (rows * maxColumns_ > kLargestReciprocalArea) return wideRow(frame, rowsFromTop, out, target);
+        const int h = frame.height, width = static_cast<int>(redBlue_.size());
         std::uint32_t* const redBlueSums = redBlue_.data();
         std::uint32_t* const greenSums = green_.data();
         for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
-            const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width() + first_;
+            const Pixel* source = frame.row(h - 1 - top) + first_;
             if (top == rowsFromTop.first) {
                 for (int x = 0; x < width; ++x) {
                     const std::uint32_t w = word(source[x]);
@@ -105,12 +107,12 @@ public:
 
 private:
     // Areas too large for the word lanes: each channel summed on its own.
-    void wideRow(Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) const {
-        const int h = frame_.height(), rows = rowsFromTop.end - rowsFromTop.first;
+    void wideRow(const FrameRows& frame, Span rowsFromTop, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame.height, rows = rowsFromTop.end - rowsFromTop.first;
         for (const Span& xs : columns_) {
             std::uint32_t r = 0, g = 0, b = 0;
             for (int top = rowsFromTop.first; top < rowsFromTop.end; ++top) {
-                const Pixel* source = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width();
+                const Pixel* source = frame.row(h - 1 - top);
                 for (int x = xs.first; x < xs.end; ++x) r += source[x].r, g += source[x].g, b += source[x].b;
             }
             const int n = (xs.end - xs.first) * rows;
@@ -120,10 +122,10 @@ private:
     }
 
     // Exactly half size: each output pixel the mean of a 2×2 block, two channels at a time in 16-bit lanes.
-    void halvedRow(int top, const OutputPixels& out, std::uint32_t* target) const {
-        const int h = frame_.height();
-        const Pixel* upper = frame_.pixels().data() + static_cast<std::size_t>(h - 1 - top) * frame_.width() + first_;
-        const Pixel* lower = frame_.pixels().data() + static_cast<std::size_t>(h - 2 - top) * frame_.width() + first_;
+    void halvedRow(const FrameRows& frame, int top, const OutputPixels& out, std::uint32_t* target) const {
+        const int h = frame.height;
+        const Pixel* upper = frame.row(h - 1 - top) + first_;
+        const Pixel* lower = frame.row(h - 2 - top) + first_;
         constexpr std::uint32_t kLanes = 0x00FF00FFu;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const std::uint32_t a = word(upper[2 * i]), b = word(upper[2 * i + 1]), c = word(lower[2 * i]), d = word(lower[2 * i + 1]);
@@ -133,7 +135,6 @@ private:
         }
     }
 
-    const Texture& frame_;
     bool halving_ = false;
     std::vector<Span> columns_;
     int first_ = 0;
@@ -143,18 +144,38 @@ private:
     std::array<std::uint64_t, kLargestReciprocalArea + 1> reciprocals_{};
 };
 
-Pixel bilinear(const Texture& frame, float x, float yFromTop) {
-    const int w = frame.width(), h = frame.height();
-    const float fx0 = std::floor(x), fy0 = std::floor(yFromTop);
-    const int fx = static_cast<int>((x - fx0) * 256.0f), fy = static_cast<int>((yFromTop - fy0) * 256.0f);
-    const int x0 = std::clamp(static_cast<int>(fx0), 0, w - 1), x1 = std::clamp(static_cast<int>(fx0) + 1, 0, w - 1);
-    const int t0 = std::clamp(static_cast<int>(fy0), 0, h - 1), t1 = std::clamp(static_cast<int>(fy0) + 1, 0, h - 1);
-    const Pixel a = frame.at(x0, h - 1 - t0), b = frame.at(x1, h - 1 - t0);
-    const Pixel c = frame.at(x0, h - 1 - t1), d = frame.at(x1, h - 1 - t1);
+// The two neighbouring design pixels a bilinear sample at `at` reads along one axis, and the weight of the second.
+struct Taps {
+    int near;
+    int far;
+    int weight;  // 0..255
+};
+
+Taps taps(float at, int designSize) {
+    const float whole = std::floor(at);
+    const int i = static_cast<int>(whole);
+    return {std::clamp(i, 0, designSize - 1), std::clamp(i + 1, 0, designSize - 1), static_cast<int>((at - whole) * 256.0f)};
+}
+
+float sampleAt(int outputIndex, int origin, float scale) { return (static_cast<float>(outputIndex - origin) + 0.5f) / scale - 0.5f; }
+
+Pixel bilinear(const FrameRows& frame, Taps xs, Taps ys) {
+    const int h = frame.height, fx = xs.weight, fy = ys.weight;
+    const Pixel* upper = frame.row(h - 1 - ys.near);
+    const Pixel* lower = frame.row(h - 1 - ys.far);
+    const Pixel a = upper[xs.near], b = upper[xs.far], c = lower[xs.near], d = lower[xs.far];
     auto mix = [&](int p, int q, int s, int t) {
         return static_cast<std::uint8_t>(((p * (256 - fx) + q * fx) * (256 - fy) + (s * (256 - fx) + t * fx) * fy + 32768) >> 16);
     };
     return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), 255};
+}
+
+// The design pixels [first, end) along one axis that output pixels [first, end) read.
+Span readSpan(Span output, int origin, float scale, int designSize) {
+    if (scale < 1.0f) return {coverage(output.first, origin, scale, designSize).first, coverage(output.end - 1, origin, scale, designSize).end};
+    const Taps low = taps(sampleAt(output.first, origin, scale), designSize);
+    const Taps high = taps(sampleAt(output.end - 1, origin, scale), designSize);
+    return {std::min(low.near, low.far), std::max(high.near, high.far) + 1};
 }
 
 }  // namespace
@@ -174,9 +195,8 @@ Vec2 outputToDesign(const Letterbox& box, int designHeight, float outputX, float
             static_cast<float>(designHeight) - (outputY - static_cast<float>(box.y)) / box.scale};
 }
 
-PixelRect scaleIntoOutput(const Texture& frame, PixelRect changed, const Letterbox& box, OutputPixels& out) {
-    if (frame.empty() || box.width <= 0 || changed.width <= 0 || changed.height <= 0) return {};
-    const int designHeight = frame.height();
+PixelRect outputAreaOf(PixelRect changed, const Letterbox& box, int designHeight, const OutputPixels& out) {
+    if (box.width <= 0 || changed.width <= 0 || changed.height <= 0) return {};
     // The output pixels touched by the changed area, one pixel wider for the filters' reach.
     const int x0 = std::max(box.x, static_cast<int>(std::floor(box.x + changed.x * box.scale)) - 1);
     const int x1 = std::min(box.x + box.width, static_cast<int>(std::ceil(box.x + (changed.x + changed.width) * box.scale)) + 1);
@@ -184,23 +204,64 @@ PixelRect scaleIntoOutput(const Texture& frame, PixelRect changed, const Letterb
     const int y1 = std::min(box.y + box.height, static_cast<int>(std::ceil(box.y + (designHeight - changed.y) * box.scale)) + 1);
     const int ox0 = std::max(x0, 0), ox1 = std::min(x1, out.width), oy0 = std::max(y0, 0), oy1 = std::min(y1, out.height);
     if (ox1 <= ox0 || oy1 <= oy0) return {};
+    return {ox0, oy0, ox1 - ox0, oy1 - oy0};
+}
+
+PixelRect designAreaRead(PixelRect outputArea, const Letterbox& box, int designWidth, int designHeight) {
+    if (outputArea.width <= 0 || outputArea.height <= 0 || box.scale <= 0.0f) return {};
+    const Span xs = readSpan({outputArea.x, outputArea.x + outputArea.width}, box.x, box.scale, designWidth);
+    const Span fromTop = readSpan({outputArea.y, outputArea.y + outputArea.height}, box.y, box.scale, designHeight);
+    return {xs.first, designHeight - fromTop.end, xs.end - xs.first, fromTop.end - fromTop.first};
+}
+
+// Shrinking averages the design columns of each output column; growing mixes the two nearest.
+struct AreaScaler::Columns {
+    std::optional<AreaAverager> average;
+    std::vector<Taps> taps;
+};
+
+AreaScaler::AreaScaler(PixelRect area, const Letterbox& box, int designWidth)
+    : area_(area), box_(box), columns_(std::make_unique<Columns>()) {
+    if (area.width <= 0 || area.height <= 0) return;
     if (box.scale < 1.0f) {
         std::vector<Span> columns;
-        for (int ox = ox0; ox < ox1; ++ox) columns.push_back(coverage(ox, box.x, box.scale, frame.width()));
-        AreaAverager average(frame, std::move(columns));
+        for (int ox = area.x; ox < area.x + area.width; ++ox) columns.push_back(coverage(ox, box.x, box.scale, designWidth));
+        columns_->average.emplace(std::move(columns));
+        return;
+    }
+    for (int ox = area.x; ox < area.x + area.width; ++ox) columns_->taps.push_back(taps(sampleAt(ox, box.x, box.scale), designWidth));
+}
+
+AreaScaler::~AreaScaler() = default;
+
+void AreaScaler::scaleRows(const FrameRows& frame, int first, int end, OutputPixels& out) {
+    const int ox0 = area_.x, oy0 = std::max(first, area_.y), oy1 = std::min(end, area_.y + area_.height);
+    if (area_.width <= 0) return;
+    if (columns_->average) {
         for (int oy = oy0; oy < oy1; ++oy)
-            average.row(coverage(oy, box.y, box.scale, designHeight), out, out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0);
-        return {ox0, oy0, ox1 - ox0, oy1 - oy0};
+            columns_->average->row(frame, coverage(oy, box_.y, box_.scale, frame.height), out,
+                                   out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0);
+        return;
     }
     for (int oy = oy0; oy < oy1; ++oy) {
-        std::uint32_t* row = out.pixels + static_cast<std::size_t>(oy) * out.pitch;
-        const float sy = (static_cast<float>(oy - box.y) + 0.5f) / box.scale - 0.5f;
-        for (int ox = ox0; ox < ox1; ++ox) {
-            const Pixel p = bilinear(frame, (static_cast<float>(ox - box.x) + 0.5f) / box.scale - 0.5f, sy);
-            row[ox] = pack(out, p.r, p.g, p.b);
+        std::uint32_t* row = out.pixels + static_cast<std::size_t>(oy) * out.pitch + ox0;
+        const Taps ys = taps(sampleAt(oy, box_.y, box_.scale), frame.height);
+        for (const Taps& xs : columns_->taps) {
+            const Pixel p = bilinear(frame, xs, ys);
+            *row++ = pack(out, p.r, p.g, p.b);
         }
     }
-    return {ox0, oy0, ox1 - ox0, oy1 - oy0};
+}
+
+void scaleArea(const FrameRows& frame, PixelRect area, const Letterbox& box, OutputPixels& out) {
+    AreaScaler(area, box, frame.width).scaleRows(frame, area.y, area.y + area.height, out);
+}
+
+PixelRect scaleIntoOutput(const Texture& frame, PixelRect changed, const Letterbox& box, OutputPixels& out) {
+    if (frame.empty()) return {};
+    const PixelRect area = outputAreaOf(changed, box, frame.height(), out);
+    scaleArea(frame, area, box, out);
+    return area;
 }
 
 void fillOutsideLetterbox(const Letterbox& box, OutputPixels& out, Pixel color) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "platform/frame_rows.h"
 #include "platform/math.h"
 #include "platform/texture.h"
 
@@ -33,6 +35,35 @@ struct OutputPixels {
     int redShift = 16;
     int greenShift = 8;
     int blueShift = 0;
+};
+
+// The output pixels (top-left origin) that the scaling of a changed area of the frame writes: the area's
+// pixels and one more around them for the filters' reach, inside the letterbox and the output.
+PixelRect outputAreaOf(PixelRect changed, const Letterbox& box, int designHeight, const OutputPixels& out);
+
+// The design pixels (rows from the bottom) that scaling writes those output pixels from: a band holding them
+// scales as the whole frame does.
+PixelRect designAreaRead(PixelRect outputArea, const Letterbox& box, int designWidth, int designHeight);
+
+// Writes the output pixels of `area` from the frame's rows, which must hold the design pixels they read.
+void scaleArea(const FrameRows& frame, PixelRect area, const Letterbox& box, OutputPixels& out);
+
+// The scaling of one output area, worked out once (which design columns each output column reads) for all
+// the bands of rows it is written from.
+class AreaScaler {
+public:
+    AreaScaler(PixelRect area, const Letterbox& box, int designWidth);
+    ~AreaScaler();
+    AreaScaler(const AreaScaler&) = delete;
+    AreaScaler& operator=(const AreaScaler&) = delete;
+    // Writes the area's output rows [first, end) from the frame's rows, which must hold the design rows they read.
+    void scaleRows(const FrameRows& frame, int first, int end, OutputPixels& out);
+
+private:
+    struct Columns;
+    PixelRect area_;
+    Letterbox box_;
+    std::unique_ptr<Columns> columns_;
 };
 
 // Scales the part of the frame inside `changed` (design pixels) into the output: area-averaged when

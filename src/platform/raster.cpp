@@ -122,10 +122,10 @@ PixelRect intersect(PixelRect a, PixelRect b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void clearArea(Texture& frame, PixelRect clip, Pixel color) {
-    const PixelRect area = intersect(clip, {0, 0, frame.width(), frame.height()});
+void clearArea(const PaintTarget& frame, PixelRect clip, Pixel color) {
+    const PixelRect area = intersect(clip, frame.held());
     for (int y = area.y; y < area.y + area.height; ++y) {
-        Pixel* row = frame.pixels().data() + static_cast<std::size_t>(y) * frame.width();
+        Pixel* row = frame.row(y);
         std::fill(row + area.x, row + area.x + area.width, color);
     }
 }
@@ -266,8 +266,8 @@ void paintBilinearRow(Pixel* row, Range span, const Texture& tex, const Rect& sr
 
 }  // namespace
 
-void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
-    const PixelRect area = quadArea(quad, intersect(clip, {0, 0, frame.width(), frame.height()}));
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) {
+    const PixelRect area = quadArea(quad, intersect(clip, frame.held()));
     if (area.width <= 0) return;
     Mapping map{quad.corners[0], quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], 0.0f};
     map.det = map.edgeU.x * map.edgeV.y - map.edgeU.y * map.edgeV.x;
@@ -287,7 +287,7 @@ void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad) {
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Range span = rowSpan(map, du, dv, y, area);
         if (span.first >= span.end) continue;
-        Pixel* row = frame.pixels().data() + static_cast<std::size_t>(y) * frame.width();
+        Pixel* row = frame.row(y);
         float u, v;
         map.at(static_cast<float>(span.first) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
         if (exact) {

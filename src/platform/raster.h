@@ -5,18 +5,19 @@
 #include <cstdint>
 
 #include "platform/draw_list.h"
+#include "platform/frame_rows.h"
 #include "platform/texture.h"
 
 namespace zenvi::platform {
 
-// Paints the quad over what the frame holds (straight alpha, source over), only inside the clip. A pixel
+// Paints the quad over what the frame (or the band of it) holds (straight alpha, source over), only inside the clip. A pixel
 // belongs to the quad when its centre lies inside, so quads that share an edge never overlap or leave a
 // gap. A texture drawn one texel to a pixel (turned by quarter turns or not) is copied exactly; any other
 // scale or turn is sampled bilinearly within the source rectangle.
-void paintQuad(Texture& frame, PixelRect clip, const DrawQuad& quad);
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad);
 
 // Fills the clip rectangle of the frame with one opaque colour.
-void clearArea(Texture& frame, PixelRect clip, Pixel color);
+void clearArea(const PaintTarget& frame, PixelRect clip, Pixel color);
 
 // What painting something over every pixel does to each channel value below it, a table per channel:
 // every channel of the result depends on that channel below alone.

@@ -112,8 +112,11 @@ void SoftwareRenderer::draw(Scene& scene) {
         veilChanged_ = true;
     }
     const Pixel background = opaque(scene.engine().camera().backgroundColor);
-    if (!drawn_ || frame_.width() != width || frame_.height() != height || background != background_) {
-        if (frame_.width() != width || frame_.height() != height) frame_ = Texture(width, height);
+    if (!drawn_ || width_ != width || height_ != height || background != background_) {
+        if (width_ != width || height_ != height) {
+            width_ = width, height_ = height;
+            if (keepsFrame_) frame_ = Texture(width, height);
+        }
         pending_.assign(1, PixelRect{0, 0, width, height});
         drawn_ = true;
         background_ = background;
@@ -122,8 +125,9 @@ void SoftwareRenderer::draw(Scene& scene) {
     }
     last_ = std::move(list);
     // Nobody sees the frame under a veil that hides it all (the black between two scenes): a new scene is
-    // painted a share a frame there, so it is ready when it shows instead of costing one long frame.
-    if (!paintOnDemand_) {
+    // painted a share a frame there, so it is ready when it shows instead of costing one long frame. With no
+    // frame kept the window paints the share when it shows the frame.
+    if (!paintOnDemand_ && keepsFrame_) {
         if (veil_ && veil_->hidesAll()) paintSome(static_cast<long long>(width) * height / kHiddenShares);
         else paintPending();
     }
@@ -132,8 +136,7 @@ void SoftwareRenderer::draw(Scene& scene) {
 
 void SoftwareRenderer::paintPending() { paintSome(std::numeric_limits<long long>::max()); }
 
-void SoftwareRenderer::paintSome(long long pixels) {
-    if (pending_.empty()) return;
+std::vector<PixelRect> SoftwareRenderer::takePending(long long pixels) {
     std::vector<PixelRect> left, parts;
     for (const PixelRect& area : pending_) {
         if (pixels <= 0) {
@@ -146,17 +149,29 @@ void SoftwareRenderer::paintSome(long long pixels) {
         pixels -= static_cast<long long>(area.width) * rows;
         if (rows < area.height) left.push_back({area.x, area.y + rows, area.width, area.height - rows});
     }
+    pending_ = std::move(left);
+    return parts;
+}
+
+void SoftwareRenderer::paintSome(long long pixels) {
+    if (pending_.empty() || !keepsFrame_) return;
+    const std::vector<PixelRect> parts = takePending(pixels);
     paintAreas(parts);
     for (const PixelRect& part : parts) addArea(redrawn_, part);
-    pending_ = std::move(left);
     frame_.markChanged();
+}
+
+PaintWorkers* SoftwareRenderer::workersFor(long long pixels) {
+    if (pixels < kSharedPixels) return nullptr;
+    if (!workers_) workers_ = std::make_unique<PaintWorkers>(PaintWorkers::helpersForThisMachine());
+    return workers_->helpers() > 0 ? workers_.get() : nullptr;
 }
 
 void SoftwareRenderer::paintAreas(const std::vector<PixelRect>& areas) {
     long long pixels = 0;
     for (const PixelRect& area : areas) pixels += static_cast<long long>(area.width) * area.height;
-    if (pixels >= kSharedPixels && !workers_) workers_ = std::make_unique<PaintWorkers>(PaintWorkers::helpersForThisMachine());
-    if (pixels < kSharedPixels || workers_->helpers() == 0) {
+    PaintWorkers* const workers = workersFor(pixels);
+    if (!workers) {
         for (const PixelRect& area : areas) paint(frame_, last_, area, background_);
         return;
     }
@@ -166,7 +181,7 @@ void SoftwareRenderer::paintAreas(const std::vector<PixelRect>& areas) {
     const PreparedTexts texts = prepareTexts(last_, areas);
     int top = areas.front().y, bottom = top;
     for (const PixelRect& area : areas) top = std::min(top, area.y), bottom = std::max(bottom, area.y + area.height);
-    const int bands = static_cast<int>(kBandsPerThread) * static_cast<int>(workers_->helpers() + 1);
+    const int bands = static_cast<int>(kBandsPerThread) * static_cast<int>(workers->helpers() + 1);
     const int rows = std::max(kFewestBandRows, (bottom - top + bands - 1) / bands);
     const auto band = [&](std::size_t i) {
         const int first = top + static_cast<int>(i) * rows;
@@ -175,7 +190,7 @@ void SoftwareRenderer::paintAreas(const std::vector<PixelRect>& areas) {
             if (part.height > 0) paint(frame_, last_, part, background_, &texts);
         }
     };
-    workers_->run(static_cast<std::size_t>((bottom - top + rows - 1) / rows), band);
+    workers->run(static_cast<std::size_t>((bottom - top + rows - 1) / rows), band);
 }
 
 SoftwareRenderer::PreparedTexts SoftwareRenderer::prepareTexts(const DrawList& list, const std::vector<PixelRect>& areas) {
@@ -183,7 +198,7 @@ SoftwareRenderer::PreparedTexts SoftwareRenderer::prepareTexts(const DrawList& l
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto* text = std::get_if<DrawText>(&list[i].shape);
         if (!text) continue;
-        const PixelRect bounds = pixelBounds(list[i], frame_.width(), frame_.height());
+        const PixelRect bounds = pixelBounds(list[i], width_, height_);
         if (std::any_of(areas.begin(), areas.end(), [&](PixelRect a) { return intersect(a, bounds).width > 0; }))
             texts.quads[i] = textQuads(*text);
     }
@@ -217,13 +232,92 @@ Texture SoftwareRenderer::veiled(Texture pixels) const {
 }
 
 Texture SoftwareRenderer::readPixels(PixelRect rect) {
-    paintPending();
-    return veiled(copyPixels(frame_, rect));
+    if (keepsFrame_) {
+        paintPending();
+        return veiled(copyPixels(frame_, rect));
+    }
+    // Only the rows asked for are painted, in a buffer of their own.
+    Texture out = copyPixels(Texture{}, rect);
+    const PixelRect inside = drawn_ ? intersect(rect, whole()) : PixelRect{};
+    if (inside.width <= 0) return out;
+    std::vector<Pixel> rows(static_cast<std::size_t>(width_) * static_cast<std::size_t>(inside.height));
+    const PaintTarget band(rows.data(), width_, height_, inside.y, inside.y + inside.height);
+    paint(band, last_, inside, background_);
+    for (int y = inside.y; y < inside.y + inside.height; ++y)
+        std::copy(band.row(y) + inside.x, band.row(y) + inside.x + inside.width,
+                  out.pixels().data() + static_cast<std::size_t>(y - rect.y) * rect.width + (inside.x - rect.x));
+    return veiled(std::move(out));
 }
 
 Texture SoftwareRenderer::captureScreen() {
-    paintPending();
-    return veiled(frame_);
+    if (keepsFrame_) {
+        paintPending();
+        return veiled(frame_);
+    }
+    if (!drawn_) return {};
+    Texture out(width_, height_);
+    paint(out, last_, whole(), background_);
+    return veiled(std::move(out));
+}
+
+void SoftwareRenderer::keepNoFrame(std::size_t bandPixels) {
+    keepsFrame_ = false;
+    bands_ = BandScaler(bandPixels);
+    frame_ = Texture{};
+}
+
+bool SoftwareRenderer::hasChanges() const { return !pending_.empty() || !redrawn_.empty() || prepainted_.has_value(); }
+
+void SoftwareRenderer::prepaint(const OutputPixels& out) {
+    if (keepsFrame_ || !drawn_ || !out.pixels || out.width <= 0 || out.height <= 0) return;
+    const Letterbox box = fitLetterbox(width_, height_, out.width, out.height);
+    OutputPixels into = out;
+    pending_.clear();
+    paintAreasInto({whole()}, box, into);
+    prepainted_ = Prepainted{shapeOf(out), box, out.pixels, out.pitch};
+}
+
+bool SoftwareRenderer::prepaintedInto(const Letterbox& box, const OutputPixels& out) {
+    const std::optional<Prepainted> ahead = std::exchange(prepainted_, std::nullopt);
+    return ahead && ahead->shape == shapeOf(out) && ahead->box == box && ahead->pixels == out.pixels && ahead->pitch == out.pitch;
+}
+
+std::vector<PixelRect> SoftwareRenderer::paintInto(const Letterbox& box, OutputPixels& out, bool all) {
+    if (keepsFrame_) {
+        // A kept frame is painted as ever (draw paints it unless on demand) and scaled from.
+        if (paintOnDemand_) paintPending();
+        if (all) redrawn_.assign(1, whole());
+        std::vector<PixelRect> written;
+        for (const PixelRect& area : takeRedrawnAreas())
+            if (const PixelRect r = scaleIntoOutput(frame_, area, box, out); r.width > 0 && r.height > 0) written.push_back(r);
+        return written;
+    }
+    std::vector<PixelRect> written;
+    if (all && prepaintedInto(box, out)) written.push_back(intersect({box.x, box.y, box.width, box.height}, {0, 0, out.width, out.height}));
+    else if (all) pending_.assign(1, whole());
+    prepainted_.reset();
+    // Under a veil that hides everything a share of the frame is painted each time (see draw), even when the
+    // whole is asked for (a new design size under the black between two scenes): what lies under it shows
+    // nowhere until the veil lets it through, and by then the rest has been painted.
+    const bool hidden = veil_ && veil_->hidesAll();
+    const long long share = hidden ? static_cast<long long>(width_) * height_ / kHiddenShares : std::numeric_limits<long long>::max();
+    for (const PixelRect& r : paintAreasInto(takePending(share), box, out)) written.push_back(r);
+    return written;
+}
+
+std::vector<PixelRect> SoftwareRenderer::paintAreasInto(const std::vector<PixelRect>& areas, const Letterbox& box, OutputPixels& out) {
+    std::vector<PixelRect> written;
+    for (const PixelRect& area : areas) {
+        PaintWorkers* const workers = workersFor(static_cast<long long>(area.width) * area.height);
+        // Texts become quads here, on the drawing thread, when other threads paint.
+        const std::optional<PreparedTexts> texts = workers ? std::optional(prepareTexts(last_, {area})) : std::nullopt;
+        const auto paintBand = [&](const PaintTarget& band, PixelRect part) {
+            paint(band, last_, part, background_, texts ? &*texts : nullptr);
+        };
+        const PixelRect r = bands_.scale(width_, height_, area, box, out, paintBand, workers);
+        if (r.width > 0 && r.height > 0) written.push_back(r);
+    }
+    return written;
 }
 
 Texture SoftwareRenderer::drawOffscreen(DrawList list, const OffscreenFrame& frame) {
@@ -235,21 +329,23 @@ Texture SoftwareRenderer::drawOffscreen(DrawList list, const OffscreenFrame& fra
 }
 
 Texture SoftwareRenderer::paintSeparately(const DrawList& list, PixelRect area, Pixel background) {
-    if (scratch_.width() != frame_.width() || scratch_.height() != frame_.height())
-        scratch_ = Texture(frame_.width(), frame_.height());
-    const PixelRect inside = intersect(area, PixelRect{0, 0, frame_.width(), frame_.height()});
+    if (scratch_.width() != width_ || scratch_.height() != height_) scratch_ = Texture(width_, height_);
+    const PixelRect inside = intersect(area, whole());
     if (inside.width > 0 && inside.height > 0) paint(scratch_, list, inside, background);
     return copyPixels(scratch_, area);
 }
 
-void SoftwareRenderer::paint(Texture& target, const DrawList& all, PixelRect area, Pixel background, const PreparedTexts* texts) {
+void SoftwareRenderer::paint(const PaintTarget& target, const DrawList& all, PixelRect within, Pixel background,
+                             const PreparedTexts* texts) {
+    const PixelRect area = intersect(within, target.held());
+    if (area.width <= 0) return;
     // Rows that nothing but plain colours over the whole area reach (the clear colour under a fade) are
     // all one colour: that colour is worked out once and the rows filled with it. Nothing under an opaque
     // colour over the whole area can show.
     const std::span<const DrawItem> list = visibleIn(all, area);
     std::vector<Band> busy;
     for (const DrawItem& item : list) {
-        const PixelRect bounds = intersect(area, pixelBounds(item, target.width(), target.height()));
+        const PixelRect bounds = intersect(area, pixelBounds(item, target.width, target.height));
         if (bounds.width > 0 && !coversWholly(item, area)) busy.push_back({bounds.y, bounds.y + bounds.height});
     }
     std::sort(busy.begin(), busy.end(), [](Band a, Band b) { return a.first < b.first; });
@@ -270,11 +366,11 @@ void SoftwareRenderer::paint(Texture& target, const DrawList& all, PixelRect are
     fillTo(area.y + area.height);
 }
 
-void SoftwareRenderer::paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background,
+void SoftwareRenderer::paintAll(const PaintTarget& target, std::span<const DrawItem> list, PixelRect area, Pixel background,
                                 const PreparedTexts* texts) {
     clearArea(target, area, background);
     for (const DrawItem& item : list) {
-        const PixelRect clip = intersect(area, pixelBounds(item, target.width(), target.height()));
+        const PixelRect clip = intersect(area, pixelBounds(item, target.width, target.height));
         if (clip.width <= 0) continue;
         if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
             paintQuad(target, clip, *quad);

@@ -1,4 +1,5 @@
-// The renderer of the desktop and headless builds: paints each frame into a texture of the design size.
+// The renderer of the desktop and headless builds: paints each frame into a texture of the design size, or
+// for a window band by band straight into the window's pixels.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/band_scaler.h"
 #include "platform/draw_list.h"
+#include "platform/frame_rows.h"
 #include "platform/line_cache.h"
+#include "platform/output_painter.h"
 #include "platform/paint_workers.h"
 #include "platform/raster.h"
 #include "platform/renderer.h"
@@ -21,7 +25,9 @@ namespace zenvi::platform {
 // Draws the scene's draw list in software at the design resolution, so read-backs and screenshots are
 // exact and the same run after run. Only what changed since the last frame is painted again; a frame
 // that would look the same costs the building and comparing of its draw list and nothing more.
-class SoftwareRenderer final : public Renderer {
+// A window needs no frame of the design size: it keeps none (keepNoFrame), and paints the changed areas
+// band by band straight into the window's pixels.
+class SoftwareRenderer final : public Renderer, public OutputPainter {
 public:
     // Without a text rasteriser texts are not drawn.
     explicit SoftwareRenderer(std::shared_ptr<TextRasterizer> text = nullptr);
@@ -37,6 +43,10 @@ public:
     // asked for; the pixels are the same as if every frame had been painted.
     void setPaintOnDemand(bool onDemand);
 
+    // For a window, before the first draw: no design-size frame is kept. What changed is painted when the
+    // window shows it (paintInto), and read-backs and screenshots paint what they need on demand.
+    void keepNoFrame(std::size_t bandPixels = BandScaler::kBandPixels);
+
     // In a window, the veils laid over everything last (a fade's translucent colour over the whole screen)
     // are kept out of the frame and given as one map of the channels, to be laid over the window's pixels:
     // a fade then repaints nothing of the scene under it. Screenshots and read-backs still include them.
@@ -45,9 +55,15 @@ public:
     const std::optional<ChannelMap>& veil() const { return veil_; }
     // Whether the veil came, went or changed since the last call.
     bool takeVeilChanged() { return std::exchange(veilChanged_, false); }
+    // Paints the whole frame as last drawn into the window's own pixels, handed over while the window waits,
+    // ahead of its first showing; that showing, into the same pixels at the same shape, then paints only the
+    // changes since (with no frame kept).
+    void prepaint(const OutputPixels& out);
+    bool hasChanges() const override;
+    std::vector<PixelRect> paintInto(const Letterbox& box, OutputPixels& out, bool whole) override;
 
     // The frame as last painted (with painting on demand, call paintPending() first); without the veil
-    // when it is kept apart.
+    // when it is kept apart; empty with no frame kept.
     const Texture& frame() const { return frame_; }
     // Paints what changed since the last painting.
     void paintPending();
@@ -74,23 +90,45 @@ private:
         int first;
         int end;
     };
+    // Where and how the whole frame was painted ahead.
+    struct Prepainted {
+        OutputShape shape;
+        Letterbox box;
+        const std::uint32_t* pixels = nullptr;
+        int pitch = 0;
+    };
     // A list's texts as the quads of their rendered lines, made on the drawing thread (the font and the line
     // cache are its own), so that other threads can paint them; by the items' places in the list.
     struct PreparedTexts {
         const DrawItem* first = nullptr;
         std::vector<std::vector<DrawQuad>> quads;
     };
-    void paint(Texture& target, const DrawList& list, PixelRect area, Pixel background, const PreparedTexts* texts = nullptr);
-    void paintAll(Texture& target, std::span<const DrawItem> list, PixelRect area, Pixel background, const PreparedTexts* texts);
+    void paint(const PaintTarget& target, const DrawList& list, PixelRect area, Pixel background,
+               const PreparedTexts* texts = nullptr);
+    void paintAll(const PaintTarget& target, std::span<const DrawItem> list, PixelRect area, Pixel background,
+                  const PreparedTexts* texts);
     std::vector<DrawQuad> textQuads(const DrawText& text);
     PreparedTexts prepareTexts(const DrawList& list, const std::vector<PixelRect>& areas);
+    PixelRect whole() const { return {0, 0, width_, height_}; }
+    // Takes at most about `pixels` of the pending areas, in whole rows, off the pending ones.
+    std::vector<PixelRect> takePending(long long pixels);
+    // The painting threads, made the first time an area this large is painted; none for a smaller one.
+    PaintWorkers* workersFor(long long pixels);
     // Paints these areas of the frame, a large lot shared among the painting threads.
     void paintAreas(const std::vector<PixelRect>& areas);
+    // Paints these areas into the output, band by band, a large one shared among the painting threads.
+    std::vector<PixelRect> paintAreasInto(const std::vector<PixelRect>& areas, const Letterbox& box, OutputPixels& out);
     // The frame with the veil kept apart laid over it, as painting the veils into it would have made it.
     Texture veiled(Texture pixels) const;
+    bool prepaintedInto(const Letterbox& box, const OutputPixels& out);
 
     std::shared_ptr<TextRasterizer> text_;
+    bool keepsFrame_ = true;
+    int width_ = 0;
+    int height_ = 0;
     Texture frame_;
+    BandScaler bands_;
+    std::optional<Prepainted> prepainted_;
     Texture scratch_;  // where paintSeparately paints, kept to spare an allocation per call
     DrawList last_;
     bool drawn_ = false;
@@ -102,7 +140,7 @@ private:
     TextEnlarger enlarger_;
     const Scene* scene_ = nullptr;  // the scene last drawn, to notice a new one
     std::string sceneName_;
-    std::unique_ptr<PaintWorkers> workers_;  // made the first time a large area is painted
+    std::unique_ptr<PaintWorkers> workers_;
     bool veilsApart_ = false;
     std::optional<ChannelMap> veil_;
     bool veilChanged_ = false;

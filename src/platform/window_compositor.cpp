@@ -33,6 +33,24 @@ void copyArea(const OutputPixels& from, PixelRect area, OutputPixels& to) {
                     from.pixels + static_cast<std::size_t>(y) * from.pitch + area.x, sizeof(std::uint32_t) * area.width);
 }
 
+// A kept frame shown through the painter's interface: its changed areas scaled.
+class KeptFrame final : public OutputPainter {
+public:
+    KeptFrame(const Texture& frame, const std::vector<PixelRect>& changed) : frame_(frame), changed_(changed) {}
+    bool hasChanges() const override { return !changed_.empty(); }
+    std::vector<PixelRect> paintInto(const Letterbox& box, OutputPixels& out, bool whole) override {
+        if (whole) return {scaleIntoOutput(frame_, {0, 0, frame_.width(), frame_.height()}, box, out)};
+        std::vector<PixelRect> written;
+        for (const PixelRect& area : changed_)
+            if (const PixelRect r = scaleIntoOutput(frame_, area, box, out); r.width > 0 && r.height > 0) written.push_back(r);
+        return written;
+    }
+
+private:
+    const Texture& frame_;
+    const std::vector<PixelRect>& changed_;
+};
+
 }  // namespace
 
 OutputPixels WindowCompositor::underlay(const OutputPixels& out) {
@@ -42,9 +60,17 @@ OutputPixels WindowCompositor::underlay(const OutputPixels& out) {
 WindowCompositor::Presented WindowCompositor::present(const Texture& frame, const std::vector<PixelRect>& changed, bool whole,
                                                       const ChannelMap* veil, bool veilChanged, const Letterbox& box,
                                                       OutputPixels& out, Pixel barColor) {
-    if (frame.empty() || !out.pixels) return {};
-    if (!veil) return presentPlain(frame, changed, whole, box, out, barColor);
-    const bool fresh = under_.empty() || underWidth_ != out.width || underHeight_ != out.height;
+    if (frame.empty()) return {};
+    KeptFrame kept(frame, changed);
+    return present(kept, whole, veil, veilChanged, box, out, barColor);
+}
+
+WindowCompositor::Presented WindowCompositor::present(OutputPainter& painter, bool whole, const ChannelMap* veil, bool veilChanged,
+                                                      const Letterbox& box, OutputPixels& out, Pixel barColor) {
+    if (!out.pixels) return {};
+    if (!veil) return presentPlain(painter, whole, box, out, barColor);
+    const bool held = !under_.empty();
+    const bool fresh = !held || underWidth_ != out.width || underHeight_ != out.height;
     if (fresh) {
         underWidth_ = out.width, underHeight_ = out.height;
         under_.assign(static_cast<std::size_t>(out.width) * out.height, 0);
@@ -54,47 +80,44 @@ WindowCompositor::Presented WindowCompositor::present(const Texture& frame, cons
     Presented result;
     result.whole = whole;
     if (whole) fillOutsideLetterbox(box, out, barColor);
-    if (whole || fresh) {
-        scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, under);
+    if (whole || (fresh && held)) {
+        painter.paintInto(box, under, true);
         veilOver(under, *veil, inside, out);
         if (!whole) result.areas.push_back(inside);
         return result;
     }
-    std::vector<PixelRect> scaled;
-    for (const PixelRect& area : changed) {
-        const PixelRect r = scaleIntoOutput(frame, area, box, under);
-        if (r.width > 0 && r.height > 0) scaled.push_back(r);
-    }
-    if (veilChanged) scaled.assign(1, inside);
+    // A veil that has just come: the window still shows the scaled frame as it was, so the copy starts
+    // from the window's pixels and only the changes are painted into it.
+    if (fresh) copyArea(out, inside, under);
+    std::vector<PixelRect> scaled = painter.paintInto(box, under, false);
+    if (veilChanged || fresh) scaled.assign(1, inside);
     for (const PixelRect& area : scaled) veilOver(under, *veil, area, out);
     result.areas = std::move(scaled);
     return result;
 }
 
-WindowCompositor::Presented WindowCompositor::presentPlain(const Texture& frame, const std::vector<PixelRect>& changed, bool whole,
-                                                           const Letterbox& box, OutputPixels& out, Pixel barColor) {
+WindowCompositor::Presented WindowCompositor::presentPlain(OutputPainter& painter, bool whole, const Letterbox& box,
+                                                           OutputPixels& out, Pixel barColor) {
     Presented result;
     result.whole = whole;
     if (whole) {
         release();
         fillOutsideLetterbox(box, out, barColor);
-        scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, out);
+        painter.paintInto(box, out, true);
         return result;
     }
     if (!under_.empty()) {
         // The veil has gone: the scaled frame under it is what the window shows again, without a rescale.
         const PixelRect inside = letterboxArea(box, out);
-        if (underWidth_ == out.width && underHeight_ == out.height) copyArea(underlay(out), inside, out);
-        else scaleIntoOutput(frame, {0, 0, frame.width(), frame.height()}, box, out);
+        const bool same = underWidth_ == out.width && underHeight_ == out.height;
+        if (same) copyArea(underlay(out), inside, out);
         release();
-        for (const PixelRect& area : changed) scaleIntoOutput(frame, area, box, out);
+        painter.paintInto(box, out, !same);
         result.areas.push_back(inside);
         return result;
     }
-    for (const PixelRect& area : changed) {
-        const PixelRect r = scaleIntoOutput(frame, area, box, out);
+    for (const PixelRect& r : painter.paintInto(box, out, false))
         if (r.width > 0 && r.height > 0) result.areas.push_back(r);
-    }
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/frame_scaler.h"
+#include "platform/output_painter.h"
 #include "platform/raster.h"
 #include "platform/texture.h"
 
@@ -22,16 +23,19 @@ public:
         std::vector<PixelRect> areas;
     };
 
-    // `whole` asks for every output pixel (a new window size or design size); otherwise only the changed
-    // design areas, and all of the letterbox when the veil came, went or changed.
+    // `whole` asks for every output pixel (a new window size or design size); otherwise only what the painter
+    // changed, and all of the letterbox when the veil came, went or changed. Under a veil the painter paints
+    // into the scaled copy instead of the window.
+    Presented present(OutputPainter& painter, bool whole, const ChannelMap* veil, bool veilChanged, const Letterbox& box,
+                      OutputPixels& out, Pixel barColor);
+    // The same for a kept frame and its changed design areas.
     Presented present(const Texture& frame, const std::vector<PixelRect>& changed, bool whole, const ChannelMap* veil,
                       bool veilChanged, const Letterbox& box, OutputPixels& out, Pixel barColor);
     // Whether the scaled copy under a veil is held now.
     bool holdsUnderlay() const { return !under_.empty(); }
 
 private:
-    Presented presentPlain(const Texture& frame, const std::vector<PixelRect>& changed, bool whole, const Letterbox& box,
-                           OutputPixels& out, Pixel barColor);
+    Presented presentPlain(OutputPainter& painter, bool whole, const Letterbox& box, OutputPixels& out, Pixel barColor);
     OutputPixels underlay(const OutputPixels& out);
     // Gives the copy's memory back, not only its size.
     void release() { std::vector<std::uint32_t>().swap(under_); }

@@ -293,27 +293,32 @@ void SdlWindow::windowEvent(std::uint8_t kind, WindowEvents& result) {
     }
 }
 
-void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed, const ChannelMap* veil,
-                        bool veilChanged) {
-    if (!state_->needsFull && changed.empty() && !veilChanged) return;
+void SdlWindow::present(OutputPainter& painter, const ChannelMap* veil, bool veilChanged) {
+    if (!state_->needsFull && !painter.hasChanges() && !veilChanged) return;
     SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
-    if (!surface || surface->format->BytesPerPixel != 4 || frame.empty()) return;
+    if (!surface || surface->format->BytesPerPixel != 4) return;
     const Letterbox box = fitLetterbox(state_->designWidth, state_->designHeight, surface->w, surface->h);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     OutputPixels out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
                      surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
     // Only the window pixels of the changed areas are sent, so a small change costs little to show.
-    const WindowCompositor::Presented shown =
-        state_->compositor.present(frame, changed, state_->needsFull, veil, veilChanged, box, out, kBarColor);
+    const WindowCompositor::Presented shown = state_->compositor.present(painter, state_->needsFull, veil, veilChanged, box, out, kBarColor);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    std::vector<SDL_Rect> written;
-    for (const PixelRect& r : shown.areas) written.push_back({r.x, r.y, r.width, r.height});
     if (shown.whole) {
         SDL_UpdateWindowSurface(state_->window);
         state_->needsFull = false;
-    } else if (!written.empty()) {
-        SDL_UpdateWindowSurfaceRects(state_->window, written.data(), static_cast<int>(written.size()));
+        return;
     }
+    std::vector<SDL_Rect> written;
+    for (const PixelRect& r : shown.areas) written.push_back({r.x, r.y, r.width, r.height});
+    if (!written.empty()) SDL_UpdateWindowSurfaceRects(state_->window, written.data(), static_cast<int>(written.size()));
+}
+
+std::optional<OutputPixels> SdlWindow::outputPixels() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(state_->window);
+    if (!surface || surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return std::nullopt;
+    return OutputPixels{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+                        surface->format->Rshift, surface->format->Gshift, surface->format->Bshift};
 }
 
 void SdlWindow::setDesignSize(int width, int height) {

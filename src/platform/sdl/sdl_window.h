@@ -10,6 +10,7 @@
 
 #include "platform/frame_scaler.h"
 #include "platform/input.h"
+#include "platform/output_painter.h"
 #include "platform/raster.h"
 #include "platform/services.h"
 #include "platform/texture.h"
@@ -59,10 +60,12 @@ public:
     bool waitForEvents(std::chrono::steady_clock::time_point deadline);
     // Ends a wait from any thread.
     static void wakeUp();
-    // Shows the changed areas of the frame (everything after a resize, an exposure or a new design size),
-    // under the veil when there is one; `veilChanged` when it came, went or changed since the last frame.
-    void present(const Texture& frame, const std::vector<PixelRect>& changed, const ChannelMap* veil = nullptr,
-                 bool veilChanged = false);
+    // Shows what the painter changed (everything after a resize, an exposure or a new design size), under the
+    // veil when there is one; `veilChanged` when it came, went or changed since the last frame.
+    void present(OutputPainter& painter, const ChannelMap* veil = nullptr, bool veilChanged = false);
+    // The window's own pixels as they are now, to paint ahead of the first showing while this thread waits
+    // and touches no SDL; nothing when SDL gives no surface of 32-bit pixels that can be written unlocked.
+    std::optional<OutputPixels> outputPixels() const;
     // A new design size (a portrait or landscape scene): the window turns to match unless fullscreen, at the
     // size the player last gave that orientation, its top-left corner where it was.
     void setDesignSize(int width, int height);
