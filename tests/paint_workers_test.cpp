@@ -74,15 +74,22 @@ void buildBusy(Scene& s) {
     coverImage.setColor({0.1f, 0.2f, 0.3f, 1});
 }
 
-TEST(SharedPainting, PaintingOnSeveralThreadsGivesThePixelsOfOne) {
+// The busy scene and two renderers of it: one painting on four threads, one alone.
+struct SharedPainting : ::testing::Test {
     Engine engine;
-    engine.screen().setSize(640, 480);
-    engine.sceneRegistry().add("busy", buildBusy);
-    ASSERT_TRUE(engine.loadSceneNow("busy"));
-    const auto text = std::make_shared<BlockText>();
-    SoftwareRenderer shared(text), alone(text);
-    shared.setPaintHelpers(3);
-    alone.setPaintHelpers(0);
+    std::shared_ptr<BlockText> text = std::make_shared<BlockText>();
+    SoftwareRenderer shared{text}, alone{text};
+
+    void SetUp() override {
+        engine.screen().setSize(640, 480);
+        engine.sceneRegistry().add("busy", buildBusy);
+        ASSERT_TRUE(engine.loadSceneNow("busy"));
+        shared.setPaintHelpers(3);
+        alone.setPaintHelpers(0);
+    }
+};
+
+TEST_F(SharedPainting, PaintingOnSeveralThreadsGivesThePixelsOfOne) {
     const auto find = [&](const std::string& name) -> SceneObject& { return *engine.scene().find(name); };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"the first frame", [] {}},
@@ -107,15 +114,7 @@ TEST(SharedPainting, PaintingOnSeveralThreadsGivesThePixelsOfOne) {
     }
 }
 
-TEST(SharedPainting, AWindowPaintedOnSeveralThreadsInBandsShowsThePixelsOfOne) {
-    Engine engine;
-    engine.screen().setSize(640, 480);
-    engine.sceneRegistry().add("busy", buildBusy);
-    ASSERT_TRUE(engine.loadSceneNow("busy"));
-    const auto text = std::make_shared<BlockText>();
-    SoftwareRenderer shared(text), alone(text);
-    shared.setPaintHelpers(3);
-    alone.setPaintHelpers(0);
+TEST_F(SharedPainting, AWindowPaintedOnSeveralThreadsInBandsShowsThePixelsOfOne) {
     shared.keepNoFrame(640 * 5);  // several bands in each thread's run of rows
     for (const auto& [width, height] : {std::pair{331, 247}, std::pair{640, 480}, std::pair{900, 700}}) {
         std::vector<std::uint32_t> sharedPixels(static_cast<std::size_t>(width) * height, 7), alonePixels(sharedPixels);
