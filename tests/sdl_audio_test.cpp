@@ -1,4 +1,5 @@
-// The SDL sound output on SDL's dummy driver: it opens, plays voices in real time and closes cleanly.
+// The SDL sound output on SDL's dummy driver: it opens, plays voices in real time and closes cleanly;
+// without a device it opens nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,16 +61,16 @@ TEST_F(SdlAudioTest, OpensPlaysAVoiceToItsEndAndClosesCleanly) {
     EXPECT_FALSE(again->isVoicePlaying(loop));
 }
 
-TEST_F(SdlAudioTest, FallsBackToTheDummyDriverWhenTheChosenOneFails) {
+TEST_F(SdlAudioTest, WithoutADeviceSaysSoOnceAndOpensNothing) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture capture(log);
-    auto output = openSdlAudio(log);
-    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(openSdlAudio(log), nullptr) << "no sound thread mixes for nobody";
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines().front().level, LogLevel::Info);
-    EXPECT_NE(capture.lines().front().text.find("dummy"), std::string::npos) << capture.lines().front().text;
-    const VoiceId voice = output->startVoice(shortTone(), 1.0f, false);
-    EXPECT_TRUE(endsEventually(*output, voice));
+    EXPECT_NE(capture.lines().front().text.find("No sound device"), std::string::npos) << capture.lines().front().text;
+    // The audio subsystem was given back: the dummy driver still opens when it is asked for.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_NE(openSdlAudio(log), nullptr);
 }
 
 }  // namespace

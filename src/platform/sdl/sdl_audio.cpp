@@ -1,4 +1,4 @@
-// SDL2 audio: opening a device (or the dummy driver) whose callback runs the software mixer.
+// SDL2 audio: opening a device whose callback runs the software mixer.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
@@ -99,20 +99,13 @@ bool soundDeviceLikely() {
 }  // namespace
 
 std::unique_ptr<AudioOutput> openSdlAudio(Log& log) {
-    std::string firstError = "none found";
+    std::string error = "none found";
     if (soundDeviceLikely())
-        if (auto output = tryOpen(firstError)) return output;
-    // The dummy driver keeps voices timed like real ones, so the game behaves the same without a device.
-    // The override wins over an SDL_AUDIODRIVER naming a driver that just failed; it is lifted afterwards.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    std::string dummyError;
-    auto output = tryOpen(dummyError);
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (output) {
-        log.info("No sound device (" + firstError + "); sound goes to SDL's dummy driver");
-        return output;
-    }
-    log.error("Sound is off: no audio device (" + firstError + ") and no dummy driver (" + dummyError + ")");
+        if (auto output = tryOpen(error)) return output;
+    // Without a device nothing is heard, so nothing is mixed: the caller's silent output times the voices
+    // in real seconds, and no sound thread wakes dozens of times a second for nobody. SDL's dummy driver
+    // is still opened when SDL_AUDIODRIVER names it.
+    log.info("No sound device (" + error + "); sounds are timed without being played");
     return nullptr;
 }
 

@@ -9,10 +9,10 @@
 namespace zenvi::platform::sdl {
 
 // Starts SDL's audio and opens the default device (stereo float at 44100 Hz, blocks of 1024 frames) fed
-// by a Mixer. Without a usable device it falls back to SDL's dummy driver, which consumes the sound in
-// real time so voices still end on schedule; if even that fails it logs one line and returns nothing,
-// and the caller plays through the silent output. The returned output owns the device and the audio
-// subsystem: destroying it closes both, and it must be destroyed before SDL_Quit.
+// by a Mixer, or the driver SDL_AUDIODRIVER names (its dummy driver included). Without a usable device it
+// logs one line and returns nothing: the caller times voices with its silent output, and nothing is mixed.
+// The returned output owns the device and the audio subsystem: destroying it closes both, and it must be
+// destroyed before SDL_Quit.
 std::unique_ptr<AudioOutput> openSdlAudio(Log& log);
 
 }  // namespace zenvi::platform::sdl
