@@ -18,6 +18,7 @@
 
 #include "platform/log_text.h"
 #include "platform/safe_file.h"
+#include "platform/sqlite/log_flusher.h"
 #include "platform/sqlite/save_aside.h"
 #include "platform/sqlite/save_checks.h"
 #include "platform/sqlite/save_file_look.h"
@@ -64,6 +65,7 @@ struct OpenedSave {
     Statement clear;
     Statement removeOne;
     MemoryStore rows;
+    bool writeAheadLog = false;
 };
 
 using OpenResult = std::variant<OpenedSave, CheckFailure>;
@@ -138,15 +140,19 @@ std::optional<CheckFailure> loadRows(sqlite3* db, const fs::path& file, MemorySt
     return std::nullopt;
 }
 
-std::optional<CheckFailure> useWriteAheadLog(sqlite3* db, const fs::path& file, Log& log) {
+// In WAL mode a commit is only written to the log, and the log is pushed to the disk by the store's flusher
+// thread, so a set waits for no disk (tens of milliseconds on a busy one); NORMAL keeps the file sound
+// through a power cut. Any other mode syncs at every commit, as it needs to.
+std::optional<CheckFailure> useWriteAheadLog(sqlite3* db, const fs::path& file, Log& log, bool& inWal) {
     Statement mode;
     int rc = prepare(db, "PRAGMA journal_mode = WAL", mode);
     if (rc == SQLITE_OK) rc = sqlite3_step(mode.get());
     if (rc != SQLITE_ROW) return sqlite::failureOf(db, rc, "cannot switch it to WAL mode");
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
     const std::string name = text != nullptr ? text : "";
-    if (name != "wal") log.info("Save file " + quoted(file) + ": WAL mode is not available, using " + name);
-    rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    inWal = name == "wal";
+    if (!inWal) log.info("Save file " + quoted(file) + ": WAL mode is not available, using " + name);
+    rc = sqlite3_exec(db, inWal ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return sqlite::failureOf(db, rc, "cannot make its writes durable");
     return std::nullopt;
 }
@@ -166,7 +172,7 @@ std::optional<CheckFailure> prepareWrites(OpenedSave& save) {
 // mode: a bad file must be kept exactly as it was found.
 std::optional<CheckFailure> checkAndLoad(OpenedSave& save, const fs::path& file, bool mayCreate, Log& log) {
     if (auto problem = checkInTransaction(save.db.get(), mayCreate)) return problem;
-    if (auto problem = useWriteAheadLog(save.db.get(), file, log)) return problem;
+    if (auto problem = useWriteAheadLog(save.db.get(), file, log, save.writeAheadLog)) return problem;
     if (auto problem = prepareWrites(save)) return problem;
     // Last, so that a retried open does not log skipped rows twice.
     return loadRows(save.db.get(), file, save.rows, log);
@@ -404,6 +410,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, Log& log) {
         store->upsert_ = std::move(save->upsert);
         store->clear_ = std::move(save->clear);
         store->removeOne_ = std::move(save->removeOne);
+        if (save->writeAheadLog) store->flusher_ = std::make_unique<sqlite::LogFlusher>(withSuffix(file, "-wal"));
     } else {
         store->cache_ = std::move(readOnlyRows);
     }
@@ -452,7 +459,9 @@ void SqliteStore::removeKey(std::string_view key) {
     sqlite3_bind_text(remove, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(remove);
     sqlite3_reset(remove);
-    if (rc != SQLITE_DONE)
+    if (rc == SQLITE_DONE)
+        committed();
+    else
         failedWrite("Could not remove key " + quotedForLog(key) + " from " + quoted(file_), rc,
                     "; it is removed for this session only");
 }
@@ -462,7 +471,10 @@ void SqliteStore::deleteAll() {
     if (!db_) return;
     const int rc = sqlite3_step(clear_.get());
     sqlite3_reset(clear_.get());
-    if (rc != SQLITE_DONE) failedWrite("Could not clear the save file " + quoted(file_), rc, "; it is cleared for this session only");
+    if (rc == SQLITE_DONE)
+        committed();
+    else
+        failedWrite("Could not clear the save file " + quoted(file_), rc, "; it is cleared for this session only");
 }
 
 void SqliteStore::write(std::string_view key, const StoredValue& value) {
@@ -491,7 +503,19 @@ void SqliteStore::write(std::string_view key, const StoredValue& value) {
     }
     const int rc = sqlite3_step(upsert);
     sqlite3_reset(upsert);
-    if (rc != SQLITE_DONE) failedWrite("Could not save key " + quotedForLog(key) + " to " + quoted(file_), rc, kKeptForSession);
+    if (rc == SQLITE_DONE)
+        committed();
+    else
+        failedWrite("Could not save key " + quotedForLog(key) + " to " + quoted(file_), rc, kKeptForSession);
+}
+
+void SqliteStore::committed() {
+    if (!flusher_) return;
+    flusher_->request();
+    // A flush that failed is told on the game's thread, at the next write.
+    if (const std::string error = flusher_->takeError(); !error.empty())
+        log_.error("Could not push the save file " + quoted(file_) + "'s log to the disk (" + error +
+                   "); what was saved is kept unless the machine stops before it is written");
 }
 
 void SqliteStore::failedWrite(const std::string& what, int rc, std::string_view consequence) {
@@ -502,6 +526,7 @@ void SqliteStore::failedWrite(const std::string& what, int rc, std::string_view 
         upsert_.reset();
         clear_.reset();
         removeOne_.reset();
+        flusher_.reset();
         db_.reset();
         return;
     }

@@ -13,6 +13,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zenvi::platform {
+namespace sqlite {
+class LogFlusher;
+}
 
 // The save file holds one table:
 //
@@ -24,8 +27,9 @@ namespace zenvi::platform {
 //   PRAGMA user_version = 1;
 //
 // A float is widened to double exactly and narrowed back on load. The file runs in WAL mode with
-// synchronous=FULL, so a set is on disk once it returns, and a 5 s busy timeout lets two copies of the
-// game share one save. Rows that cannot be read back as their type are skipped with a log line and
+// synchronous=NORMAL: a set has reached the operating system once it returns (a killed game loses
+// nothing), and a flusher thread pushes the log to the disk a moment later, so no set waits for the disk.
+// A 5 s busy timeout lets two copies of the game share one save. Rows that cannot be read back as their type are skipped with a log line and
 // left in the file.
 //
 // Whether a file can be used is decided once, at open: it is a regular file, SQLite opens it, quick_check
@@ -84,6 +88,8 @@ public:
 
 private:
     void write(std::string_view key, const StoredValue& value);
+    // After a commit: has the log pushed to the disk, and reports a push that failed.
+    void committed();
     // Logs a write SQLite refused; a save that has turned read-only is given up for the rest of the run.
     void failedWrite(const std::string& what, int rc, std::string_view consequence);
 
@@ -96,6 +102,8 @@ private:
     Statement upsert_;
     Statement clear_;
     Statement removeOne_;
+    // Only in WAL mode; goes first, serving its last request while the connection is still open.
+    std::unique_ptr<sqlite::LogFlusher> flusher_;
 };
 
 }  // namespace zenvi::platform
