@@ -50,8 +50,12 @@ inline Texture copyPixels(const Texture& frame, PixelRect rect) {
     const int endX = std::min(rect.x + rect.width, frame.width());
     const int firstY = std::max(rect.y, 0);
     const int endY = std::min(rect.y + rect.height, frame.height());
-    for (int y = firstY; y < endY; ++y)
-        for (int x = firstX; x < endX; ++x) out.set(x - rect.x, y - rect.y, frame.at(x, y));
+    if (firstX >= endX) return out;
+    for (int y = firstY; y < endY; ++y) {
+        const Pixel* from = frame.pixels().data() + static_cast<std::size_t>(y) * frame.width() + firstX;
+        std::copy(from, from + (endX - firstX),
+                  out.pixels().data() + static_cast<std::size_t>(y - rect.y) * rect.width + (firstX - rect.x));
+    }
     return out;
 }
 

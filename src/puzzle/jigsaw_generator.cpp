@@ -84,17 +84,24 @@ platform::Routine PuzzleHard::Generate() {
 }
 
 void PuzzleHard::cutPieces(const JigsawCut& cut) {
+    // The whole grid is read back once: a renderer that keeps no frame paints what is read, and one area
+    // costs far less than a paint per piece.
+    const platform::PixelRect grid = gridRect(cut, columns, lines);
+    const platform::Texture shown = engine().renderer().readPixels(grid);
     for (std::int32_t row = 0; row < lines; ++row)
-        for (std::int32_t column = 0; column < columns; ++column) makePiece(cut, row, column);
+        for (std::int32_t column = 0; column < columns; ++column) {
+            const platform::PixelRect cell = cellRect(cut, row, column);
+            makePiece(cut, row, column,
+                      platform::copyPixels(shown, {cell.x - grid.x, cell.y - grid.y, cell.width, cell.height}));
+        }
 }
 
-void PuzzleHard::makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column) {
+void PuzzleHard::makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column, platform::Texture pixels) {
     assert(puzzleCounter == pieceIndex(row, column, columns));
     platform::Engine& engine = this->engine();
     const platform::Vec2 centre = cellCentre(cut, row, column);
     const platform::Vec3 homePoint = engine.camera().screenToWorld({centre.x, centre.y, 0.0f});
-    auto texture =
-        std::make_shared<platform::Texture>(engine.renderer().readPixels(cellRect(cut, row, column)));
+    auto texture = std::make_shared<platform::Texture>(std::move(pixels));
     texture->markChanged();  // a fresh texture, so every backend uploads it
 
     platform::SceneObject& piece =

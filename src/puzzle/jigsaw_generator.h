@@ -81,7 +81,7 @@ class PuzzleHard final : public platform::ComponentOf<PuzzleHard> {
   private:
     platform::Routine NewGameLater();
     void cutPieces(const JigsawCut& cut);
-    void makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column);
+    void makePiece(const JigsawCut& cut, std::int32_t row, std::int32_t column, platform::Texture pixels);
     void setOutPieces(const JigsawCut& cut);
     WaitingRoom waitingRoom(const JigsawCut& cut);
     void handOverMoves() const;
