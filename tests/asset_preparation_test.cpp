@@ -200,5 +200,23 @@ TEST(AssetPreparation, AnEndMenuThatShowsNamesTheNextPuzzle) {
     }
 }
 
+// A button that loads at once gives no warning, so the request itself starts the assets, before the frame
+// ends and the scene is built; a name that is no scene starts nothing.
+TEST(AssetPreparation, ALoadAskedForAtOnceIsToldBeforeItHappens) {
+    GameAssets assets(ShelfSetup{.workers = 0});
+    platform::Engine engine;
+    platform::HeadlessDriver driver{engine};
+    registerScenes(engine.sceneRegistry(), assets);
+    std::vector<std::string> told;
+    engine.setScenePreparer([&told](std::string_view name) { told.emplace_back(name); });
+    ASSERT_TRUE(driver.load("1GameEasy"));
+    told.clear();
+    EXPECT_FALSE(engine.loadScene("NoSuchScene"));
+    EXPECT_TRUE(told.empty());
+    ASSERT_TRUE(engine.loadScene("Showcase"));
+    EXPECT_EQ(told, std::vector<std::string>{"Showcase"});
+    EXPECT_EQ(engine.scene().name(), "1GameEasy") << "told before the load, not after";
+}
+
 }  // namespace
 }  // namespace zenvi::scenes

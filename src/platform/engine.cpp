@@ -36,6 +36,9 @@ bool Engine::loadScene(std::string_view name) {
         return false;
     }
     pendingScene_ = std::string(name);
+    // A load asked for at once: its assets start on the workers now, while the frame ends and the old scene
+    // goes. One foreseen earlier is already under way.
+    prepareScene(name);
     return true;
 }
 
