@@ -52,9 +52,7 @@ std::unique_ptr<FreeTypeTextRasterizer> FreeTypeTextRasterizer::open(const std::
 }
 
 FreeTypeTextRasterizer::FreeTypeTextRasterizer(Key, std::unique_ptr<Face> regular, std::unique_ptr<Face> bold)
-    : regular_(std::move(regular)), bold_(std::move(bold)) {
-    for (Face* f : {regular_.get(), bold_.get()}) f->setSize(32);
-}
+    : regular_(std::move(regular)), bold_(std::move(bold)) {}
 
 FreeTypeTextRasterizer::~FreeTypeTextRasterizer() = default;
 
