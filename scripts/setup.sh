@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev zlib1g-dev fonts-dejavu-core
+  libsdl2-dev libfreetype-dev zlib1g-dev fonts-dejavu-core
   libpng-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   xvfb xauth xdotool xdg-utils
   help2man  # the man pages, made from --help at build time

@@ -12,7 +12,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/scene_object.h"
-#include "platform/sdl/sdl_text.h"
+#include "platform/freetype/freetype_text.h"
 #include "platform/widgets.h"
 #include "scenes/game_assets.h"
 #include "scenes/style.h"
@@ -86,8 +86,9 @@ TEST_F(DialogOverlayTest, ALongPathWrapsInsideThePanelAboveTheButtonsWithNothing
          "Сохранено в /home/mmmmwwwwMMMMWWWW/ЖЖЖЖЩЩЩЩШШШШ/0000000000000000000000.png", ""},
     };
     std::string error;
-    const auto font = platform::sdl::SdlTextRasterizer::open(platform::sdl::SdlTextRasterizer::defaultFont(false),
-                                                            platform::sdl::SdlTextRasterizer::defaultFont(true), &error);
+    using platform::freetype::FreeTypeTextRasterizer;
+    const auto font = FreeTypeTextRasterizer::open(FreeTypeTextRasterizer::defaultFont(false),
+                                                   FreeTypeTextRasterizer::defaultFont(true), &error);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         show(c.width, c.height, {"Alert", c.message, "OK", c.action, [] {}});

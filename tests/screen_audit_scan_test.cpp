@@ -6,7 +6,7 @@
 
 #include "platform/box_collider.h"
 #include "platform/canvas.h"
-#include "platform/sdl/sdl_text.h"
+#include "platform/freetype/freetype_text.h"
 #include "platform/widgets.h"
 #include "screen_audit_scan.h"
 
@@ -22,8 +22,9 @@ constexpr Color kInk{0.18f, 0.19f, 0.26f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::shared_ptr<platform::TextRasterizer> fonts() {
-    using platform::sdl::SdlTextRasterizer;
-    return SdlTextRasterizer::open(SdlTextRasterizer::defaultFont(false), SdlTextRasterizer::defaultFont(true), nullptr);
+    using platform::freetype::FreeTypeTextRasterizer;
+    return FreeTypeTextRasterizer::open(FreeTypeTextRasterizer::defaultFont(false),
+                                        FreeTypeTextRasterizer::defaultFont(true), nullptr);
 }
 
 platform::EngineSetup drawnWith(platform::SoftwareRenderer*& renderer) {

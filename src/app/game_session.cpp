@@ -10,6 +10,7 @@
 #include "platform/cache_dir.h"
 #include "platform/deferred_audio.h"
 #include "platform/entropy_seed.h"
+#include "platform/freetype/freetype_text.h"
 #include "platform/file_cache.h"
 #include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/jsonl_analytics.h"
@@ -18,7 +19,6 @@
 #include "platform/desktop/pictures_folder.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_clipboard.h"
-#include "platform/sdl/sdl_text.h"
 #include "platform/sqlite/sqlite_store.h"
 #include "core/scene_names.h"
 #include "scenes/dialog_overlay.h"
@@ -45,9 +45,10 @@ std::optional<std::string> environment(const char* name) {
 }
 
 std::shared_ptr<platform::TextRasterizer> openFonts(platform::Log& log) {
-    using platform::sdl::SdlTextRasterizer;
+    using platform::freetype::FreeTypeTextRasterizer;
     std::string error;
-    auto fonts = SdlTextRasterizer::open(SdlTextRasterizer::defaultFont(false), SdlTextRasterizer::defaultFont(true), &error);
+    auto fonts = FreeTypeTextRasterizer::open(FreeTypeTextRasterizer::defaultFont(false),
+                                              FreeTypeTextRasterizer::defaultFont(true), &error);
     if (!fonts) log.error("Texts will not be drawn: " + error);
     return fonts;
 }

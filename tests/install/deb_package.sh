@@ -21,7 +21,7 @@ deb=${debs[0]}
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "section is '$(field Section)', not games"
 depends=$(field Depends)
-for dependency in libsdl2 libsdl2-ttf libsqlite3 zlib1g libc6 fonts-dejavu-core; do
+for dependency in libsdl2 libfreetype6 libsqlite3 zlib1g libc6 fonts-dejavu-core; do
   [[ $depends == *"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
 done
 controls=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
