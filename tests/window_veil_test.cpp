@@ -237,5 +237,35 @@ TEST_F(WindowVeilTest, AWindowThatKeepsNoFrameShowsTheKeptFrameScaledUnderTheVei
     }
 }
 
+// A window that changes size under the black (a scene of the other orientation) makes a new copy that nothing
+// has been painted into yet: it shows the black, and every pixel of the frame once the veil thins.
+TEST_F(WindowVeilTest, AWindowResizedUnderAVeilThatHidesAllShowsEveryPixelOnceTheVeilThins) {
+    SoftwareRenderer kept, banded;
+    kept.setVeilsApart(true);
+    banded.setVeilsApart(true);
+    banded.keepNoFrame(static_cast<std::size_t>(kWidth) * 3);
+    WindowCompositor compositor;
+    Window small{97, 77}, large{333, 150};
+    // Shows the scene in the window and answers what it should hold: the kept frame scaled, through the veil.
+    const auto show = [&](Window& window, bool whole) {
+        OutputPixels out = window.out();
+        const Letterbox box = fitLetterbox(kWidth, kHeight, window.width, window.height);
+        kept.draw(engine.scene());
+        banded.draw(engine.scene());
+        const bool veilChanged = banded.takeVeilChanged();
+        compositor.present(banded, whole, banded.veil() ? &*banded.veil() : nullptr, veilChanged, box, out, Pixel{1, 2, 3, 255});
+        return plainlyScaled(kept.frame(), box, window.width, window.height, kept.veil() ? &*kept.veil() : nullptr);
+    };
+    image("Fade").setColor({0, 0, 0, 1});
+    for (const auto& [window, whole] : {std::pair{&small, true}, std::pair{&small, false}, std::pair{&large, true}}) {
+        const auto expected = show(*window, whole);
+        EXPECT_EQ(window->pixels, expected) << window->width << "x" << window->height << ", black";
+    }
+    EXPECT_TRUE(banded.hasChanges()) << "most of the frame is still to paint";
+    image("Fade").setColor({0, 0, 0, 0.5f});
+    const auto expected = show(large, false);
+    EXPECT_EQ(large.pixels, expected) << "the veil thinned";
+}
+
 }  // namespace
 }  // namespace zenvi::platform

@@ -15,6 +15,16 @@ PixelRect letterboxArea(const Letterbox& box, const OutputPixels& out) {
 // The output's pixels of `area` from the scaled frame under them, through the veil's channel tables.
 void veilOver(const OutputPixels& under, const ChannelMap& veil, PixelRect area, OutputPixels& out) {
     const int rs = out.redShift, gs = out.greenShift, bs = out.blueShift;
+    if (veil.hidesAll()) {
+        // Nothing below shows, and below may not be painted yet: one colour, read from nowhere.
+        const std::uint32_t colour = (static_cast<std::uint32_t>(veil.r[0]) << rs) |
+                                     (static_cast<std::uint32_t>(veil.g[0]) << gs) | (static_cast<std::uint32_t>(veil.b[0]) << bs);
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            std::uint32_t* to = out.pixels + static_cast<std::size_t>(y) * out.pitch;
+            std::fill(to + area.x, to + area.x + area.width, colour);
+        }
+        return;
+    }
     for (int y = area.y; y < area.y + area.height; ++y) {
         const std::uint32_t* from = under.pixels + static_cast<std::size_t>(y) * under.pitch;
         std::uint32_t* to = out.pixels + static_cast<std::size_t>(y) * out.pitch;
@@ -54,7 +64,7 @@ private:
 }  // namespace
 
 OutputPixels WindowCompositor::underlay(const OutputPixels& out) {
-    return {under_.data(), underWidth_, underHeight_, underWidth_, out.redShift, out.greenShift, out.blueShift};
+    return {under_.get(), underWidth_, underHeight_, underWidth_, out.redShift, out.greenShift, out.blueShift};
 }
 
 WindowCompositor::Presented WindowCompositor::present(const Texture& frame, const std::vector<PixelRect>& changed, bool whole,
@@ -69,11 +79,11 @@ WindowCompositor::Presented WindowCompositor::present(OutputPainter& painter, bo
                                                       const Letterbox& box, OutputPixels& out, Pixel barColor) {
     if (!out.pixels) return {};
     if (!veil) return presentPlain(painter, whole, box, out, barColor);
-    const bool held = !under_.empty();
+    const bool held = under_ != nullptr;
     const bool fresh = !held || underWidth_ != out.width || underHeight_ != out.height;
     if (fresh) {
         underWidth_ = out.width, underHeight_ = out.height;
-        under_.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+        under_ = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(out.width) * out.height);
     }
     OutputPixels under = underlay(out);
     const PixelRect inside = letterboxArea(box, out);
@@ -106,7 +116,7 @@ WindowCompositor::Presented WindowCompositor::presentPlain(OutputPainter& painte
         painter.paintInto(box, out, true);
         return result;
     }
-    if (!under_.empty()) {
+    if (under_ != nullptr) {
         // The veil has gone: the scaled frame under it is what the window shows again, without a rescale.
         const PixelRect inside = letterboxArea(box, out);
         const bool same = underWidth_ == out.width && underHeight_ == out.height;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/frame_scaler.h"
@@ -32,15 +33,16 @@ public:
     Presented present(const Texture& frame, const std::vector<PixelRect>& changed, bool whole, const ChannelMap* veil,
                       bool veilChanged, const Letterbox& box, OutputPixels& out, Pixel barColor);
     // Whether the scaled copy under a veil is held now.
-    bool holdsUnderlay() const { return !under_.empty(); }
+    bool holdsUnderlay() const { return under_ != nullptr; }
 
 private:
     Presented presentPlain(OutputPainter& painter, bool whole, const Letterbox& box, OutputPixels& out, Pixel barColor);
     OutputPixels underlay(const OutputPixels& out);
-    // Gives the copy's memory back, not only its size.
-    void release() { std::vector<std::uint32_t>().swap(under_); }
+    void release() { under_.reset(); }
 
-    std::vector<std::uint32_t> under_;
+    // Not cleared when made: every pixel is painted before a veil lets it show, and a new window's first
+    // frame should not wait for 2 MB of zeros.
+    std::unique_ptr<std::uint32_t[]> under_;
     int underWidth_ = 0;
     int underHeight_ = 0;
 };
