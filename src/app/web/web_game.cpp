@@ -74,6 +74,9 @@ WebGame::WebGame(const WebOptions& options) : assets_(webShelf()) {
     setup.texts = texts_;
     setup.seed = options.seed ? *options.seed : platform::entropySeed();
     setup.store = std::make_unique<web::LocalStorageStore>(log_);
+    // Assets are kept as the game plays, so a page without a save of the game has none to read ahead: its
+    // first scene starts without rehearsing what it will ask for or waiting for the database.
+    const bool played = !setup.store->entries().empty();
     auto renderer = std::make_unique<web::CanvasRenderer>();
     web::CanvasRenderer& canvas = *renderer;
     setup.renderer = std::move(renderer);
@@ -115,7 +118,7 @@ WebGame::WebGame(const WebOptions& options) : assets_(webShelf()) {
         if (assets_.shelf().standIns() > 0) assets_.shelf().makeShown(platform::buildDrawList(scene, engine_->camera()));
     });
     startScene_ = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
-    assets_.prepare(startScene_);
+    if (played) assets_.prepare(startScene_);
 }
 
 bool WebGame::started(double nowMs) {
