@@ -119,6 +119,8 @@ WebGame::WebGame(const WebOptions& options) : assets_(webShelf()) {
     });
     startScene_ = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
     if (played) assets_.prepare(startScene_);
+    // With nothing to read first, the scene is built now rather than in the first animation frame.
+    started(emscripten_get_now());
 }
 
 bool WebGame::started(double nowMs) {
@@ -163,7 +165,8 @@ void WebGame::frame(double nowMs) {
     keys_.deliver(engine_->input());
     takePicture();
     pageLanguage_.follow();
-    const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
+    // An animation frame's time is when the frame began, which may be before a first frame drawn outside one.
+    const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::clamp(nowMs - lastMs_, 0.0, kLongestFrameMs);
     lastMs_ = nowMs;
     const double before = emscripten_get_now();
     engine_->step(static_cast<float>(elapsedMs / 1000.0));
