@@ -99,7 +99,7 @@ MadeAsset AssetShelf::readOrMake(const std::string& key) {
             if (auto made = decodeAsset(key, *bytes)) return std::move(*made);
         }
     }
-    if (standingIn_ && std::this_thread::get_id() == mainThread_) {
+    if (std::this_thread::get_id() == mainThread_ && standingIn_) {
         std::lock_guard lock(mutex_);
         if (auto blank = standIns_.add(key)) return std::move(*blank);
     }
@@ -121,7 +121,11 @@ void AssetShelf::waitToKeep(const std::string& key, const MadeAsset& made) {
 }
 
 void AssetShelf::standInWhile(const std::function<void()>& build) {
-    standingIn_ = mayStandIn_ && !rehearsal_;
+    if (!mayStandIn_ || rehearsal_) {
+        build();
+        return;
+    }
+    standingIn_ = true;
     build();
     standingIn_ = false;
 }

@@ -117,7 +117,7 @@ private:
     std::size_t madeOnMain_ = 0;
     const bool rehearsal_;
     const bool mayStandIn_;
-    bool standingIn_ = false;
+    bool standingIn_ = false;  // read and written by the main thread alone
     StandIns standIns_;
     std::vector<std::string> asked_;
     // A rehearsal's blanks, one of each size: a level list's thumbnails would otherwise clear megabytes each.
