@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/kept_store.h"
 #include "platform/worker_pool.h"
-#include "platform/draw_list.h"
 #include "scenes/asset_recipes.h"
 #include "scenes/stand_ins.h"
 
