@@ -56,5 +56,38 @@ TEST(DeferredAudio, NoDeviceLeavesASilentOutputThatStillTimesVoices) {
     EXPECT_TRUE(output.isVoicePlaying(music));
 }
 
+TEST(DeferredAudio, AnOutputOpenedWhenAskedWaitsForTheAskThenTakesTheVoices) {
+    std::vector<std::string> journal;
+    int opened = 0;
+    DeferredAudioOutput output(
+        [&]() -> std::unique_ptr<AudioOutput> {
+            ++opened;
+            return std::make_unique<RecordingOutput>(journal);
+        },
+        DeferredAudioOutput::WhenAsked{});
+    const VoiceId music = output.startVoice(AudioClip::silent("music", 10), 0.5f, true);
+    const VoiceId tap = output.startVoice(AudioClip::silent("tap", 0.1f), 1.0f, false);
+    output.stopVoice(tap);
+    output.waitUntilOpen();
+    EXPECT_EQ(opened, 0) << "nothing opens the device until asked";
+    EXPECT_FALSE(output.open());
+    EXPECT_TRUE(output.isVoicePlaying(music));
+    output.openNow();
+    output.openNow();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(output.open());
+    output.stopVoice(music);
+    EXPECT_EQ(journal, (std::vector<std::string>{"master 1.000000", "start music 0.500000 loop", "stop 101"}));
+}
+
+TEST(DeferredAudio, AnOutputAskedToOpenWithoutADeviceIsSilentButTimed) {
+    DeferredAudioOutput output([] { return std::unique_ptr<AudioOutput>{}; }, DeferredAudioOutput::WhenAsked{});
+    const VoiceId music = output.startVoice(AudioClip::silent("music", 10.0f), 1.0f, true);
+    output.openNow();
+    EXPECT_TRUE(output.open());
+    EXPECT_TRUE(output.isVoicePlaying(music));
+    EXPECT_FALSE(output.isVoicePlaying(output.startVoice(AudioClip::silent("tap", 0.0f), 1.0f, false)));
+}
+
 }  // namespace
 }  // namespace zenvi::platform

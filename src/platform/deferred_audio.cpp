@@ -2,6 +2,7 @@
 #include "platform/deferred_audio.h"
 
 #include <chrono>
+#include <utility>
 
 namespace zenvi::platform {
 
@@ -20,6 +21,19 @@ DeferredAudioOutput::DeferredAudioOutput(Opener opener) {
         opened_ = std::move(output);
         openerDone_ = true;
     });
+}
+
+DeferredAudioOutput::DeferredAudioOutput(Opener opener, WhenAsked) : askedOpener_(std::move(opener)) {}
+
+void DeferredAudioOutput::openNow() {
+    if (output_ || worker_.joinable()) return;
+    std::unique_ptr<AudioOutput> output = askedOpener_ ? std::exchange(askedOpener_, {})() : nullptr;
+    {
+        const std::lock_guard lock(mutex_);
+        opened_ = std::move(output);
+        openerDone_ = true;
+    }
+    adopt();
 }
 
 DeferredAudioOutput::~DeferredAudioOutput() {

@@ -1,5 +1,6 @@
-// An audio output that opens the real one on a worker thread, so the first frame never waits for the
-// sound device (probing one can take a tenth of a second, and longer on a machine without any).
+// An audio output that opens the real one on a worker thread, or when asked (a build without threads), so the
+// first frame never waits for the sound device (probing one can take a tenth of a second, and longer on a
+// machine without any).
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ class DeferredAudioOutput final : public AudioOutput {
 public:
     using Opener = std::function<std::unique_ptr<AudioOutput>()>;
     explicit DeferredAudioOutput(Opener opener);
+    // Opened only by openNow, on the calling thread.
+    struct WhenAsked {};
+    DeferredAudioOutput(Opener opener, WhenAsked);
     ~DeferredAudioOutput() override;
     DeferredAudioOutput(const DeferredAudioOutput&) = delete;
     DeferredAudioOutput& operator=(const DeferredAudioOutput&) = delete;
@@ -30,6 +34,9 @@ public:
 
     // Waits until the opener has finished (for tests and an orderly close).
     void waitUntilOpen();
+    // Runs a WhenAsked opener here, once, and hands the waiting voices over.
+    void openNow();
+    bool open() const { return output_ != nullptr; }
 
 private:
     struct Waiting {
@@ -48,6 +55,7 @@ private:
     mutable std::map<VoiceId, VoiceId> started_;  // our voice ids to the output's
     VoiceId lastVoice_ = 0;
     float masterVolume_ = 1.0f;
+    Opener askedOpener_;  // a WhenAsked output's, until it has run
     std::thread worker_;  // last: it starts once everything it touches exists
 };
 

@@ -102,6 +102,7 @@ void Engine::step(float realSeconds) {
     Lifecycle::runFrame(scene);
     changed |= Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::AfterFrame);
     focus_.placeRing(scene, events_);
+    if (drawPreparer_) drawPreparer_(scene);
     renderer_->draw(scene);
     changed |= Lifecycle::resumeRoutines(scene, Lifecycle::ResumePoint::EndOfFrame);
     changed |= Lifecycle::flushDestroys(scene);

@@ -92,6 +92,8 @@ public:
     bool hasPendingSceneLoad() const { return !pendingScene_.empty(); }
     // Who makes a scene's assets ahead of its load; told when a load is foreseen (a fade that ends in one).
     void setScenePreparer(std::function<void(std::string_view)> preparer) { scenePreparer_ = std::move(preparer); }
+    // Told the scene just before each frame is drawn, so that what the frame shows can be finished first.
+    void setDrawPreparer(std::function<void(Scene&)> preparer) { drawPreparer_ = std::move(preparer); }
     // Says that the scene of that name will be loaded soon; changes nothing in the game.
     void prepareScene(std::string_view name) {
         if (scenePreparer_) scenePreparer_(name);
@@ -149,6 +151,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     std::function<void(std::string_view)> scenePreparer_;
+    std::function<void(Scene&)> drawPreparer_;
     double physicsAccumulator_ = 0.0;
     std::uint64_t sequence_ = 0;
     bool quit_ = false;

@@ -221,6 +221,16 @@ std::optional<MadeAsset> blankAsset(std::string_view key, const BlankOfSize& bla
     return std::nullopt;
 }
 
+bool canStandIn(std::string_view key) {
+    const auto parts = partsOf(key);
+    if (!parts) return false;
+    if (parts->kind == "sound") {
+        const auto id = soundNamed(parts->first);
+        return id && art::isMusic(*id);
+    }
+    return parts->kind == "picture" || parts->kind == "icon" || parts->kind == "panel";
+}
+
 std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset) {
     std::vector<std::uint8_t> out;
     if (asset.texture) {

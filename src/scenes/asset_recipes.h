@@ -38,6 +38,11 @@ using BlankOfSize = std::function<std::shared_ptr<const platform::Texture>(int w
 // synthesised in it: for a rehearsal that only learns what a scene asks for.
 std::optional<MadeAsset> blankAsset(std::string_view key, const BlankOfSize& blankOfSize);
 
+// Whether a blank of the key's shape may stand in for its asset until it is made: pictures, icons and panels
+// (only drawing reads their pixels) and music (a loop whose length nothing reads); not an effect, whose length
+// times the object that plays it.
+bool canStandIn(std::string_view key);
+
 // The asset as bytes to keep: raw RGBA rows or raw 16-bit samples, so that reading it back is a copy.
 std::vector<std::uint8_t> encodeAsset(const MadeAsset& asset);
 // The asset back from its bytes; nothing when they do not hold what the key names.

@@ -31,6 +31,7 @@ AssetShelf::AssetShelf(ShelfSetup setup)
     : mainThread_(std::this_thread::get_id()),
       cache_(std::move(setup.store)),
       rehearsal_(setup.rehearsal),
+      mayStandIn_(setup.standIns),
       pool_(setup.workers),
       background_(setup.workers > 0 ? 1 : 0, platform::WorkerPool::Priority::Background) {}
 
@@ -59,6 +60,10 @@ MadeAsset AssetShelf::obtain(const std::string& key) {
             };
             return blankAsset(key, blankOfSize).value_or(MadeAsset{});
         }
+    }
+    if (!standingIn_ && standIns() > 0) makeStandIn(key);  // a later scene takes it made
+    {
+        std::lock_guard lock(mutex_);
         if (auto made = stillInUse(key)) return *made;
         if (auto found = readAhead_.find(key); found != readAhead_.end()) {
             MadeAsset made = std::move(found->second);
@@ -94,18 +99,82 @@ MadeAsset AssetShelf::readOrMake(const std::string& key) {
             if (auto made = decodeAsset(key, *bytes)) return std::move(*made);
         }
     }
+    if (std::this_thread::get_id() == mainThread_ && standingIn_) {
+        std::lock_guard lock(mutex_);
+        if (auto blank = standIns_.add(key)) return std::move(*blank);
+    }
     MadeAsset made = make(key);
-    if (cache_ && !empty(made)) {
-        // Writing a picture takes a few milliseconds: never on the thread that asked for it.
-        if (preparesAhead()) {
-            pool_.submit([this, key, made] { keep(key, made); });
-        } else {
-            std::lock_guard lock(mutex_);
-            unkept_.emplace_back(key, made);
-            if (unkept_.size() > kMostUnkept) unkept_.pop_front();
+    waitToKeep(key, made);
+    return made;
+}
+
+void AssetShelf::waitToKeep(const std::string& key, const MadeAsset& made) {
+    if (!cache_ || empty(made)) return;
+    // Writing a picture takes a few milliseconds: never on the thread that asked for it.
+    if (preparesAhead()) {
+        pool_.submit([this, key, made] { keep(key, made); });
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    unkept_.emplace_back(key, made);
+    if (unkept_.size() > kMostUnkept) unkept_.pop_front();
+}
+
+void AssetShelf::standInWhile(const std::function<void()>& build) {
+    if (!mayStandIn_ || rehearsal_) {
+        build();
+        return;
+    }
+    standingIn_ = true;
+    build();
+    standingIn_ = false;
+}
+
+void AssetShelf::makeStandIn(const std::string& key) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!standIns_.holds(key)) return;
+    }
+    const MadeAsset made = make(key);
+    waitToKeep(key, made);
+    std::lock_guard lock(mutex_);
+    if (const std::optional<MadeAsset> filled = standIns_.fill(key, made)) remember(key, *filled);
+}
+
+bool AssetShelf::makeOneStandIn() {
+    std::optional<std::string> key;
+    {
+        std::lock_guard lock(mutex_);
+        key = standIns_.next();
+    }
+    if (!key) return false;
+    makeStandIn(*key);
+    return true;
+}
+
+void AssetShelf::makeShown(const platform::DrawList& list) {
+    if (standIns() == 0) return;
+    std::vector<std::string> shown;
+    {
+        std::lock_guard lock(mutex_);
+        for (const platform::DrawItem& item : list) {
+            const auto* quad = std::get_if<platform::DrawQuad>(&item.shape);
+            if (quad == nullptr || !quad->texture) continue;
+            std::optional<std::string> key = standIns_.keyOf(quad->texture.get());
+            if (key && std::find(shown.begin(), shown.end(), *key) == shown.end()) shown.push_back(std::move(*key));
         }
     }
-    return made;
+    for (const std::string& key : shown) makeStandIn(key);
+}
+
+std::size_t AssetShelf::standIns() const {
+    std::lock_guard lock(mutex_);
+    return standIns_.size();
+}
+
+bool AssetShelf::musicStandsIn() const {
+    std::lock_guard lock(mutex_);
+    return standIns_.musicWaits();
 }
 
 MadeAsset AssetShelf::make(const std::string& key) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,9 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/kept_store.h"
 #include "platform/worker_pool.h"
 #include "scenes/asset_recipes.h"
+#include "scenes/stand_ins.h"
 
 namespace zenvi::scenes {
 
@@ -27,6 +30,9 @@ struct ShelfSetup {
     bool rehearsal = false;
     // Where made assets are kept between runs (a file cache, or the browser's store); none: nothing is kept.
     std::shared_ptr<platform::KeptStore> store = nullptr;
+    // Whether a build may take stand-ins (see AssetShelf::standInWhile): the page, which makes them in its idle
+    // time and as a frame shows them.
+    bool standIns = false;
 };
 
 // A shelf kept in a folder of files (the desktop's cache), at most maxBytes of them.
@@ -56,6 +62,17 @@ public:
     bool looksAhead() const { return preparesAhead() || (cache_ && cache_->fetchesAhead()); }
     // True while the store is still reading what `prepare` named.
     bool fetching() const { return cache_ && cache_->fetching(); }
+
+    // While `build` runs, what would be made here (and can wait, canStandIn) is handed out as a blank of its
+    // shape and made later: by makeOneStandIn, by makeShown when a frame draws it, or when its key is asked for
+    // again. Without the setup's standIns, only runs `build`.
+    void standInWhile(const std::function<void()>& build);
+    // Makes the next stand-in (music first); false once none waits.
+    bool makeOneStandIn();
+    // Makes the stand-ins the list draws, so that the frame shows them made.
+    void makeShown(const platform::DrawList& list);
+    std::size_t standIns() const;
+    bool musicStandsIn() const;
 
     // How many assets were made (painted or synthesised) on the main thread; a scene change that was
     // prepared makes none.
@@ -89,6 +106,8 @@ private:
     std::optional<MadeAsset> stillInUse(const std::string& key);
     void remember(const std::string& key, const MadeAsset& made);
     void keep(const std::string& key, const MadeAsset& made);
+    void waitToKeep(const std::string& key, const MadeAsset& made);
+    void makeStandIn(const std::string& key);
 
     const std::thread::id mainThread_;
     std::shared_ptr<platform::KeptStore> cache_;
@@ -97,6 +116,9 @@ private:
     std::map<std::string, Known> known_;
     std::size_t madeOnMain_ = 0;
     const bool rehearsal_;
+    const bool mayStandIn_;
+    bool standingIn_ = false;  // read and written by the main thread alone
+    StandIns standIns_;
     std::vector<std::string> asked_;
     // A rehearsal's blanks, one of each size: a level list's thumbnails would otherwise clear megabytes each.
     std::map<std::pair<int, int>, std::shared_ptr<const platform::Texture>> blanks_;

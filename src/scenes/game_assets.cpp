@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/scene_names.h"
 #include "scenes/asset_foresight.h"
 #include "scenes/scene_rehearsal.h"
 
@@ -105,7 +106,9 @@ void GameAssets::building(std::string_view sceneName, const std::function<void()
     finishNotes();
     asked_.clear();
     runningScene_ = std::string(sceneName);
-    build();
+    // The menu shows one of its screens at first and none of its panels: what the others need may come later.
+    if (sceneName == core::kMenuScene) shelf_.standInWhile(build);
+    else build();
     // Noted at once as well, so that a run that ends in this scene still leaves its note.
     finishNotes();
     if (const auto next = sureFollowerOf(sceneName)) prepare(*next);

@@ -55,6 +55,7 @@ public:
     void prepare(std::string_view sceneName);
 
     AssetShelf& shelf() { return shelf_; }
+    const AssetShelf& shelf() const { return shelf_; }
     // The player's own pictures: the one coming in and the shelf of the kept ones.
     own::OwnPictures& ownPictures() { return ownPictures_; }
     static ShelfSetup defaultSetup();

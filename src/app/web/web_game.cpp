@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "app/scene_dump.h"
+#include "platform/deferred_audio.h"
+#include "platform/draw_list.h"
 #include "platform/entropy_seed.h"
 #include "platform/log_text.h"
 #include "platform/platform_texts.h"
@@ -39,6 +41,7 @@ constexpr double kStartWaitMs = 600.0;
 scenes::ShelfSetup webShelf() {
     scenes::ShelfSetup setup = scenes::GameAssets::defaultSetup();
     setup.store = std::make_shared<platform::web::IndexedDbCache>("zenvi-assets", kKeptBytes);
+    setup.standIns = true;
     return setup;
 }
 
@@ -71,11 +74,23 @@ WebGame::WebGame(const WebOptions& options) : assets_(webShelf()) {
     setup.texts = texts_;
     setup.seed = options.seed ? *options.seed : platform::entropySeed();
     setup.store = std::make_unique<web::LocalStorageStore>(log_);
+    // Assets are kept as the game plays, so a page without a save of the game has none to read ahead: its
+    // first scene starts without rehearsing what it will ask for or waiting for the database.
+    const bool played = !setup.store->entries().empty();
     auto renderer = std::make_unique<web::CanvasRenderer>();
     web::CanvasRenderer& canvas = *renderer;
     setup.renderer = std::move(renderer);
-    auto audio = std::make_unique<web::WebAudioOutput>(log_);
-    audio_ = audio.get();
+    // Opening the sound costs this thread tens of milliseconds (a tenth of a second in some browsers): it opens
+    // after the first frame, and before the player's first gesture could start it, the voices wait.
+    auto audio = std::make_unique<platform::DeferredAudioOutput>(
+        [this]() -> std::unique_ptr<platform::AudioOutput> {
+            auto opened = std::make_unique<web::WebAudioOutput>(log_);
+            audio_ = opened.get();
+            if (!wasVisible_) audio_->setPageVisible(false);
+            return opened;
+        },
+        platform::DeferredAudioOutput::WhenAsked{});
+    sound_ = audio.get();
     setup.audioOutput = std::move(audio);
     auto videos = std::make_unique<scenes::RewardedVideoPlayer>(options.videos);
     scenes::RewardedVideoPlayer& videoPlayer = *videos;
@@ -98,8 +113,14 @@ WebGame::WebGame(const WebOptions& options) : assets_(webShelf()) {
     ownPictures.pagePicker = [this] { pictures_.choose(); };
     scenes::registerScenes(engine_->sceneRegistry(), assets_);
     engine_->setScenePreparer([this](std::string_view name) { assets_.prepare(name); });
+    // What the menu's first frame does not show is made afterwards; what a frame shows is made before it.
+    engine_->setDrawPreparer([this](platform::Scene& scene) {
+        if (assets_.shelf().standIns() > 0) assets_.shelf().makeShown(platform::buildDrawList(scene, engine_->camera()));
+    });
     startScene_ = options.startScene.empty() ? std::string(scenes::kStartScene) : options.startScene;
-    assets_.prepare(startScene_);
+    if (played) assets_.prepare(startScene_);
+    // With nothing to read first, the scene is built now rather than in the first animation frame.
+    started(emscripten_get_now());
 }
 
 bool WebGame::started(double nowMs) {
@@ -133,7 +154,7 @@ void WebGame::frame(double nowMs) {
     const bool visible = page_.visible();
     if (visible != wasVisible_) {
         wasVisible_ = visible;
-        audio_->setPageVisible(visible);
+        if (audio_ != nullptr) audio_->setPageVisible(visible);
         lastMs_ = -1.0;  // the time away is not game time
     }
     if (!visible || !started(nowMs)) return;
@@ -144,14 +165,15 @@ void WebGame::frame(double nowMs) {
     keys_.deliver(engine_->input());
     takePicture();
     pageLanguage_.follow();
-    const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::min(nowMs - lastMs_, kLongestFrameMs);
+    // An animation frame's time is when the frame began, which may be before a first frame drawn outside one.
+    const double elapsedMs = lastMs_ < 0.0 ? 1000.0 / 60.0 : std::clamp(nowMs - lastMs_, 0.0, kLongestFrameMs);
     lastMs_ = nowMs;
     const double before = emscripten_get_now();
     engine_->step(static_cast<float>(elapsedMs / 1000.0));
     stepTimes_.push_back(emscripten_get_now() - before);
     wakeLock_.keepAwake(keepsScreenAwake(engine_->scene().name()));
     if (std::exchange(firstFrame_, false)) zenvi_game_first_frame_shown();
-    if (assets_.shelf().unkept() > 0 || assets_.shelf().readsAhead()) keeper_.wake();
+    if (idleWork()) keeper_.wake();
 }
 
 void WebGame::takePicture() {
@@ -178,9 +200,29 @@ const std::string& WebGame::dump() {
     return text_;
 }
 
+bool WebGame::idleWork() const {
+    const scenes::AssetShelf& shelf = assets_.shelf();
+    return shelf.unkept() > 0 || shelf.readsAhead() || shelf.standIns() > 0 || !sound_->open();
+}
+
+bool WebGame::idlePiece() {
+    scenes::AssetShelf& shelf = assets_.shelf();
+    if (shelf.readsAhead()) return shelf.readOneAhead() || idleWork();
+    // The music first: the sound opens once what its voices play is made.
+    if (shelf.musicStandsIn()) return shelf.makeOneStandIn() || idleWork();
+    if (!sound_->open()) {
+        sound_->openNow();
+        return idleWork();
+    }
+    if (shelf.makeOneStandIn()) return true;
+    return shelf.keepOne() > 0;
+}
+
 const std::string& WebGame::assetFigures() {
+    // What stands in is not made yet, so not kept either.
+    const std::size_t unkept = assets_.shelf().unkept() + assets_.shelf().standIns();
     text_ = "{\"made\":" + std::to_string(assets_.shelf().madeOnMainThread()) +
-            ",\"unkept\":" + std::to_string(assets_.shelf().unkept()) + "}";
+            ",\"unkept\":" + std::to_string(unkept) + "}";
     return text_;
 }
 

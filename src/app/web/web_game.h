@@ -19,6 +19,9 @@
 #include "scenes/dialog_overlay.h"
 #include "scenes/game_assets.h"
 
+namespace zenvi::platform {
+class DeferredAudioOutput;
+}
 namespace zenvi::platform::web {
 class WebAudioOutput;
 }
@@ -62,6 +65,10 @@ class WebGame {
     void speakFirstLanguage(const std::string& asked);
     // The first scene loads once the asset cache has read what it asks for, or has had its time.
     bool started(double nowMs);
+    // Work for the page's idle time: entries read ahead to unpack, stand-ins to make, the sound to open, made
+    // assets to keep. One piece a call; whether more remain.
+    bool idleWork() const;
+    bool idlePiece();
 
     platform::Log log_;
     // The player's language, shared by the engine and the services that show texts of their own.
@@ -69,19 +76,15 @@ class WebGame {
     scenes::GameAssets assets_;
     scenes::DialogOverlay dialogs_;
     std::unique_ptr<platform::Clipboard> clipboard_;
-    platform::web::WebAudioOutput* audio_ = nullptr;
+    platform::DeferredAudioOutput* sound_ = nullptr;
+    platform::web::WebAudioOutput* audio_ = nullptr;  // once the sound is open
     std::unique_ptr<platform::Engine> engine_;
     platform::web::WebPage page_;
     platform::web::WebKeys keys_;
     platform::web::WebWakeLock wakeLock_;
     platform::web::WebPictureInput pictures_{*texts_};
     platform::web::PageLanguage pageLanguage_{*texts_};
-    // In the page's idle time: what a warned scene needs is unpacked first, then what was made is kept.
-    platform::web::WebIdle keeper_{[this] {
-        scenes::AssetShelf& shelf = assets_.shelf();
-        if (shelf.readsAhead()) return shelf.readOneAhead() || shelf.unkept() > 0;
-        return shelf.keepOne() > 0;
-    }};
+    platform::web::WebIdle keeper_{[this] { return idlePiece(); }};
     std::string startScene_;  // until it is loaded
     double startBy_ = -1.0;
     double lastMs_ = -1.0;

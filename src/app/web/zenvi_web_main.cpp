@@ -78,6 +78,9 @@ int main() {
     auto game = std::make_unique<WebGame>(optionsFromAddress());
     WebGame* const running = game.release();
     zenvi_main_offer_hooks(running);
+    // The first frame is drawn as soon as the game is made, not in the next animation frame: the page shows it at
+    // the next one the browser paints.
+    running->frame(emscripten_get_now());
     // A frame per animation frame, as the browser paces them; this loop (unlike emscripten_set_main_loop) needs
     // none of emscripten's own page library.
     emscripten_request_animation_frame_loop(&stepFrame, running);

@@ -13,9 +13,8 @@ EM_JS(int, zenvi_audio_open, (WebAudioOutput * owner), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     try {
-        // The page may have opened it already, while the code was loading.
-        const context = z.spareAudio || new Context();
-        z.spareAudio = null;
+        const context = new Context();
+        performance.mark("sound opened");
         z.audio.set(owner, {context : context, visible : true, activated : context.state === "running"});
         return context.sampleRate;
     } catch (e) {
