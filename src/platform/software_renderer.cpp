@@ -277,6 +277,13 @@ void SoftwareRenderer::prepaint(const OutputPixels& out) {
     prepainted_ = Prepainted{shapeOf(out), box, out.pixels, out.pitch};
 }
 
+void SoftwareRenderer::prepareToPaint() {
+    if (!drawn_) return;
+    workersFor(static_cast<long long>(width_) * height_);
+    // The rendered lines stay in the line cache, where the painting finds them.
+    prepareTexts(last_, {whole()});
+}
+
 bool SoftwareRenderer::prepaintedInto(const Letterbox& box, const OutputPixels& out) {
     const std::optional<Prepainted> ahead = std::exchange(prepainted_, std::nullopt);
     return ahead && ahead->shape == shapeOf(out) && ahead->box == box && ahead->pixels == out.pixels && ahead->pitch == out.pitch;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zenvi::platform::sdl {
 
@@ -87,7 +88,10 @@ struct SdlKeys::Pad {
     StickAsDpad stick;
 };
 
-SdlKeys::SdlKeys() {
+SdlKeys::SdlKeys() = default;
+
+void SdlKeys::startControllers() {
+    if (std::exchange(controllersTried_, true)) return;
     // SDL's built-in copy of the community mapping database gives most pads the standard layout; a
     // player's own mapping in SDL_GAMECONTROLLERCONFIG is read by SDL itself.
     controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;

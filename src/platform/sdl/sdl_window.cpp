@@ -47,6 +47,7 @@ struct SdlWindow::State {
     int designWidth = 0;
     int designHeight = 0;
     bool needsFull = true;
+    bool frameShown = false;  // a whole frame has been sent to the display
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
     // A second finger down with the first makes a pinch: the change of their distance zooms.
@@ -105,10 +106,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(state->window, 180, 180);
     state->keys = std::make_unique<SdlKeys>();
     SDL_StopTextInput();
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
+}
+
+void SdlWindow::finishOpening() {
+    SDL_SetWindowMinimumSize(state_->window, 180, 180);
+    SDL_PumpEvents();
 }
 
 SdlWindow::SdlWindow(Key, std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -138,6 +143,8 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
         if (state_->textInput) SDL_StartTextInput();
         else SDL_StopTextInput();
     }
+    // Game controllers start once a frame is on the screen: finding them would only hold the first back.
+    if (state_->frameShown) state_->keys->startControllers();
     if (state_->heldRelease) {
         const SDL_Event held = *state_->heldRelease;
         state_->heldRelease.reset();
@@ -307,6 +314,7 @@ void SdlWindow::present(OutputPainter& painter, const ChannelMap* veil, bool vei
     if (shown.whole) {
         SDL_UpdateWindowSurface(state_->window);
         state_->needsFull = false;
+        state_->frameShown = true;
         return;
     }
     std::vector<SDL_Rect> written;

@@ -47,6 +47,10 @@ public:
         "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window";
     // Opens the window; nothing, and a one-line reason, when there is no display.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
+    // The rest of opening, which a first frame painted ahead into the window's pixels need not wait for and
+    // which leaves those pixels alone: the smallest size the player may shrink the window to, and the
+    // display's first news of it (mapped, shown, exposed) taken in, to be handed over by the first pump.
+    void finishOpening();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
