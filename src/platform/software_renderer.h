@@ -132,6 +132,7 @@ private:
     Texture frame_;
     BandScaler bands_;
     std::optional<Prepainted> prepainted_;
+    std::optional<PreparedTexts> readied_;  // the texts of the whole frame last drawn, readied before its painting
     Texture scratch_;  // where paintSeparately paints, kept to spare an allocation per call
     DrawList last_;
     bool drawn_ = false;
