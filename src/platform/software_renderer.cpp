@@ -320,7 +320,9 @@ std::vector<PixelRect> SoftwareRenderer::paintAreasInto(const std::vector<PixelR
         const std::optional<PreparedTexts> texts =
             workers && !readied_ ? std::optional(prepareTexts(last_, {area})) : std::nullopt;
         const PreparedTexts* const quads = readied_ ? &*readied_ : texts ? &*texts : nullptr;
-        const auto paintBand = [&](const PaintTarget& band, PixelRect part) { paint(band, last_, part, background_, quads); };
+        const auto paintBand = [&](const PaintTarget& band, PixelRect part) {
+            paint(band, last_, part, background_, quads);
+        };
         const PixelRect r = bands_.scale(width_, height_, area, box, out, paintBand, workers);
         if (r.width > 0 && r.height > 0) written.push_back(r);
     }

@@ -132,7 +132,7 @@ private:
     Texture frame_;
     BandScaler bands_;
     std::optional<Prepainted> prepainted_;
-    std::optional<PreparedTexts> readied_;  // the texts of the whole frame last drawn, readied before its painting
+    std::optional<PreparedTexts> readied_;  // the whole last frame's texts, readied before it is painted
     Texture scratch_;  // where paintSeparately paints, kept to spare an allocation per call
     DrawList last_;
     bool drawn_ = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_subsystems.h"
 #include "platform/window_compositor.h"
 #include "platform/window_shape.h"
 
@@ -63,7 +64,7 @@ struct SdlWindow::State {
     ~State() {
         keys.reset();
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stopSubsystems(SDL_INIT_VIDEO);
     }
 };
 
@@ -81,7 +82,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
         if (error) *error = std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window";
         return nullptr;
     }
@@ -89,7 +90,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        stopSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (error) *error = "no display available; use --headless to run without a window";
         return nullptr;
     }
