@@ -171,7 +171,7 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
         windowPixels.set_value(window->outputPixels());
         // Beside the painting of the first frame.
         window->setIcon(art::paintIcon(art::Icon::Star, 64));
-        window->finishOpening();
+        window->takeInEvents();
     } else {
         windowPixels.set_value(std::nullopt);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_subsystems.h"
@@ -49,6 +50,7 @@ struct SdlWindow::State {
     int designHeight = 0;
     bool needsFull = true;
     bool frameShown = false;  // a whole frame has been sent to the display
+    bool smallestSizeSet = false;
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
     // A second finger down with the first makes a pinch: the change of their distance zooms.
@@ -112,10 +114,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
 }
 
-void SdlWindow::finishOpening() {
-    SDL_SetWindowMinimumSize(state_->window, 180, 180);
-    SDL_PumpEvents();
-}
+void SdlWindow::takeInEvents() { SDL_PumpEvents(); }
 
 SdlWindow::SdlWindow(Key, std::unique_ptr<State> state) : state_(std::move(state)) {}
 
@@ -144,8 +143,13 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
         if (state_->textInput) SDL_StartTextInput();
         else SDL_StopTextInput();
     }
-    // Game controllers start once a frame is on the screen: finding them would only hold the first back.
-    if (state_->frameShown) state_->keys->startControllers();
+    // What the first frame does not need waits until it is shown: the smallest size the player may shrink the
+    // window to (SDL asks the display for the window's hints first), and the game controllers, whose finding
+    // goes through every input device of the system.
+    if (state_->frameShown) {
+        if (!std::exchange(state_->smallestSizeSet, true)) SDL_SetWindowMinimumSize(state_->window, 180, 180);
+        state_->keys->startControllers();
+    }
     if (state_->heldRelease) {
         const SDL_Event held = *state_->heldRelease;
         state_->heldRelease.reset();

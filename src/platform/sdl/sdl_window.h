@@ -47,10 +47,9 @@ public:
         "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window";
     // Opens the window; nothing, and a one-line reason, when there is no display.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
-    // The rest of opening, which a first frame painted ahead into the window's pixels need not wait for and
-    // which leaves those pixels alone: the smallest size the player may shrink the window to, and the
-    // display's first news of it (mapped, shown, exposed) taken in, to be handed over by the first pump.
-    void finishOpening();
+    // Takes in what the display sent (the window mapped, shown, exposed) for the next pump to hand over,
+    // leaving the window's pixels and size alone: done while the first frame is painted into them elsewhere.
+    void takeInEvents();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
