@@ -268,6 +268,14 @@ TEST_F(PartialPaintTest, TextsReadiedBeforeTheWindowsPixelsAreRenderedOnceAndPai
         OutputPixels keptOut{keptPixels.data(), width, height, width};
         kept.paintInto(box, keptOut, true);
         EXPECT_EQ(pixels, keptPixels) << scale;
+        // The next frame's texts are its own, not those readied for the first.
+        object("Clock").getComponent<Text>()->text = "0:08";
+        ahead.draw(engine.scene());
+        kept.draw(engine.scene());
+        ahead.paintInto(box, out, true);
+        kept.paintInto(box, keptOut, true);
+        EXPECT_EQ(pixels, keptPixels) << scale << ", the next frame";
+        object("Clock").getComponent<Text>()->text = "0:07";
     }
 }
 
