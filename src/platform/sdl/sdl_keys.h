@@ -23,7 +23,8 @@ class SdlKeys {
     SdlKeys& operator=(const SdlKeys&) = delete;
 
     // Starts SDL's game controller subsystem, once, for as long as this lives; without it, keys still work.
-    // Finding the controllers goes through every input device of the system, so a window starts them
+    // While another thread starts or stops one of SDL's subsystems nothing happens, and a later call starts
+    // it. Finding the controllers goes through every input device of the system, so a window calls this
     // only once its first frame is shown.
     void startControllers();
     // Hands a key or controller event to the input; false for any other event.
