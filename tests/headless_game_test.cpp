@@ -141,11 +141,21 @@ TEST_F(HeadlessGame, BadInputStopsTheRunWithAClearMessage) {
 }
 
 TEST_F(HeadlessGame, WithoutADisplayTheWindowedGameSaysSoAndStops) {
-    const GameRun game = runGame({"--data-dir", (dir.path() / "data").string(), "--frames", "1"}, file("output.txt"),
-                                 environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}));
-    EXPECT_EQ(game.status, 1);
-    EXPECT_NE(game.output.find("no display available"), std::string::npos) << game.output;
-    EXPECT_EQ(std::count(game.output.begin(), game.output.end(), '\n'), 1) << game.output;
+    struct Case {
+        const char* name;
+        std::vector<std::string> environment;
+    };
+    const std::vector<std::string> missing = environmentWithout({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    std::vector<std::string> gone = missing;
+    gone.push_back("DISPLAY=:97531");
+    // A display that is named but not there fails only once the session is being prepared beside the window.
+    const Case cases[] = {{"no display named", missing}, {"a display named that is not there", gone}};
+    for (const Case& c : cases) {
+        const GameRun game = runGame({"--data-dir", (dir.path() / "data").string(), "--frames", "1"}, file("output.txt"), c.environment);
+        EXPECT_EQ(game.status, 1) << c.name;
+        EXPECT_NE(game.output.find("no display available"), std::string::npos) << c.name << ": " << game.output;
+        EXPECT_EQ(std::count(game.output.begin(), game.output.end(), '\n'), 1) << c.name << ": " << game.output;
+    }
 }
 
 }  // namespace

@@ -228,6 +228,57 @@ TEST_F(PartialPaintTest, TheFirstFramePaintedAheadCountsOnlyForThePixelsAndShape
     }
 }
 
+// Block glyphs that count the lines rendered.
+class CountingText final : public TextRasterizer {
+public:
+    int lineWidth(std::string_view s, int size, bool bold) override { return blocks_.lineWidth(s, size, bold); }
+    int lineHeight(int size) override { return blocks_.lineHeight(size); }
+    Texture renderLine(std::string_view s, int size, bool bold) override {
+        ++rendered;
+        return blocks_.renderLine(s, size, bold);
+    }
+    int rendered = 0;
+
+private:
+    BlockText blocks_;
+};
+
+TEST_F(PartialPaintTest, TextsReadiedBeforeTheWindowsPixelsAreRenderedOnceAndPaintTheSameFirstFrame) {
+    // A small screen is painted on the drawing thread alone, a large one shared among the painting threads.
+    for (const int scale : {1, 3}) {
+        engine.screen().setSize(200 * scale, 100 * scale);
+        const int width = 96 * scale, height = 48 * scale;
+        const Letterbox box = fitLetterbox(engine.screen().width(), engine.screen().height(), width, height);
+        const auto counting = std::make_shared<CountingText>();
+        SoftwareRenderer ahead(counting);
+        ahead.keepNoFrame(static_cast<std::size_t>(engine.screen().width()) * 3);
+        ahead.setPaintHelpers(2);
+        ahead.draw(engine.scene());
+        ahead.prepareToPaint();
+        const int readied = counting->rendered;
+        EXPECT_GT(readied, 0) << scale << ": the clock's text is rendered before there are pixels to paint";
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 5);
+        OutputPixels out{pixels.data(), width, height, width};
+        ahead.prepaint(out);
+        ahead.paintInto(box, out, true);
+        EXPECT_EQ(counting->rendered, readied) << scale << ": no text is rendered again";
+        SoftwareRenderer kept(text);
+        kept.draw(engine.scene());
+        std::vector<std::uint32_t> keptPixels(pixels.size(), 5);
+        OutputPixels keptOut{keptPixels.data(), width, height, width};
+        kept.paintInto(box, keptOut, true);
+        EXPECT_EQ(pixels, keptPixels) << scale;
+        // The next frame's texts are its own, not those readied for the first.
+        object("Clock").getComponent<Text>()->text = "0:08";
+        ahead.draw(engine.scene());
+        kept.draw(engine.scene());
+        ahead.paintInto(box, out, true);
+        kept.paintInto(box, keptOut, true);
+        EXPECT_EQ(pixels, keptPixels) << scale << ", the next frame";
+        object("Clock").getComponent<Text>()->text = "0:07";
+    }
+}
+
 // The frame as the rasteriser paints every quad of the list in order over the clear colour, nothing skipped.
 Texture paintedItemByItem(const DrawList& list, int width, int height) {
     Texture frame(width, height);

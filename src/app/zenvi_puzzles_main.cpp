@@ -83,9 +83,10 @@ struct DesignSize {
 };
 
 // The first frame of a window, painted on the session's thread while the window opens: the session tells
-// the first scene's design size, the window turns to it and hands over its pixels, and the first frame is
-// painted straight into them, with no design-size frame ever held. The window's thread touches neither SDL
-// nor its pixels until the session is handed back.
+// the first scene's design size and readies what painting it needs whatever the window's size, the window
+// turns to it and hands over its pixels, and the first frame is painted straight into them, with no
+// design-size frame ever held. Until the session is handed back the window's thread leaves those pixels,
+// and the window's size, alone.
 struct FirstPaint {
     std::promise<std::optional<DesignSize>> designSize;
     std::shared_future<std::optional<platform::OutputPixels>> windowPixels;
@@ -132,8 +133,9 @@ std::unique_ptr<app::GameSession> startSession(const app::Options& options, cons
     if (ahead) ahead->designSize.set_value(DesignSize{screen.width(), screen.height()});
     // Painting the scene once here, off the window's thread, leaves the first frame little to repaint.
     session->renderer().draw(session->engine().scene());
-    if (ahead)
-        if (const auto pixels = valueOf(ahead->windowPixels)) session->renderer().prepaint(*pixels);
+    if (!ahead) return session;
+    session->renderer().prepareToPaint();
+    if (const auto pixels = valueOf(ahead->windowPixels)) session->renderer().prepaint(*pixels);
     return session;
 }
 
@@ -165,9 +167,11 @@ int run(const app::Options& options, const platform::DataDirChoice& where, app::
     const auto window = platform::sdl::SdlWindow::open(windowOptions, &error);
     windowOpened.set_value(window != nullptr);
     if (window) {
-        window->setIcon(art::paintIcon(art::Icon::Star, 64));
         if (const auto design = valueOf(designSize)) window->setDesignSize(design->width, design->height);
         windowPixels.set_value(window->outputPixels());
+        // Beside the painting of the first frame.
+        window->setIcon(art::paintIcon(art::Icon::Star, 64));
+        window->takeInEvents();
     } else {
         windowPixels.set_value(std::nullopt);
     }

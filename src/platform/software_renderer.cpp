@@ -94,6 +94,7 @@ SoftwareRenderer::SoftwareRenderer(std::shared_ptr<TextRasterizer> text)
     : text_(std::move(text)), enlarger_(metricsOf(text_)) {}
 
 void SoftwareRenderer::draw(Scene& scene) {
+    readied_.reset();
     if (&scene != scene_ || scene.name() != sceneName_) {
         // The last scene's texts are gone with it.
         lines_.clear();
@@ -277,6 +278,12 @@ void SoftwareRenderer::prepaint(const OutputPixels& out) {
     prepainted_ = Prepainted{shapeOf(out), box, out.pixels, out.pitch};
 }
 
+void SoftwareRenderer::prepareToPaint() {
+    if (!drawn_) return;
+    workersFor(static_cast<long long>(width_) * height_);
+    readied_ = prepareTexts(last_, {whole()});
+}
+
 bool SoftwareRenderer::prepaintedInto(const Letterbox& box, const OutputPixels& out) {
     const std::optional<Prepainted> ahead = std::exchange(prepainted_, std::nullopt);
     return ahead && ahead->shape == shapeOf(out) && ahead->box == box && ahead->pixels == out.pixels && ahead->pitch == out.pitch;
@@ -309,10 +316,12 @@ std::vector<PixelRect> SoftwareRenderer::paintAreasInto(const std::vector<PixelR
     std::vector<PixelRect> written;
     for (const PixelRect& area : areas) {
         PaintWorkers* const workers = workersFor(static_cast<long long>(area.width) * area.height);
-        // Texts become quads here, on the drawing thread, when other threads paint.
-        const std::optional<PreparedTexts> texts = workers ? std::optional(prepareTexts(last_, {area})) : std::nullopt;
+        // Texts become quads here, on the drawing thread, when other threads paint, unless they were readied.
+        const std::optional<PreparedTexts> texts =
+            workers && !readied_ ? std::optional(prepareTexts(last_, {area})) : std::nullopt;
+        const PreparedTexts* const quads = readied_ ? &*readied_ : texts ? &*texts : nullptr;
         const auto paintBand = [&](const PaintTarget& band, PixelRect part) {
-            paint(band, last_, part, background_, texts ? &*texts : nullptr);
+            paint(band, last_, part, background_, quads);
         };
         const PixelRect r = bands_.scale(width_, height_, area, box, out, paintBand, workers);
         if (r.width > 0 && r.height > 0) written.push_back(r);

@@ -59,6 +59,9 @@ public:
     // ahead of its first showing; that showing, into the same pixels at the same shape, then paints only the
     // changes since (with no frame kept).
     void prepaint(const OutputPixels& out);
+    // While those pixels are not there yet, what painting the frame as last drawn needs whatever the window's
+    // size: its texts rendered (most of a first painting's time) and the painting threads started.
+    void prepareToPaint();
     bool hasChanges() const override;
     std::vector<PixelRect> paintInto(const Letterbox& box, OutputPixels& out, bool whole) override;
 
@@ -129,6 +132,7 @@ private:
     Texture frame_;
     BandScaler bands_;
     std::optional<Prepainted> prepainted_;
+    std::optional<PreparedTexts> readied_;  // the whole last frame's texts, readied before it is painted
     Texture scratch_;  // where paintSeparately paints, kept to spare an allocation per call
     DrawList last_;
     bool drawn_ = false;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/mixer.h"
+#include "platform/sdl/sdl_subsystems.h"
 
 namespace zenvi::platform::sdl {
 
@@ -30,14 +31,14 @@ public:
     ~SdlAudioOutput() override {
         // Closing waits for a running callback, so the mixer outlives every call into it.
         if (device_ != 0) SDL_CloseAudioDevice(device_);
-        if (holdsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (holdsSubsystem_) stopSubsystems(SDL_INIT_AUDIO);
     }
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
     // Opens the driver SDL chooses now and starts pulling. A failed attempt leaves nothing to undo.
     bool open(std::string& error) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!startSubsystems(SDL_INIT_AUDIO)) {
             error = SDL_GetError();
             return false;
         }

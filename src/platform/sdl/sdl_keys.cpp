@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/sdl/sdl_subsystems.h"
+
 namespace zenvi::platform::sdl {
 
 namespace {
@@ -87,15 +89,21 @@ struct SdlKeys::Pad {
     StickAsDpad stick;
 };
 
-SdlKeys::SdlKeys() {
+SdlKeys::SdlKeys() = default;
+
+void SdlKeys::startControllers() {
+    if (controllersTried_) return;
     // SDL's built-in copy of the community mapping database gives most pads the standard layout; a
     // player's own mapping in SDL_GAMECONTROLLERCONFIG is read by SDL itself.
-    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    const std::optional<bool> started = startSubsystemsIfFree(SDL_INIT_GAMECONTROLLER);
+    if (!started) return;  // the sound device is being opened: the next call tries again
+    controllersTried_ = true;
+    controllersStarted_ = *started;
 }
 
 SdlKeys::~SdlKeys() {
     pads_.clear();
-    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (controllersStarted_) stopSubsystems(SDL_INIT_GAMECONTROLLER);
 }
 
 bool SdlKeys::handle(const SDL_Event& event, Input& input) {

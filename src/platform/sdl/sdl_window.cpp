@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_subsystems.h"
 #include "platform/window_compositor.h"
 #include "platform/window_shape.h"
 
@@ -47,6 +49,8 @@ struct SdlWindow::State {
     int designWidth = 0;
     int designHeight = 0;
     bool needsFull = true;
+    bool frameShown = false;  // a whole frame has been sent to the display
+    bool smallestSizeSet = false;
     SDL_FingerID primaryFinger = 0;
     bool fingerDown = false;
     // A second finger down with the first makes a pinch: the change of their distance zooms.
@@ -62,7 +66,7 @@ struct SdlWindow::State {
     ~State() {
         keys.reset();
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        stopSubsystems(SDL_INIT_VIDEO);
     }
 };
 
@@ -80,7 +84,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
         if (error) *error = std::string("no display available (") + SDL_GetError() + "); use --headless to run without a window";
         return nullptr;
     }
@@ -88,7 +92,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        stopSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (error) *error = "no display available; use --headless to run without a window";
         return nullptr;
     }
@@ -105,11 +109,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
         if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(state->window, 180, 180);
     state->keys = std::make_unique<SdlKeys>();
     SDL_StopTextInput();
     return std::make_unique<SdlWindow>(Key{}, std::move(state));
 }
+
+void SdlWindow::takeInEvents() { SDL_PumpEvents(); }
 
 SdlWindow::SdlWindow(Key, std::unique_ptr<State> state) : state_(std::move(state)) {}
 
@@ -137,6 +142,13 @@ WindowEvents SdlWindow::pumpEvents(Input& input) {
         state_->textInput = input.textEntry();
         if (state_->textInput) SDL_StartTextInput();
         else SDL_StopTextInput();
+    }
+    // What the first frame does not need waits until it is shown: the smallest size the player may shrink the
+    // window to (SDL asks the display for the window's hints first), and the game controllers, whose finding
+    // goes through every input device of the system.
+    if (state_->frameShown) {
+        if (!std::exchange(state_->smallestSizeSet, true)) SDL_SetWindowMinimumSize(state_->window, 180, 180);
+        state_->keys->startControllers();
     }
     if (state_->heldRelease) {
         const SDL_Event held = *state_->heldRelease;
@@ -307,6 +319,7 @@ void SdlWindow::present(OutputPainter& painter, const ChannelMap* veil, bool vei
     if (shown.whole) {
         SDL_UpdateWindowSurface(state_->window);
         state_->needsFull = false;
+        state_->frameShown = true;
         return;
     }
     std::vector<SDL_Rect> written;

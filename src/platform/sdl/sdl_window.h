@@ -47,6 +47,9 @@ public:
         "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run without a window";
     // Opens the window; nothing, and a one-line reason, when there is no display.
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options, std::string* error);
+    // Takes in what the display sent (the window mapped, shown, exposed) for the next pump to hand over,
+    // leaving the window's pixels and size alone: done while the first frame is painted into them elsewhere.
+    void takeInEvents();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
