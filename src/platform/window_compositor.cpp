@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace zenvi::platform {
 
@@ -83,7 +84,12 @@ WindowCompositor::Presented WindowCompositor::present(OutputPainter& painter, bo
     const bool fresh = !held || underWidth_ != out.width || underHeight_ != out.height;
     if (fresh) {
         underWidth_ = out.width, underHeight_ = out.height;
-        under_ = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(out.width) * out.height);
+        const std::size_t pixels = static_cast<std::size_t>(out.width) * out.height;
+#if defined(__cpp_lib_smart_ptr_for_overwrite)
+        under_ = std::make_unique_for_overwrite<std::uint32_t[]>(pixels);
+#else
+        under_ = std::make_unique<std::uint32_t[]>(pixels);  // a standard library without it clears the copy
+#endif
     }
     OutputPixels under = underlay(out);
     const PixelRect inside = letterboxArea(box, out);
