@@ -125,5 +125,28 @@ TEST(RasterPaths, AnUprightScaledPicturePaintsAsItsTransposeTurnedAQuarter) {
             }
 }
 
+TEST(RasterPaths, AScaledPicturePaintedInStripsWithinItsReachPaintsAsPaintedWhole) {
+    const auto picture = std::make_shared<const Texture>(pictureWithHoles(31, 13));
+    struct Case {
+        const char* name;
+        std::array<Vec2, 4> corners;
+    };
+    const Case cases[] = {
+        {"a little grown", box(3.37f, 2.61f, 3.37f + 31 * 1.0125f, 2.61f + 13 * 1.0125f)},
+        {"magnified", box(-6.2f, 1.3f, -6.2f + 31 * 2.9f, 1.3f + 13 * 2.9f)},
+        {"shrunk", box(10.1f, 4.4f, 10.1f + 31 * 0.7f, 4.4f + 13 * 0.7f)},
+        {"turned a little", {Vec2{20.3f, 1.1f}, Vec2{58.9f, 9.7f}, Vec2{54.1f, 31.3f}, Vec2{15.5f, 22.7f}}},
+    };
+    const PixelRect reach{0, 0, 90, 40};
+    for (const Case& c : cases) {
+        const DrawQuad quad{picture, 0, {0, 0, 31, 13}, c.corners, Color{1, 0.9f, 0.8f, 0.9f}};
+        Texture whole = busyFrame(90, 40), strips = whole;
+        paintQuad(whole, reach, quad);
+        // Strips of one to four columns, as changed areas and bands cut a frame.
+        for (int x = 0, width = 1; x < 90; x += width, width = width % 4 + 1) paintQuad(strips, {x, 0, width, 40}, quad, reach);
+        EXPECT_EQ(strips.pixels(), whole.pixels()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::platform

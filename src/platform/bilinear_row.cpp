@@ -64,7 +64,7 @@ struct RowPair {
 
 // One upright sample from texel columns x0 and x1 laid over the pixel. Four transparent texels mix to
 // nothing (the blend would leave the pixel as it is), four equal ones to themselves.
-inline void paintSample(Pixel& out, const RowPair& rows, int x0, int x1, int wx, bool plain, const Tint& tint) {
+[[gnu::always_inline]] inline void paintSample(Pixel& out, const RowPair& rows, int x0, int x1, int wx, bool plain, const Tint& tint) {
     const Pixel t00 = rows.below[x0], t10 = rows.below[x1], t01 = rows.above[x0], t11 = rows.above[x1];
     const std::uint32_t p00 = word(t00), p10 = word(t10), p01 = word(t01), p11 = word(t11);
     if (((p00 | p10 | p01 | p11) & kAlphaBits) == 0) return;

@@ -42,20 +42,6 @@ bool isExactCopy(const DrawQuad& quad) {
     return straight || turned;
 }
 
-PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
-    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
-    for (const Vec2& c : quad.corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    if (!(minX <= maxX) || !(minY <= maxY)) return {};
-    const int x0 = static_cast<int>(std::floor(std::max(minX, -1.0f)));
-    const int y0 = static_cast<int>(std::floor(std::max(minY, -1.0f)));
-    const int x1 = static_cast<int>(std::ceil(std::min(maxX, 1e7f)));
-    const int y1 = static_cast<int>(std::ceil(std::min(maxY, 1e7f)));
-    return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
-}
-
 }  // namespace
 
 ChannelMap ChannelMap::identity() {
@@ -84,6 +70,22 @@ ChannelMap plainQuadMap(Color color) {
         return map;
     }
     return solidBlend(Pixel{255, 255, 255, 255}, tint);
+}
+
+PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
+    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+    for (const Vec2& c : quad.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    if (!(minX <= maxX) || !(minY <= maxY)) return {};
+    // Held to ints' reach while still floats: a corner far off (a text scaled a trillion times) does not fit one.
+    const auto within = [](float v) { return std::clamp(v, -1.0f, 1e7f); };
+    const int x0 = static_cast<int>(std::floor(within(minX)));
+    const int y0 = static_cast<int>(std::floor(within(minY)));
+    const int x1 = static_cast<int>(std::ceil(within(maxX)));
+    const int y1 = static_cast<int>(std::ceil(within(maxY)));
+    return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
 }
 
 PixelRect intersect(PixelRect a, PixelRect b) {
@@ -194,7 +196,9 @@ SampleSteps sampleSteps(const Texture& tex, const Rect& src, float u, float v, f
 
 }  // namespace
 
-void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) {
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) { paintQuad(frame, clip, quad, clip); }
+
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad, PixelRect reach) {
     const PixelRect area = quadArea(quad, intersect(clip, frame.held()));
     if (area.width <= 0) return;
     Mapping map{quad.corners[0], quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], 0.0f};
@@ -212,18 +216,30 @@ void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) {
     const int stepY = static_cast<int>(std::lround(dv * quad.source.height));
     std::optional<ChannelMap> translucent;
     if (!tex && tint.a < 256) translucent = solidBlend(Pixel{255, 255, 255, 255}, tint);
+    const PixelRect whole = quadArea(quad, reach);
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Range span = rowSpan(map, du, dv, y, area);
         if (span.first >= span.end) continue;
         Pixel* row = frame.row(y);
         float u, v;
-        map.at(static_cast<float>(span.first) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
         if (exact) {
+            map.at(static_cast<float>(span.first) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
             paintExactRow(row, span, *tex, quad.source, u, v, stepX, stepY, tint);
             continue;
         }
-        if (tex) paintBilinearRow(row, span.first, span.end, *tex, sampleSteps(*tex, quad.source, u, v, du, dv), tint);
-        else paintSolidRow(row, span, tint, translucent);
+        if (!tex) {
+            paintSolidRow(row, span, tint, translucent);
+            continue;
+        }
+        // Samples step from where the row enters the reach, so a pixel gets the same sample however the
+        // paint around it is clipped.
+        const Range from = rowSpan(map, du, dv, y, whole);
+        const int start = from.first < from.end && from.first <= span.first ? from.first : span.first;
+        map.at(static_cast<float>(start) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
+        SampleSteps steps = sampleSteps(*tex, quad.source, u, v, du, dv);
+        steps.fx += steps.stepX * (span.first - start);
+        steps.fy += steps.stepY * (span.first - start);
+        paintBilinearRow(row, span.first, span.end, *tex, steps, tint);
     }
 }
 
