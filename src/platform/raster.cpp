@@ -232,9 +232,10 @@ void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad, P
             continue;
         }
         // Samples step from where the row enters the reach, so a pixel gets the same sample however the
-        // paint around it is clipped.
-        const Range from = rowSpan(map, du, dv, y, whole);
-        const int start = from.first < from.end && from.first <= span.first ? from.first : span.first;
+        // paint around it is clipped. A clip that starts with the reach starts every row there too.
+        int start = span.first;
+        if (area.x > whole.x)
+            if (const Range from = rowSpan(map, du, dv, y, whole); from.first < from.end && from.first <= span.first) start = from.first;
         map.at(static_cast<float>(start) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
         SampleSteps steps = sampleSteps(*tex, quad.source, u, v, du, dv);
         steps.fx += steps.stepX * (span.first - start);
