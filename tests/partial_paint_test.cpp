@@ -100,6 +100,11 @@ TEST_F(PartialPaintTest, EveryKindOfChangeGivesThePixelsOfAWholePaint) {
              t.object("Tile3").transform().setLocalPosition({55, 52, 0});
          }},
         {"the clock's text changed", [](PartialPaintTest& t) { t.object("Clock").getComponent<Text>()->text = "0:08"; }},
+        {"the clock's text grown a little", [](PartialPaintTest& t) { t.object("Clock").transform().setLocalScale({1.013f, 1.013f, 1}); }},
+        {"the clock's text grown more, over the tiles", [](PartialPaintTest& t) {
+             t.object("Clock").transform().setLocalPosition({95.3f, 61.7f, 0});
+             t.object("Clock").transform().setLocalScale({1.37f, 1.37f, 1});
+         }},
         {"the panel faded half way", [](PartialPaintTest& t) { t.object("Panel").getComponent<Image>()->setColor({1, 1, 1, 0.5f}); }},
         {"a tile hidden", [](PartialPaintTest& t) {
              t.hidden = &t.object("Tile5");
@@ -126,6 +131,20 @@ TEST_F(PartialPaintTest, ATileMovedFarPaintsItsTwoPlacesNotTheBoardBetween) {
     long long painted = 0;
     for (const PixelRect& r : renderer.takeRedrawnAreas()) painted += static_cast<long long>(r.width) * r.height;
     EXPECT_EQ(painted, 2 * 20 * 20);
+}
+
+TEST_F(PartialPaintTest, AGrowingTextRepaintsItsLinesPlacesNotItsBoxAndMargin) {
+    renderer.takeRedrawnAreas();
+    // The clock's one line, 24 × 12 pixels at (138, 79), grown by a quarter about its middle to 30 × 15 at
+    // (135, 77.5): its box, a font size wider all round, spans 84 × 35.
+    object("Clock").transform().setLocalScale({1.25f, 1.25f, 1});
+    renderer.draw(engine.scene());
+    const std::vector<PixelRect> painted = renderer.takeRedrawnAreas();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0], (PixelRect{135, 77, 30, 16}));
+    SoftwareRenderer whole(text);
+    whole.draw(engine.scene());
+    EXPECT_EQ(renderer.frame().pixels(), whole.frame().pixels());
 }
 
 TEST_F(PartialPaintTest, PaintingOnDemandGivesThePixelsOfPaintingEveryFrame) {
@@ -176,6 +195,9 @@ TEST_F(PartialPaintTest, AWindowPaintedInBandsShowsThePixelsOfTheWholeFrameScale
         },
         [](PartialPaintTest& t, int i) { t.object("Clock").getComponent<Text>()->text = "0:1" + std::to_string(i); },
         [](PartialPaintTest& t, int i) { t.object("Fade").getComponent<Image>()->setColor({0, 0, 0, 0.1f * static_cast<float>(i % 3)}); },
+        [](PartialPaintTest& t, int i) {  // the clock's text growing, sampled where the window's bands cut it
+            t.object("Clock").transform().setLocalScale({1.0f + 0.0113f * static_cast<float>(i), 1.0f + 0.0113f * static_cast<float>(i), 1});
+        },
     };
     for (const bool portrait : {false, true}) {
         engine.screen().setSize(portrait ? 100 : 200, portrait ? 200 : 100);
@@ -184,8 +206,8 @@ TEST_F(PartialPaintTest, AWindowPaintedInBandsShowsThePixelsOfTheWholeFrameScale
             TwoWindows two(text, engine.screen(), w.width, w.height);
             two.show(engine.scene(), true);
             ASSERT_EQ(two.bandedPixels, two.keptPixels) << name << ", the first frame";
-            for (int i = 0; i < 6; ++i) {
-                changes[i % 3](*this, i);
+            for (int i = 0; i < 8; ++i) {
+                changes[i % std::size(changes)](*this, i);
                 two.show(engine.scene(), i == 4);  // one whole repaint, as after an exposure
                 ASSERT_EQ(two.bandedPixels, two.keptPixels) << name << ", change " << i;
             }

@@ -73,5 +73,80 @@ TEST(RasterPaths, AnUprightCopyPaintsAsTheMirroredPictureMirroredBack) {
         }
 }
 
+// A texture with every kind of texel run a picture has: transparent ones of differing colour, flat
+// opaque runs, edges of coverage and translucent colour.
+Texture pictureWithHoles(int w, int h) {
+    Texture t(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int band = (x / 3 + y / 2) % 5;
+            const std::uint8_t alpha = band == 0 ? 0 : band == 1 ? static_cast<std::uint8_t>(40 * y + 7 * x) : 255;
+            const bool flat = band == 2;
+            t.set(x, y, Pixel{static_cast<std::uint8_t>(flat ? 200 : x * 17 + y), static_cast<std::uint8_t>(flat ? 90 : y * 29),
+                              static_cast<std::uint8_t>(flat ? 30 : x * y + 5), alpha});
+        }
+    return t;
+}
+
+Texture transposed(const Texture& t) {
+    Texture out(t.height(), t.width());
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) out.set(y, x, t.at(x, y));
+    return out;
+}
+
+TEST(RasterPaths, AnUprightScaledPicturePaintsAsItsTransposeTurnedAQuarter) {
+    const int w = 31, h = 13;
+    const auto plain = std::make_shared<const Texture>(pictureWithHoles(w, h));
+    const auto turned = std::make_shared<const Texture>(transposed(*plain));
+    struct Case {
+        const char* name;
+        Rect source;
+        float x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"magnified", {0, 0, w, h}, 2.3f, 1.6f, 2.3f + w * 2.7f, 1.6f + h * 2.7f},
+        {"a little grown", {0, 0, w, h}, 4.49f, 3.51f, 4.49f + w * 1.0125f, 3.51f + h * 1.0125f},
+        {"shrunk", {0, 0, w, h}, 7.25f, 2.75f, 7.25f + w * 0.6f, 2.75f + h * 0.6f},
+        {"stretched across only", {0, 0, w, h}, 1.5f, 6.0f, 1.5f + w * 2.2f, 6.0f + h},
+        {"part of a shared texture", {5, 3, 17, 8}, 3.3f, 2.2f, 3.3f + 17 * 3.1f, 2.2f + 8 * 1.7f},
+        {"hanging off the frame", {0, 0, w, h}, -20.6f, -9.3f, -20.6f + w * 2.45f, -9.3f + h * 2.45f},
+    };
+    for (const Case& c : cases)
+        for (const Color tint : {Color::white(), Color{1, 0.5f, 0.25f, 0.7f}, Color{0.3f, 1, 1, 1}})
+            for (const PixelRect clip : {PixelRect{0, 0, 90, 40}, PixelRect{11, 5, 23, 9}}) {
+                Texture upright = busyFrame(90, 40), quarter = upright;
+                paintQuad(upright, clip, DrawQuad{plain, 0, c.source, box(c.x0, c.y0, c.x1, c.y1), tint});
+                // The first edge up the screen, the second along it: the texture's rows run across the screen.
+                const Rect across{c.source.y, c.source.x, c.source.height, c.source.width};
+                paintQuad(quarter, clip, DrawQuad{turned, 0, across, {Vec2{c.x0, c.y0}, Vec2{c.x0, c.y1}, Vec2{c.x1, c.y1}, Vec2{c.x1, c.y0}}, tint});
+                EXPECT_NE(upright.pixels(), busyFrame(90, 40).pixels()) << c.name;
+                EXPECT_EQ(upright.pixels(), quarter.pixels()) << c.name << ", tint alpha " << tint.a << ", clip width " << clip.width;
+            }
+}
+
+TEST(RasterPaths, AScaledPicturePaintedInStripsWithinItsReachPaintsAsPaintedWhole) {
+    const auto picture = std::make_shared<const Texture>(pictureWithHoles(31, 13));
+    struct Case {
+        const char* name;
+        std::array<Vec2, 4> corners;
+    };
+    const Case cases[] = {
+        {"a little grown", box(3.37f, 2.61f, 3.37f + 31 * 1.0125f, 2.61f + 13 * 1.0125f)},
+        {"magnified", box(-6.2f, 1.3f, -6.2f + 31 * 2.9f, 1.3f + 13 * 2.9f)},
+        {"shrunk", box(10.1f, 4.4f, 10.1f + 31 * 0.7f, 4.4f + 13 * 0.7f)},
+        {"turned a little", {Vec2{20.3f, 1.1f}, Vec2{58.9f, 9.7f}, Vec2{54.1f, 31.3f}, Vec2{15.5f, 22.7f}}},
+    };
+    const PixelRect reach{0, 0, 90, 40};
+    for (const Case& c : cases) {
+        const DrawQuad quad{picture, 0, {0, 0, 31, 13}, c.corners, Color{1, 0.9f, 0.8f, 0.9f}};
+        Texture whole = busyFrame(90, 40), strips = whole;
+        paintQuad(whole, reach, quad);
+        // Strips of one to four columns, as changed areas and bands cut a frame.
+        for (int x = 0, width = 1; x < 90; x += width, width = width % 4 + 1) paintQuad(strips, {x, 0, width, 40}, quad, reach);
+        EXPECT_EQ(strips.pixels(), whole.pixels()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zenvi::platform

@@ -295,8 +295,13 @@ void addArea(std::vector<PixelRect>& areas, PixelRect area) {
 }
 
 std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after, int screenWidth, int screenHeight) {
+    return changedAreas(before, after, [&](const DrawItem& item) { return pixelBounds(item, screenWidth, screenHeight); });
+}
+
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after,
+                                    const std::function<PixelRect(const DrawItem&)>& bounds) {
     std::vector<PixelRect> areas;
-    const auto changed = [&](const DrawItem& item) { addArea(areas, pixelBounds(item, screenWidth, screenHeight)); };
+    const auto changed = [&](const DrawItem& item) { addArea(areas, bounds(item)); };
     std::size_t i = 0, j = 0;
     while (i < before.size() && j < after.size()) {
         if (before[i] == after[j]) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,9 @@ std::optional<PixelRect> changedArea(const DrawList& before, const DrawList& aft
 // stayed where they were while others came, went or changed) are left out, so a tile carried across a
 // board costs its old and new places, not everything drawn between them. Nothing when the lists are equal.
 std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after, int screenWidth, int screenHeight);
+// The same with the pixels each item may paint told by `bounds` (a renderer that knows its texts' lines).
+std::vector<PixelRect> changedAreas(const DrawList& before, const DrawList& after,
+                                    const std::function<PixelRect(const DrawItem&)>& bounds);
 
 // Adds a rectangle to a set of them, merging it with those it overlaps or touches where the union costs
 // little more to paint than the parts; the set never grows past a few dozen.

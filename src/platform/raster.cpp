@@ -7,45 +7,16 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/bilinear_row.h"
+#include "platform/texel_blend.h"
+
 namespace zenvi::platform {
 
 namespace {
 
-struct Tint {
-    int r, g, b, a;  // 0..256
-};
-
 int toUnit256(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); }
 
 Tint tintOf(Color c) { return {toUnit256(c.r), toUnit256(c.g), toUnit256(c.b), toUnit256(c.a)}; }
-
-// Source-over of a tinted texel onto an opaque-or-not destination pixel.
-inline void blend(Pixel& dst, Pixel src, const Tint& t) {
-    const int a = (src.a * t.a + 128) >> 8;
-    if (a <= 0) return;
-    const int r = (src.r * t.r + 128) >> 8, g = (src.g * t.g + 128) >> 8, b = (src.b * t.b + 128) >> 8;
-    if (a >= 255) {
-        dst = Pixel{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-        return;
-    }
-    const int keep = 255 - a;
-    dst.r = static_cast<std::uint8_t>((r * a + dst.r * keep + 127) / 255);
-    dst.g = static_cast<std::uint8_t>((g * a + dst.g * keep + 127) / 255);
-    dst.b = static_cast<std::uint8_t>((b * a + dst.b * keep + 127) / 255);
-    dst.a = static_cast<std::uint8_t>(a + (dst.a * keep + 127) / 255);
-}
-
-// Source-over of one colour under one tint, as tables of what each channel value becomes.
-ChannelMap solidBlend(Pixel source, const Tint& t) {
-    ChannelMap map;
-    for (int v = 0; v < 256; ++v) {
-        const auto value = static_cast<std::uint8_t>(v);
-        Pixel p{value, value, value, value};
-        blend(p, source, t);
-        map.r[v] = p.r, map.g[v] = p.g, map.b[v] = p.b, map.a[v] = p.a;
-    }
-    return map;
-}
 
 // Maps a screen point to (u, v) in 0..1 over the quad's two edges from its first corner.
 struct Mapping {
@@ -69,20 +40,6 @@ bool isExactCopy(const DrawQuad& quad) {
     const bool straight = near(std::fabs(eu.x), w) && near(eu.y, 0) && near(ev.x, 0) && near(std::fabs(ev.y), h);
     const bool turned = near(eu.x, 0) && near(std::fabs(eu.y), w) && near(std::fabs(ev.x), h) && near(ev.y, 0);
     return straight || turned;
-}
-
-PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
-    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
-    for (const Vec2& c : quad.corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    if (!(minX <= maxX) || !(minY <= maxY)) return {};
-    const int x0 = static_cast<int>(std::floor(std::max(minX, -1.0f)));
-    const int y0 = static_cast<int>(std::floor(std::max(minY, -1.0f)));
-    const int x1 = static_cast<int>(std::ceil(std::min(maxX, 1e7f)));
-    const int y1 = static_cast<int>(std::ceil(std::min(maxY, 1e7f)));
-    return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
 }
 
 }  // namespace
@@ -113,6 +70,22 @@ ChannelMap plainQuadMap(Color color) {
         return map;
     }
     return solidBlend(Pixel{255, 255, 255, 255}, tint);
+}
+
+PixelRect quadArea(const DrawQuad& quad, PixelRect clip) {
+    float minX = quad.corners[0].x, maxX = minX, minY = quad.corners[0].y, maxY = minY;
+    for (const Vec2& c : quad.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    if (!(minX <= maxX) || !(minY <= maxY)) return {};
+    // Held to ints' reach while still floats: a corner far off (a text scaled a trillion times) does not fit one.
+    const auto within = [](float v) { return std::clamp(v, -1.0f, 1e7f); };
+    const int x0 = static_cast<int>(std::floor(within(minX)));
+    const int y0 = static_cast<int>(std::floor(within(minY)));
+    const int x1 = static_cast<int>(std::ceil(within(maxX)));
+    const int y1 = static_cast<int>(std::ceil(within(maxY)));
+    return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
 }
 
 PixelRect intersect(PixelRect a, PixelRect b) {
@@ -163,8 +136,6 @@ Range rowSpan(const Mapping& m, float du, float dv, int y, PixelRect area) {
     return r;
 }
 
-bool isPlainTint(const Tint& t) { return t.r == 256 && t.g == 256 && t.b == 256 && t.a == 256; }
-
 // Texels copied upright, left to right: runs of opaque texels under no tint are copied whole, the same
 // pixels as blending each of them.
 void paintUprightRow(Pixel* out, const Pixel* texels, int count, bool plain, const Tint& tint) {
@@ -209,64 +180,25 @@ void paintSolidRow(Pixel* row, Range span, const Tint& tint, const std::optional
     for (int x = span.first; x < span.end; ++x) row[x] = map(row[x]);
 }
 
-// A row of a one-texel-wide source stretched across: every pixel takes the same mix of the two texels
-// above and below, whatever its place along the row.
-void paintStretchedColumnRow(Pixel* row, Range span, Pixel below, Pixel above, int wy, const Tint& tint) {
-    const auto mix = [&](int a, int c) { return static_cast<std::uint8_t>((a * 256 * (256 - wy) + c * 256 * wy + 32768) >> 16); };
-    const Pixel sample = below == above ? below : Pixel{mix(below.r, above.r), mix(below.g, above.g), mix(below.b, above.b), mix(below.a, above.a)};
-    if (isPlainTint(tint) && sample.a == 255) {
-        std::fill(row + span.first, row + span.end, sample);
-        return;
-    }
-    const ChannelMap blended = solidBlend(sample, tint);
-    for (int x = span.first; x < span.end; ++x) row[x] = blended(row[x]);
-}
-
 // Bilinear samples stepped in 16.16 fixed point, held within the source rectangle so that a sprite of
 // a shared texture never bleeds its neighbours in.
-void paintBilinearRow(Pixel* row, Range span, const Texture& tex, const Rect& src, float u, float v, float du, float dv,
-                      const Tint& tint) {
-    const int minX = std::max(0, static_cast<int>(src.x)), maxX = std::min(tex.width(), static_cast<int>(src.x + src.width)) - 1;
-    const int minY = std::max(0, static_cast<int>(src.y)), maxY = std::min(tex.height(), static_cast<int>(src.y + src.height)) - 1;
+SampleSteps sampleSteps(const Texture& tex, const Rect& src, float u, float v, float du, float dv) {
     constexpr float kOne = 65536.0f;
-    std::int64_t fx = static_cast<std::int64_t>(std::floor((src.x + u * src.width - 0.5f) * kOne));
-    std::int64_t fy = static_cast<std::int64_t>(std::floor((src.y + v * src.height - 0.5f) * kOne));
-    const auto stepX = static_cast<std::int64_t>(std::lround(du * src.width * kOne));
-    const auto stepY = static_cast<std::int64_t>(std::lround(dv * src.height * kOne));
-    const Pixel* texels = tex.pixels().data();
-    const std::size_t width = static_cast<std::size_t>(tex.width());
-    const bool plain = isPlainTint(tint);
-    if (minX == maxX && stepY == 0) {
-        const int iy = static_cast<int>(fy >> 16);
-        const Pixel below = texels[std::clamp(iy, minY, maxY) * width + minX], above = texels[std::clamp(iy + 1, minY, maxY) * width + minX];
-        return paintStretchedColumnRow(row, span, below, above, static_cast<int>((fy >> 8) & 255), tint);
-    }
-    for (int x = span.first; x < span.end; ++x, fx += stepX, fy += stepY) {
-        const int ix = static_cast<int>(fx >> 16), iy = static_cast<int>(fy >> 16);
-        const int wx = static_cast<int>((fx >> 8) & 255), wy = static_cast<int>((fy >> 8) & 255);
-        const int x0 = std::clamp(ix, minX, maxX), x1 = std::clamp(ix + 1, minX, maxX);
-        const int y0 = std::clamp(iy, minY, maxY), y1 = std::clamp(iy + 1, minY, maxY);
-        const Pixel p00 = texels[y0 * width + x0], p10 = texels[y0 * width + x1];
-        const Pixel p01 = texels[y1 * width + x0], p11 = texels[y1 * width + x1];
-        // Magnified textures are mostly flat between texels: nothing to mix.
-        if (p00 == p10 && p00 == p01 && p00 == p11) {
-            if (plain && p00.a == 255) row[x] = p00;
-            else blend(row[x], p00, tint);
-            continue;
-        }
-        const auto mix = [&](int a, int b, int c, int d) {
-            const int bottom = a * (256 - wx) + b * wx, top = c * (256 - wx) + d * wx;
-            return static_cast<std::uint8_t>((bottom * (256 - wy) + top * wy + 32768) >> 16);
-        };
-        blend(row[x], Pixel{mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
-                            mix(p00.a, p10.a, p01.a, p11.a)},
-              tint);
-    }
+    return {static_cast<std::int64_t>(std::floor((src.x + u * src.width - 0.5f) * kOne)),
+            static_cast<std::int64_t>(std::floor((src.y + v * src.height - 0.5f) * kOne)),
+            static_cast<std::int64_t>(std::lround(du * src.width * kOne)),
+            static_cast<std::int64_t>(std::lround(dv * src.height * kOne)),
+            std::max(0, static_cast<int>(src.x)),
+            std::min(tex.width(), static_cast<int>(src.x + src.width)) - 1,
+            std::max(0, static_cast<int>(src.y)),
+            std::min(tex.height(), static_cast<int>(src.y + src.height)) - 1};
 }
 
 }  // namespace
 
-void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) {
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) { paintQuad(frame, clip, quad, clip); }
+
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad, PixelRect reach) {
     const PixelRect area = quadArea(quad, intersect(clip, frame.held()));
     if (area.width <= 0) return;
     Mapping map{quad.corners[0], quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], 0.0f};
@@ -284,18 +216,31 @@ void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad) {
     const int stepY = static_cast<int>(std::lround(dv * quad.source.height));
     std::optional<ChannelMap> translucent;
     if (!tex && tint.a < 256) translucent = solidBlend(Pixel{255, 255, 255, 255}, tint);
+    const PixelRect whole = quadArea(quad, reach);
     for (int y = area.y; y < area.y + area.height; ++y) {
         const Range span = rowSpan(map, du, dv, y, area);
         if (span.first >= span.end) continue;
         Pixel* row = frame.row(y);
         float u, v;
-        map.at(static_cast<float>(span.first) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
         if (exact) {
+            map.at(static_cast<float>(span.first) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
             paintExactRow(row, span, *tex, quad.source, u, v, stepX, stepY, tint);
             continue;
         }
-        if (tex) paintBilinearRow(row, span, *tex, quad.source, u, v, du, dv, tint);
-        else paintSolidRow(row, span, tint, translucent);
+        if (!tex) {
+            paintSolidRow(row, span, tint, translucent);
+            continue;
+        }
+        // Samples step from where the row enters the reach, so a pixel gets the same sample however the
+        // paint around it is clipped. A clip that starts with the reach starts every row there too.
+        int start = span.first;
+        if (area.x > whole.x)
+            if (const Range from = rowSpan(map, du, dv, y, whole); from.first < from.end && from.first <= span.first) start = from.first;
+        map.at(static_cast<float>(start) + 0.5f, static_cast<float>(y) + 0.5f, u, v);
+        SampleSteps steps = sampleSteps(*tex, quad.source, u, v, du, dv);
+        steps.fx += steps.stepX * (span.first - start);
+        steps.fy += steps.stepY * (span.first - start);
+        paintBilinearRow(row, span.first, span.end, *tex, steps, tint);
     }
 }
 

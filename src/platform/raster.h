@@ -15,6 +15,13 @@ namespace zenvi::platform {
 // gap. A texture drawn one texel to a pixel (turned by quarter turns or not) is copied exactly; any other
 // scale or turn is sampled bilinearly within the source rectangle.
 void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad);
+// The same for a part of a paint that reaches further (a changed area of a frame, or a band of it): a pixel
+// is sampled as painting the quad clipped to `reach` alone samples it, so the parts of a frame painted apart
+// match the frame painted whole. The clip lies within the reach.
+void paintQuad(const PaintTarget& frame, PixelRect clip, const DrawQuad& quad, PixelRect reach);
+
+// The pixels paintQuad may change for the quad inside the clip: those its corners' bounds reach.
+PixelRect quadArea(const DrawQuad& quad, PixelRect clip);
 
 // Fills the clip rectangle of the frame with one opaque colour.
 void clearArea(const PaintTarget& frame, PixelRect clip, Pixel color);

@@ -122,7 +122,8 @@ void SoftwareRenderer::draw(Scene& scene) {
         drawn_ = true;
         background_ = background;
     } else {
-        for (const PixelRect& area : changedAreas(last_, list, width, height)) addArea(pending_, area);
+        const auto bounds = [&](const DrawItem& item) { return paintedBounds(item, width, height); };
+        for (const PixelRect& area : changedAreas(last_, list, bounds)) addArea(pending_, area);
     }
     last_ = std::move(list);
     // Nobody sees the frame under a veil that hides it all (the black between two scenes): a new scene is
@@ -379,16 +380,27 @@ void SoftwareRenderer::paintAll(const PaintTarget& target, std::span<const DrawI
                                 const PreparedTexts* texts) {
     clearArea(target, area, background);
     for (const DrawItem& item : list) {
-        const PixelRect clip = intersect(area, pixelBounds(item, target.width, target.height));
+        // Each item is sampled as the whole frame's paint samples it, within its own bounds.
+        const PixelRect reach = pixelBounds(item, target.width, target.height);
+        const PixelRect clip = intersect(area, reach);
         if (clip.width <= 0) continue;
         if (const auto* quad = std::get_if<DrawQuad>(&item.shape)) {
-            paintQuad(target, clip, *quad);
+            paintQuad(target, clip, *quad, reach);
         } else if (texts) {
-            for (const DrawQuad& line : texts->quads[static_cast<std::size_t>(&item - texts->first)]) paintQuad(target, clip, line);
+            for (const DrawQuad& line : texts->quads[static_cast<std::size_t>(&item - texts->first)]) paintQuad(target, clip, line, reach);
         } else {
-            for (const DrawQuad& line : textQuads(std::get<DrawText>(item.shape))) paintQuad(target, clip, line);
+            for (const DrawQuad& line : textQuads(std::get<DrawText>(item.shape))) paintQuad(target, clip, line, reach);
         }
     }
+}
+
+PixelRect SoftwareRenderer::paintedBounds(const DrawItem& item, int width, int height) {
+    const PixelRect bounds = pixelBounds(item, width, height);
+    const auto* text = std::get_if<DrawText>(&item.shape);
+    if (!text || bounds.width <= 0) return bounds;
+    PixelRect painted;
+    for (const DrawQuad& line : textQuads(*text)) painted = unite(painted, quadArea(line, bounds));
+    return painted;
 }
 
 std::vector<DrawQuad> SoftwareRenderer::textQuads(const DrawText& text) {

@@ -111,6 +111,9 @@ private:
     void paintAll(const PaintTarget& target, std::span<const DrawItem> list, PixelRect area, Pixel background,
                   const PreparedTexts* texts);
     std::vector<DrawQuad> textQuads(const DrawText& text);
+    // The pixels an item may paint: a text's lines, often far less than its bounds (a title's box spans the
+    // screen, and a font size of margin is left around it).
+    PixelRect paintedBounds(const DrawItem& item, int width, int height);
     PreparedTexts prepareTexts(const DrawList& list, const std::vector<PixelRect>& areas);
     PixelRect whole() const { return {0, 0, width_, height_}; }
     // Takes at most about `pixels` of the pending areas, in whole rows, off the pending ones.
