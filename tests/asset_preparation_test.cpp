@@ -173,6 +173,18 @@ TEST(AssetPreparation, APanelKeyNamesItsLookExactly) {
 namespace zenvi::scenes {
 namespace {
 
+// The game's scenes, headless, with a preparer that only notes the names it is told.
+struct ToldScenes {
+    GameAssets assets{ShelfSetup{.workers = 0}};
+    platform::Engine engine;
+    platform::HeadlessDriver driver{engine};
+    std::vector<std::string> told;
+    ToldScenes() {
+        registerScenes(engine.sceneRegistry(), assets);
+        engine.setScenePreparer([this](std::string_view name) { told.emplace_back(name); });
+    }
+};
+
 // The end menu's buttons load at once, so its showing is the warning: the next puzzle of the family, or
 // after a family's last one the first of the next family, and the menu after the very last; a showcase's
 // is its picker.
@@ -183,39 +195,29 @@ TEST(AssetPreparation, AnEndMenuThatShowsNamesTheNextPuzzle) {
     } cases[] = {{"1-1x2", "1-2x2"}, {"3-8x2", "3-1x3"}, {"2-6x4H", "2-1x8H"}, {"4-2x8H", "StartGame"},
                  {"1GameEasy", "Showcase"}};
     for (const auto& c : cases) {
-        GameAssets assets(ShelfSetup{.workers = 0});
-        platform::Engine engine;
-        platform::HeadlessDriver driver{engine};
-        registerScenes(engine.sceneRegistry(), assets);
-        std::vector<std::string> told;
-        engine.setScenePreparer([&told](std::string_view name) { told.emplace_back(name); });
-        ASSERT_TRUE(driver.load(c.puzzle)) << c.puzzle;
-        driver.step(2);
-        EXPECT_TRUE(told.empty()) << c.puzzle << ": nothing is foreseen before the finish";
-        platform::SceneObject* const menu = engine.scene().findIncludingInactive("MenuEnd");
+        ToldScenes run;
+        ASSERT_TRUE(run.driver.load(c.puzzle)) << c.puzzle;
+        run.driver.step(2);
+        EXPECT_TRUE(run.told.empty()) << c.puzzle << ": nothing is foreseen before the finish";
+        platform::SceneObject* const menu = run.engine.scene().findIncludingInactive("MenuEnd");
         ASSERT_NE(menu, nullptr) << c.puzzle;
         menu->setActive(true);
-        driver.step();
-        EXPECT_EQ(told, std::vector<std::string>{c.next}) << c.puzzle;
+        run.driver.step();
+        EXPECT_EQ(run.told, std::vector<std::string>{c.next}) << c.puzzle;
     }
 }
 
 // A button that loads at once gives no warning, so the request itself starts the assets, before the frame
 // ends and the scene is built; a name that is no scene starts nothing.
 TEST(AssetPreparation, ALoadAskedForAtOnceIsToldBeforeItHappens) {
-    GameAssets assets(ShelfSetup{.workers = 0});
-    platform::Engine engine;
-    platform::HeadlessDriver driver{engine};
-    registerScenes(engine.sceneRegistry(), assets);
-    std::vector<std::string> told;
-    engine.setScenePreparer([&told](std::string_view name) { told.emplace_back(name); });
-    ASSERT_TRUE(driver.load("1GameEasy"));
-    told.clear();
-    EXPECT_FALSE(engine.loadScene("NoSuchScene"));
-    EXPECT_TRUE(told.empty());
-    ASSERT_TRUE(engine.loadScene("Showcase"));
-    EXPECT_EQ(told, std::vector<std::string>{"Showcase"});
-    EXPECT_EQ(engine.scene().name(), "1GameEasy") << "told before the load, not after";
+    ToldScenes run;
+    ASSERT_TRUE(run.driver.load("1GameEasy"));
+    run.told.clear();
+    EXPECT_FALSE(run.engine.loadScene("NoSuchScene"));
+    EXPECT_TRUE(run.told.empty());
+    ASSERT_TRUE(run.engine.loadScene("Showcase"));
+    EXPECT_EQ(run.told, std::vector<std::string>{"Showcase"});
+    EXPECT_EQ(run.engine.scene().name(), "1GameEasy") << "told before the load, not after";
 }
 
 }  // namespace
