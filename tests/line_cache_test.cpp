@@ -58,5 +58,19 @@ TEST(LineCache, TheLeastRecentlyUsedLinesGoFirst) {
     EXPECT_EQ(text.rendered, before + 1);
 }
 
+// A large clock's seconds weigh a lot each: only a few of them stay, by their bytes.
+TEST(LineCache, LargeUnusedLinesAreKeptOnlyToTheirBudgetOfBytes) {
+    CountingText text;
+    LineCache cache;
+    for (int second = 0; second < 200; ++second) {
+        const std::size_t shown = cache.line(text, clockText(second), 64, true)->pixels().size() * sizeof(Pixel);
+        cache.endFrame();
+        ASSERT_LE(cache.bytes(), shown + LineCache::kKeptUnusedBytes) << "after " << second << " s";
+    }
+    EXPECT_GT(cache.size(), 1u) << "the last seconds that fit are kept";
+    cache.clear();
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
 }  // namespace
 }  // namespace zenvi::platform
